@@ -1,0 +1,363 @@
+#include "store/StackMaster32.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+#include <unordered_set>
+
+namespace goalvane {
+
+namespace {
+
+constexpr std::uint32_t kFileMagic = 0x00010002;
+constexpr std::size_t kFileHeaderSize = 28;
+constexpr std::size_t kStackHeaderSize = 16;
+constexpr StackId kDirectoryId = -1;
+constexpr std::uint32_t kDirectoryEntrySize = 24;
+
+void put32(std::uint8_t* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::uint32_t get32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+
+std::uint32_t tickCount() {
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// The filler words of the file carry no meaning; any generator will do.
+class Filler {
+public:
+    Filler() : tick_(tickCount() & 0xFFFF), state_(tick_) {}
+    std::uint32_t random() {
+        state_ = state_ * 214013u + 2531011u;
+        return ((state_ >> 16) & 0x7FFF) % 0x7FFF;
+    }
+    std::uint32_t tickWord() { return random() << 16 | tick_; }
+    std::uint32_t randomWord() { return random() << 16 | random(); }
+
+private:
+    std::uint32_t tick_;
+    std::uint32_t state_;
+};
+
+bool writeStackHeader(std::FILE* f, Filler& filler, StackId id, std::uint32_t size, std::uint32_t count) {
+    std::array<std::uint8_t, kStackHeaderSize> h{};
+    put32(&h[0], static_cast<std::uint32_t>(id));
+    put32(&h[4], size);
+    put32(&h[8], count);
+    put32(&h[12], filler.tickWord());
+    return std::fwrite(h.data(), h.size(), 1, f) == 1;
+}
+
+// Reads n bytes, growing the buffer only as the bytes arrive, so that a count claimed by a damaged
+// file never turns into a giant allocation.
+bool readBytes(std::FILE* f, std::uint64_t n, std::vector<std::uint8_t>& out) {
+    constexpr std::uint64_t kChunk = 1u << 20;
+    out.clear();
+    try {
+        while (out.size() < n) {
+            const std::size_t have = out.size();
+            const std::size_t step = static_cast<std::size_t>(std::min(kChunk, n - have));
+            out.resize(have + step);
+            if (std::fread(out.data() + have, 1, step, f) != step) return false;
+        }
+    } catch (const std::exception&) { // out of memory
+        return false;
+    }
+    return true;
+}
+
+struct StackHeader {
+    StackId id;
+    std::uint32_t size;
+    std::uint32_t count;
+};
+
+bool readStackHeader(std::FILE* f, StackHeader& h) {
+    std::array<std::uint8_t, kStackHeaderSize> b;
+    if (std::fread(b.data(), b.size(), 1, f) != 1) return false;
+    h = {static_cast<StackId>(get32(&b[0])), get32(&b[4]), get32(&b[8])};
+    return true;
+}
+
+// Reads a whole store into stacks; false on any damage.
+bool readStacks(std::FILE* f, std::list<StackSlave32>& stacks) {
+    std::array<std::uint8_t, kFileHeaderSize> header;
+    if (std::fread(header.data(), header.size(), 1, f) != 1) return false;
+    const std::uint32_t stackCount = get32(&header[4]);
+
+    StackHeader dir;
+    if (!readStackHeader(f, dir)) return false;
+    if (dir.id != kDirectoryId || dir.size != kDirectoryEntrySize || dir.count != stackCount) return false;
+    std::vector<std::uint8_t> entries;
+    if (!readBytes(f, std::uint64_t(dir.count) * dir.size, entries)) return false;
+
+    std::unordered_set<StackId> seen;
+    for (std::uint32_t i = 0; i < dir.count; ++i) {
+        const auto id = static_cast<StackId>(get32(&entries[std::size_t(i) * kDirectoryEntrySize]));
+        StackHeader h;
+        if (id == 0 || !seen.insert(id).second) return false;
+        if (!readStackHeader(f, h) || h.id != id) return false;
+        if (h.size == 0 || h.size > StackMaster32::kMaxRecordSize) return false;
+        std::vector<std::uint8_t> records;
+        if (!readBytes(f, std::uint64_t(h.count) * h.size, records)) return false;
+        stacks.emplace_front(id, h.size);
+        stacks.front().adopt(std::move(records));
+    }
+    return true;
+}
+
+} // namespace
+
+StackSlave32* StackMaster32::lookup(StackId id) {
+    const auto it =
+        std::find_if(stacks_.begin(), stacks_.end(), [id](const auto& s) { return s.id() == id; });
+    if (it == stacks_.end()) return nullptr;
+    stacks_.splice(stacks_.begin(), stacks_, it);
+    return &stacks_.front();
+}
+
+StackId StackMaster32::smallestFreeId() const {
+    std::vector<StackId> used;
+    for (const auto& s : stacks_)
+        if (s.id() > 0) used.push_back(s.id());
+    std::sort(used.begin(), used.end());
+    StackId id = 1;
+    for (StackId u : used) {
+        if (u == id)
+            ++id;
+        else if (u > id)
+            break;
+    }
+    return id;
+}
+
+StackId StackMaster32::createStack(StackId id, std::uint32_t recordSize) {
+    if (recordSize == 0 || recordSize > kMaxRecordSize) return 0;
+    if (id == 0)
+        id = smallestFreeId();
+    else if (lookup(id))
+        return 0; // two stacks of one id would make an unreadable file
+    stacks_.emplace_front(id, recordSize);
+    return id;
+}
+
+bool StackMaster32::deleteStack(StackId id) {
+    if (!lookup(id)) return false;
+    stacks_.pop_front();
+    return true;
+}
+
+bool StackMaster32::hasStack(StackId id) {
+    return lookup(id) != nullptr;
+}
+
+std::uint32_t StackMaster32::recordCount(StackId id) {
+    const StackSlave32* s = lookup(id);
+    return s ? s->count() : 0;
+}
+
+std::uint32_t StackMaster32::recordSize(StackId id) {
+    const StackSlave32* s = lookup(id);
+    return s ? s->recordSize() : 0;
+}
+
+bool StackMaster32::insert(StackId id, const void* record) {
+    StackSlave32* s = lookup(id);
+    return s && s->insert(record);
+}
+
+bool StackMaster32::remove(StackId id, std::uint32_t index) {
+    StackSlave32* s = lookup(id);
+    return s && s->remove(index);
+}
+
+bool StackMaster32::get(StackId id, std::uint32_t index, void* out) {
+    StackSlave32* s = lookup(id);
+    return s && s->get(index, out);
+}
+
+bool StackMaster32::getFirst(StackId id, void* out) {
+    return get(id, 0, out);
+}
+
+bool StackMaster32::getLast(StackId id, void* out) {
+    StackSlave32* s = lookup(id);
+    return s && s->count() > 0 && s->get(s->count() - 1, out);
+}
+
+bool StackMaster32::getRelative(StackId id, void* out, std::int32_t offset) {
+    StackSlave32* s = lookup(id);
+    return s && s->getRelative(out, offset);
+}
+
+bool StackMaster32::put(StackId id, std::uint32_t index, const void* record, bool inPlace) {
+    StackSlave32* s = lookup(id);
+    return s && s->put(index, record, inPlace);
+}
+
+std::int32_t StackMaster32::find(StackId id, void* key) {
+    StackSlave32* s = lookup(id);
+    return s ? s->find(key) : -1;
+}
+
+bool StackMaster32::setOrder(StackId id, Comparator cmp, int sortMode) {
+    StackSlave32* s = lookup(id);
+    if (!s) return false;
+    s->setOrder(std::move(cmp), sortMode);
+    return true;
+}
+
+bool StackMaster32::resizeRecords(StackId id, std::uint32_t newSize) {
+    if (newSize == 0 || newSize > kMaxRecordSize) return false;
+    StackSlave32* s = lookup(id);
+    return s && s->resizeRecords(newSize);
+}
+
+StackId StackMaster32::copyStack(StackId source, StackId dest, Comparator cmp, int sortMode) {
+    const StackSlave32* src = lookup(source);
+    if (!src) return 0;
+    const std::uint32_t size = src->recordSize();
+    const std::uint32_t n = src->count();
+    // A copy of the records, so that copying a stack onto itself re-sorts it.
+    const std::vector<std::uint8_t> records(src->records(), src->records() + std::size_t(n) * size);
+
+    StackSlave32* dst = dest != 0 ? lookup(dest) : nullptr;
+    if (dst) {
+        if (dst->recordSize() != size) return 0; // records of another size would be over-read
+        dst->clear();
+        if (cmp) dst->setOrder(std::move(cmp), sortMode);
+    } else {
+        dest = createStack(dest, size);
+        if (dest == 0) return 0;
+        dst = &stacks_.front();
+        dst->setOrder(std::move(cmp), sortMode);
+    }
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!dst->insert(records.data() + std::size_t(i) * size)) return 0;
+    return dest;
+}
+
+bool StackMaster32::pushCursor(StackId id) {
+    if (id == 0) {
+        for (auto& s : stacks_) s.pushCursor();
+        return true;
+    }
+    StackSlave32* s = lookup(id);
+    if (!s) return false;
+    s->pushCursor();
+    return true;
+}
+
+bool StackMaster32::popCursor(StackId id) {
+    if (id == 0) {
+        bool all = true;
+        for (auto& s : stacks_) all = s.popCursor() && all;
+        return all;
+    }
+    StackSlave32* s = lookup(id);
+    return s && s->popCursor();
+}
+
+std::vector<StackId> StackMaster32::stackIds() const {
+    std::vector<StackId> ids;
+    for (const auto& s : stacks_) ids.push_back(s.id());
+    return ids;
+}
+
+bool StackMaster32::write(std::FILE* f) {
+    Filler filler;
+    const auto n = static_cast<std::uint32_t>(stacks_.size());
+    // The stack order in a file means nothing: 3n times, bring the stack r = random mod n places
+    // from the front to the front.
+    for (std::uint32_t step = 0; step < 3 * n; ++step)
+        stacks_.splice(stacks_.begin(), stacks_, std::next(stacks_.begin(), filler.random() % n));
+
+    std::array<std::uint8_t, kFileHeaderSize> header{};
+    put32(&header[0], kFileMagic);
+    put32(&header[4], n);
+    put32(&header[8], filler.tickWord());
+    for (std::size_t at = 12; at < kFileHeaderSize; at += 4) put32(&header[at], filler.randomWord());
+    bool ok = std::fwrite(header.data(), header.size(), 1, f) == 1;
+
+    std::vector<std::uint8_t> entries(std::size_t(n) * kDirectoryEntrySize, 0);
+    std::size_t at = 0;
+    for (const auto& s : stacks_) {
+        put32(&entries[at], static_cast<std::uint32_t>(s.id()));
+        at += kDirectoryEntrySize;
+    }
+    ok = ok && writeStackHeader(f, filler, kDirectoryId, kDirectoryEntrySize, n);
+    ok = ok && std::fwrite(entries.data(), 1, entries.size(), f) == entries.size();
+
+    for (const auto& s : stacks_) {
+        const std::size_t bytes = std::size_t(s.count()) * s.recordSize();
+        ok = ok && writeStackHeader(f, filler, s.id(), s.recordSize(), s.count());
+        ok = ok && std::fwrite(s.records(), 1, bytes, f) == bytes;
+    }
+    return ok;
+}
+
+bool StackMaster32::read(std::FILE* f) {
+    std::list<StackSlave32> fresh;
+    if (!readStacks(f, fresh)) return false;
+    stacks_.swap(fresh);
+    return true;
+}
+
+bool StackMaster32::load(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    const bool ok = read(f);
+    std::fclose(f);
+    return ok;
+}
+
+// Writes a new file beside the target and renames it over the target only once it is complete
+// and on disk, so that a failed save leaves the old file whole.
+bool StackMaster32::save(const std::string& path) {
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    bool ok = write(f);
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(fd) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable; the file is already complete either way.
+    const std::size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+} // namespace goalvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "store/StackSlave32.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace goalvane {
+
+// The record store: numbered stacks of fixed-size records, saved to and loaded from one data file.
+// Results: true/false, an index or -1, an id or 0; nothing throws.
+class StackMaster32 {
+public:
+    // Record sizes above this are refused, so that whatever the store writes it can read back.
+    static constexpr std::uint32_t kMaxRecordSize = 1u << 20;
+
+    StackId createStack(StackId id,
+                        std::uint32_t recordSize); // id 0 = allocate smallest free positive; returns id or 0
+    bool deleteStack(StackId id);
+    bool hasStack(StackId id);
+    std::uint32_t recordCount(StackId id); // 0 if missing
+    std::uint32_t recordSize(StackId id);  // 0 if missing
+    bool insert(StackId id, const void* record);
+    bool remove(StackId id, std::uint32_t index);
+    bool get(StackId id, std::uint32_t index, void* out);
+    bool getFirst(StackId id, void* out);
+    bool getLast(StackId id, void* out);
+    bool getRelative(StackId id, void* out, std::int32_t offset);
+    bool put(StackId id, std::uint32_t index, const void* record, bool inPlace);
+    std::int32_t find(StackId id, void* key);                // index or -1; copies the found record over key
+    bool setOrder(StackId id, Comparator cmp, int sortMode); // 0 unsorted, 1 ascending, other descending
+    bool resizeRecords(StackId id, std::uint32_t newSize);
+    StackId copyStack(StackId source, StackId dest, Comparator cmp, int sortMode); // cmp may be empty
+    bool pushCursor(StackId id);                                                   // 0 = every stack
+    bool popCursor(StackId id); // 0 = every stack; false if any of them had nothing pushed
+
+    // Data file. save writes a temporary file beside the target and renames it over the target;
+    // load and read change nothing unless the whole file was read and found sound.
+    bool save(const std::string& path);
+    bool load(const std::string& path);
+    bool write(std::FILE* f);
+    bool read(std::FILE* f);
+
+    std::vector<StackId> stackIds() const; // in list order
+
+private:
+    // Finds a stack and moves it to the front of the list; nullptr if missing.
+    StackSlave32* lookup(StackId id);
+    StackId smallestFreeId() const;
+
+    std::list<StackSlave32> stacks_;
+};
+
+} // namespace goalvane

@@ -1,0 +1,278 @@
+#pragma once
+
+// The league database: one record store holding every league, division, team, match day,
+// fixture, field, official and setting, with the operations that read and change them.
+// Results: true/false, an index or -1, an id or 0; nothing throws and nothing is shown.
+
+#include "league/Records.h"
+#include "league/SettingsBlock.h"
+#include "store/PackedDate.h"
+#include "store/StackMaster32.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace goalvane {
+
+class Progress;
+class SettingsFile;
+
+class DataOps {
+public:
+    // Why the last load failed.
+    enum class LoadError { None, CannotOpen, Damaged };
+
+    // settings may be null: "LastDataFile" is then neither read nor written, and load and save
+    // need a file name.
+    explicit DataOps(SettingsFile* settings = nullptr);
+    DataOps(const DataOps&) = delete;
+    DataOps& operator=(const DataOps&) = delete;
+
+    // --- Data file -------------------------------------------------------------------------
+    // An empty name means the remembered "LastDataFile" (default "soccer.stk"). A load that fails
+    // for any reason leaves the database exactly as it was.
+    bool load(const std::string& fileName = {});
+    // Loads from an open binary stream; remembers no name.
+    bool read(std::FILE* f);
+    LoadError lastLoadError() const { return lastLoadError_; }
+    // Writes when forced or dirty (atomically: a failed save keeps the old file and the
+    // database dirty); a given name is remembered even when nothing had to be written.
+    bool save(const std::string& fileName = {}, bool force = false);
+    // A name on drive A: or B: becomes ".\" + its base name and extension; others are kept.
+    static std::string normaliseDataFileName(const std::string& name);
+
+    bool isDirty() const { return dirty_; }
+    void markDirty() { dirty_ = true; }
+
+    // --- Settings --------------------------------------------------------------------------
+    const SettingsBlock& settings() const { return settings_; }
+    const ColourTable& colours() const { return colours_; }
+
+    std::uint32_t currentLeague() const { return settings_.currentLeague; }
+    std::uint32_t currentDivision() const { return settings_.currentDivision; }
+    std::uint32_t currentTeam() const { return settings_.currentTeam; }
+    PackedDate currentMatchDay() const { return settings_.currentMatchDay; }
+
+    // Saves (restores) the cursors of the leagues stack and of the current divisions, teams,
+    // match-days and fixtures stacks together; brackets nested iterations.
+    void pushCursors();
+    void popCursors();
+
+    // "HH:MM" of round 0..7; "00:00" for any other round.
+    std::string roundStartText(int round) const;
+    // Round above 7 ignored; an hour above 23 or a minute above 59 is stored as 0. Not dirty.
+    void setRoundStart(int round, int hour, int minute);
+    // Hour from the leading number, minute from the number after the first ":" (0 if none).
+    void parseRoundStart(int round, std::string_view text);
+    // Name of fixture status 0..7; "" for any other status.
+    std::string_view statusName(int status) const;
+
+    // Setting selectors: Setting16 / Setting32. Unknown selectors read 0 and write nothing.
+    int getSetting16(int selector) const;
+    void setSetting16(int selector, int value);
+    std::int32_t getSetting32(int selector) const;
+    void setSetting32(int selector, std::int32_t value);
+    // Colour ids 1000..1014; others read 0 and write nothing.
+    std::uint32_t getColour(int colourId) const;
+    void setColour(int colourId, std::uint32_t colour);
+
+    void getTableConfig(MainTableConfig& out);
+    void putTableConfig(const MainTableConfig& config);
+    bool getPredictionFactor(int algorithm, int factor, PredictionFactor& out) const;
+    bool putPredictionFactor(int algorithm, int factor, const PredictionFactor& in);
+
+    // A round below 8 becomes the current round; anything else is ignored.
+    void setCurrentRound(int round);
+    // Calendar colour id (1006..1009) of the current league's match day of date; 0 if none.
+    int matchDayColour(PackedDate date);
+    // 2 (away) below the draw window, 0 (home) above it, else 1 (draw).
+    int classifyPrediction(std::int32_t calc) const;
+
+    // Quick copies, refreshed on every load and by the operations that change them.
+    std::uint32_t options() const { return quickOptions_; }
+    bool hasOption(Option option) const { return (quickOptions_ & option) != 0; }
+    int poolsMatchCount() const { return quickPoolsMatchCount_; }
+    int currentRound() const { return quickRound_; }
+    // Result indicator k (0 home win, 1 draw 0-0, 2 draw 1-1, 3 draw X-X, 4 away win).
+    char resultIndicator(int k) const { return k >= 0 && k < 5 ? quickIndicators_[k] : '\0'; }
+    // The options dialog keeps the quick copies in step with what it stores.
+    void setQuickOptions(std::uint32_t options) { quickOptions_ = options; }
+    void setQuickPoolsMatchCount(int count) { quickPoolsMatchCount_ = count; }
+
+    // --- Reading ---------------------------------------------------------------------------
+    // get at index / first / next (cursor + 1) / last; the record is copied into out.
+    bool getLeague(std::uint32_t index, LeagueRecord& out);
+    bool getFirstLeague(LeagueRecord& out);
+    bool getNextLeague(LeagueRecord& out);
+    bool getLastLeague(LeagueRecord& out);
+    std::uint32_t leagueCount();
+
+    // Divisions of the current league.
+    bool getDivision(std::uint32_t index, DivisionRecord& out);
+    bool getFirstDivision(DivisionRecord& out);
+    bool getNextDivision(DivisionRecord& out);
+    bool getLastDivision(DivisionRecord& out);
+    std::uint32_t divisionCount();
+
+    // Teams of the current division, or of the given teams stack.
+    bool getTeam(std::uint32_t index, TeamRecord& out, StackId teams = 0);
+    bool getFirstTeam(TeamRecord& out, StackId teams = 0);
+    bool getNextTeam(TeamRecord& out, StackId teams = 0);
+    bool getLastTeam(TeamRecord& out, StackId teams = 0);
+    std::uint32_t teamCount(StackId teams = 0);
+    // Writes a team back at its index in place (statistics); the order is not touched.
+    bool putTeam(StackId teams, std::uint32_t index, const TeamRecord& team);
+
+    // Match days of the current league.
+    bool getMatchDay(std::uint32_t index, MatchDayRecord& out);
+    bool putMatchDay(std::uint32_t index, const MatchDayRecord& matchDay); // in place
+    bool getFirstMatchDay(MatchDayRecord& out);
+    bool getNextMatchDay(MatchDayRecord& out);
+    bool getLastMatchDay(MatchDayRecord& out);
+    bool getMatchDayByDate(PackedDate date, MatchDayRecord& out);
+    std::uint32_t matchDayCount();
+
+    // Fixtures of a date; the date becomes the current match day.
+    bool getFixture(PackedDate date, std::uint32_t index, FixtureRecord& out);
+    std::uint32_t fixtureCount(PackedDate date);
+
+    // Fields and officials of the current league.
+    bool getField(std::uint32_t index, FieldRecord& out);
+    std::uint32_t fieldCount();
+    bool getOfficial(std::uint32_t index, OfficialRecord& out);
+    std::uint32_t officialCount();
+
+    // --- Finding ---------------------------------------------------------------------------
+    // Index or -1; out (when given) receives the record, zeroed when not found.
+    std::int32_t findLeague(std::uint32_t id, LeagueRecord* out = nullptr);
+    std::int32_t findDivision(std::uint32_t id, DivisionRecord* out = nullptr);
+    // A team of the current league by id, through the team index; entry tells where it is.
+    bool findTeam(std::uint32_t id, TeamRecord& out, TeamIndexEntry* entry = nullptr);
+    // Id of the current league's team of that name (compared blank-padded to 24, exactly), else
+    // of the team an alias of that name names (one level, never a chain); 0 if none.
+    std::uint32_t findTeamByName(std::string_view name, bool noAlias = false);
+    // The position-th team of the current league in team-id order; entry tells where it is.
+    bool teamByIndexPosition(std::uint32_t position, TeamRecord& out, TeamIndexEntry* entry = nullptr);
+    std::uint32_t teamIndexCount();
+    std::int32_t findField(std::uint32_t id, FieldRecord* out = nullptr);
+    std::int32_t findOfficial(std::uint32_t id, OfficialRecord* out = nullptr);
+    // First fixture of date in the current round with fixture's home and away ids; the stored
+    // fixture is copied into fixture.
+    std::int32_t findFixtureByTeams(PackedDate date, FixtureRecord& fixture);
+    bool hasMatchDay(PackedDate date);
+
+    // --- Selecting -------------------------------------------------------------------------
+    bool selectLeague(std::uint32_t id);
+    bool selectDivision(std::uint32_t id);
+    bool selectTeam(std::uint32_t id);
+    bool selectMatchDay(PackedDate date);
+    // Registers the orders of the leagues stack and of the current league's stacks.
+    void registerOrders();
+
+    // --- Changing --------------------------------------------------------------------------
+    // Saves record ids and new stack ids back into the record passed in.
+    std::int32_t saveLeague(LeagueRecord& league); // index afterwards, or -1
+    bool deleteLeagueAt(std::uint32_t index);
+    bool deleteLeague(std::uint32_t id);
+    // A new league with the structure of league id (divisions, teams with the season moved to
+    // last season, fields, officials; no match days): its id, or 0.
+    std::uint32_t duplicateLeague(std::uint32_t id);
+
+    std::int32_t saveDivision(DivisionRecord& division); // index afterwards, or -1
+    bool deleteDivisionAt(std::uint32_t index);
+    bool deleteDivision(std::uint32_t id);
+
+    bool saveTeam(TeamRecord& team);
+    bool deleteTeamAt(std::uint32_t index); // in the current division
+    bool deleteTeam(std::uint32_t id);
+    // Re-sorts the teams of every division of the current league by their keys.
+    void resortTeams(Progress* progress = nullptr);
+
+    // Adds a fixture, or merges it into the stored fixture of the same teams and round.
+    bool saveFixture(PackedDate date, const FixtureRecord& fixture);
+    bool putFixture(PackedDate date, std::uint32_t index, const FixtureRecord& fixture);
+    bool deleteFixture(std::uint32_t index, PackedDate date);
+    // Orders a day's fixtures by round, home team's division rank, home team name.
+    void sortFixtures(PackedDate date);
+    // Sequence numbers 2, 4, 6, ... in index order for the current match day.
+    void renumberFixtures();
+
+    bool saveField(FieldRecord& field);
+    bool deleteField(std::uint32_t index);
+    bool saveOfficial(OfficialRecord& official);
+    bool deleteOfficial(std::uint32_t index);
+
+    // Aliases hand out their names without trailing blanks.
+    bool saveAlias(const TeamAliasRecord& alias);
+    bool deleteAlias(std::uint32_t index);
+    bool getAlias(std::uint32_t index, TeamAliasRecord& out);
+    std::int32_t findAlias(std::string_view replaceName, TeamAliasRecord& out);
+    std::uint32_t aliasCount();
+
+    bool getPerm(int perm, PermRecord& out);
+    bool putPerm(int perm, const PermRecord& in);
+
+    // Not found: false, with out zeroed but for the report id.
+    bool getCopySettings(std::uint16_t reportId, CopySettingsRecord& out);
+    bool putCopySettings(const CopySettingsRecord& in);
+
+private:
+    // Record access that tolerates a stack whose record size differs from the record's.
+    bool getRecord(StackId stack, std::uint32_t index, void* out, std::size_t size);
+    bool getRelativeRecord(StackId stack, std::int32_t offset, void* out, std::size_t size);
+    bool insertRecord(StackId stack, const void* record, std::size_t size);
+    bool putRecord(StackId stack, std::uint32_t index, const void* record, std::size_t size, bool inPlace);
+    template <class T> bool getRecord(StackId stack, std::uint32_t index, T& out) {
+        return getRecord(stack, index, &out, sizeof(T));
+    }
+    template <class T> bool insertRecord(StackId stack, const T& record) {
+        return insertRecord(stack, &record, sizeof(T));
+    }
+    template <class T> bool putRecord(StackId stack, std::uint32_t index, const T& record, bool inPlace) {
+        return putRecord(stack, index, &record, sizeof(T), inPlace);
+    }
+
+    // Lifecycle (DataOpsLoad.cpp, DataOpsConvert.cpp)
+    bool readInto(std::FILE* f);
+    bool convert();
+    bool convertMatchDayGroups();
+    bool checkRecordSizes();
+    void adopt(DataOps&& fresh);
+    void refreshQuickCopies();
+    void refreshIndicators();
+    void replaceSingleRecord(StackId stack, const void* record, std::size_t size);
+    std::string rememberedDataFile() const;
+    void rememberDataFile(const std::string& name);
+
+    // Ids and helpers (LeagueOps.cpp, TeamOps.cpp)
+    void applyIdRule(std::uint32_t& id, bool raisesCounter);
+    StackId teamsStackOf(StackId teams) const { return teams ? teams : settings_.teamsStack; }
+    void dropTeamIndex();
+    bool buildTeamIndex();
+    bool rebuildTeams(const DivisionRecord& division);
+    void placeTeamsSorted(StackId teams, std::vector<TeamRecord>& records, bool intoEmptyStack);
+    void deleteDivisionRecords();
+    bool deleteCurrentLeague(std::uint32_t index);
+    bool deleteDivisionAtIndex(std::uint32_t index);
+    bool ensureAliasStack();
+    bool ensurePermStack();
+    bool ensureCopySettingsStack();
+    template <class T> bool saveLeagueMember(T& record, bool fields);
+
+    SettingsFile* settingsFile_;
+    bool dirty_ = false;
+    StackMaster32 store_;
+    SettingsBlock settings_{};
+    ColourTable colours_{};
+    LoadError lastLoadError_ = LoadError::None;
+
+    std::uint32_t quickOptions_ = 0;
+    int quickPoolsMatchCount_ = 0;
+    int quickRound_ = 0;
+    char quickIndicators_[5] = {};
+};
+
+} // namespace goalvane

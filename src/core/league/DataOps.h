@@ -46,6 +46,9 @@ public:
 
     bool isDirty() const { return dirty_; }
     void markDirty() { dirty_ = true; }
+    // Set while a statistics recalculation runs, so that other handlers can tell.
+    bool statisticsBusy() const { return statisticsBusy_; }
+    void setStatisticsBusy(bool busy) { statisticsBusy_ = busy; }
 
     // --- Settings --------------------------------------------------------------------------
     const SettingsBlock& settings() const { return settings_; }
@@ -264,6 +267,7 @@ private:
 
     SettingsFile* settingsFile_;
     bool dirty_ = false;
+    bool statisticsBusy_ = false;
     StackMaster32 store_;
     SettingsBlock settings_{};
     ColourTable colours_{};

@@ -1,7 +1,8 @@
 #include "app/SettingsFile.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdint>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -167,17 +168,17 @@ std::string SettingsFile::readString(std::string_view section, std::string_view 
 int SettingsFile::readInt(std::string_view section, std::string_view key, int def) const {
     const std::string text = readString(section, key, "");
     if (text.empty()) return def;
-    // As the profile functions read a number: optional sign, then the leading digits (none: 0),
-    // in 32-bit arithmetic.
+    // As the profile functions read a number: optional sign, then the leading digits (none: 0).
+    // Values beyond the int range are clamped.
     std::string_view digits = trimmed(text);
     const bool negative = !digits.empty() && digits.front() == '-';
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-    uint32_t value = 0;
+    long long value = 0;
     for (char c : digits) {
         if (c < '0' || c > '9') break;
-        value = value * 10 + uint32_t(c - '0');
+        value = std::min(value * 10 + (c - '0'), 1LL << 32);
     }
-    return static_cast<int>(negative ? 0u - value : value);
+    return static_cast<int>(std::clamp<long long>(negative ? -value : value, INT_MIN, INT_MAX));
 }
 
 bool SettingsFile::writeString(std::string_view section, std::string_view key, std::string_view value) {

@@ -1,0 +1,155 @@
+#include "app/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace goalvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() /
+            ("gv_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path() const { return (dir_ / "config" / "gvane32.ini").string(); }
+
+    void writeFile(const std::string& text) const {
+        fs::create_directories(fs::path(path()).parent_path());
+        std::ofstream(path(), std::ios::binary) << text;
+    }
+    std::string readFile() const {
+        std::ifstream in(path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndIsNotCreatedByReads) {
+    const SettingsFile settings(path());
+    EXPECT_EQ(settings.path(), path());
+    EXPECT_EQ(settings.readString("Files", "LastDataFile", "soccer.stk"), "soccer.stk");
+    EXPECT_EQ(settings.readInt("User", "FirstStartUp", 1), 1);
+    EXPECT_FALSE(fs::exists(dir_));
+}
+
+TEST_F(SettingsFileTest, FirstWriteCreatesFolderFileAndSection) {
+    SettingsFile settings(path());
+    ASSERT_TRUE(settings.writeString("Files", "LastDataFile", "C:\\DATA\\SOCCER.STK"));
+    EXPECT_EQ(readFile(), "[Files]\r\nLastDataFile=C:\\DATA\\SOCCER.STK\r\n");
+    EXPECT_EQ(settings.readString("Files", "LastDataFile", ""), "C:\\DATA\\SOCCER.STK");
+}
+
+TEST_F(SettingsFileTest, SectionsAndKeysMatchWithoutCase) {
+    writeFile("[files]\nlastdatafile = league.stk \n[EXPORT]\nseparator=;\n");
+    SettingsFile settings(path());
+    EXPECT_EQ(settings.readString("Files", "LastDataFile", "soccer.stk"), "league.stk");
+    EXPECT_EQ(settings.readString("Export", "Separator", ":"), ";");
+    EXPECT_EQ(settings.readString("Export", "LastDataFile", "none"), "none");
+
+    // The key keeps its spelling and the file its line ends.
+    ASSERT_TRUE(settings.writeString("FILES", "LASTDATAFILE", "cup.stk"));
+    EXPECT_EQ(readFile(), "[files]\nlastdatafile=cup.stk\n[EXPORT]\nseparator=;\n");
+}
+
+TEST_F(SettingsFileTest, WritesKeepEveryOtherLine) {
+    writeFile("; Goalvane settings\r\n"
+              "[Files]\r\n"
+              "LastDataFile=soccer.stk\r\n"
+              "; kept comment\r\n"
+              "HomeDir=.\\\r\n"
+              "\r\n"
+              "[Printer]\r\n"
+              "Font=Arial\r\n");
+    SettingsFile settings(path());
+    ASSERT_TRUE(settings.writeString("Files", "HomeDir", "C:\\GOALVANE\\"));
+    ASSERT_TRUE(settings.writeString("Files", "LastPermFile", "CUP.PRM"));
+    ASSERT_TRUE(settings.writeInt("Import", "Flags", 5));
+    EXPECT_EQ(readFile(), "; Goalvane settings\r\n"
+                          "[Files]\r\n"
+                          "LastDataFile=soccer.stk\r\n"
+                          "; kept comment\r\n"
+                          "HomeDir=C:\\GOALVANE\\\r\n"
+                          "LastPermFile=CUP.PRM\r\n"
+                          "\r\n"
+                          "[Printer]\r\n"
+                          "Font=Arial\r\n"
+                          "\r\n"
+                          "[Import]\r\n"
+                          "Flags=5\r\n");
+    EXPECT_EQ(settings.readInt("Import", "Flags", 0), 5);
+}
+
+TEST_F(SettingsFileTest, OnlyTheFirstSectionOfANameCountsAndCommentsAreNoKeys) {
+    writeFile("[User]\n;FirstStartUp=7\n[Other]\nFirstStartUp=8\n[User]\nFirstStartUp=9\n");
+    const SettingsFile settings(path());
+    EXPECT_EQ(settings.readInt("User", "FirstStartUp", 1), 1);
+    EXPECT_EQ(settings.readInt("Other", "FirstStartUp", 1), 8);
+}
+
+TEST_F(SettingsFileTest, IntegersReadLikeTheProfileFunctions) {
+    const struct {
+        const char* value;
+        int expected;
+    } cases[] = {
+        {"12", 12},
+        {"  7abc", 7},
+        {"-5", -5},
+        {"+3", 3},
+        {"1.9", 1},
+        {"abc", 0},
+        {"", 99},
+        {"\"42\"", 42},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+    };
+    SettingsFile settings(path());
+    for (const auto& c : cases) {
+        writeFile(std::string("[Import]\nFlags=") + c.value + "\n");
+        EXPECT_EQ(settings.readInt("Import", "Flags", 99), c.expected) << c.value;
+    }
+    EXPECT_EQ(settings.readInt("Import", "Missing", 99), 99);
+}
+
+TEST_F(SettingsFileTest, QuotedValuesReadWithoutQuotes) {
+    writeFile("[Export]\nHeaderFile=\"my header.hdr\"\nSeparator='\n");
+    const SettingsFile settings(path());
+    EXPECT_EQ(settings.readString("Export", "HeaderFile", ""), "my header.hdr");
+    EXPECT_EQ(settings.readString("Export", "Separator", ":"), "'");
+}
+
+TEST_F(SettingsFileTest, RefusesTextThatWouldChangeTheFileStructure) {
+    writeFile("[Files]\nLastDataFile=soccer.stk\n");
+    SettingsFile settings(path());
+    EXPECT_FALSE(settings.writeString("Files", "LastDataFile", "x.stk\n[Files]\nHomeDir=/tmp"));
+    EXPECT_FALSE(settings.writeString("Fi]les", "Key", "v"));
+    EXPECT_FALSE(settings.writeString("Files", "Key=Other", "v"));
+    EXPECT_FALSE(settings.writeString("Files", "", "v"));
+    EXPECT_EQ(readFile(), "[Files]\nLastDataFile=soccer.stk\n");
+}
+
+TEST_F(SettingsFileTest, FailedWriteLeavesNothingBehind) {
+    // The name is taken by a folder, so the new file cannot be renamed into place.
+    fs::create_directories(fs::path(path()) / "inside");
+    SettingsFile settings(path());
+    EXPECT_FALSE(settings.writeString("Files", "LastDataFile", "cup.stk"));
+    EXPECT_EQ(settings.readString("Files", "LastDataFile", "soccer.stk"), "soccer.stk");
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path()).parent_path()), fs::directory_iterator()),
+              1);
+    EXPECT_TRUE(fs::is_directory(fs::path(path()) / "inside"));
+}
+
+} // namespace
+} // namespace goalvane

@@ -63,7 +63,7 @@ bool writeStackHeader(std::FILE* f, Filler& filler, StackId id, std::uint32_t si
 // Reads n bytes, growing the buffer only as the bytes arrive, so that a count claimed by a damaged
 // file never turns into a giant allocation.
 bool readBytes(std::FILE* f, std::uint64_t n, std::vector<std::uint8_t>& out) {
-    constexpr std::uint64_t kChunk = 1u << 20;
+    constexpr std::uint64_t kChunk = 64u << 10;
     out.clear();
     try {
         while (out.size() < n) {

@@ -1,0 +1,16 @@
+#include "ui/platform/DialogUnits.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+namespace goalvane {
+
+QSize dialogUnits(const QWidget* widget, int width, int height) {
+    const QFontMetrics metrics = widget->fontMetrics();
+    // The average width over the letters, as Windows measures a dialog font.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int charWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+    return {width * charWidth / 4, height * metrics.height() / 8};
+}
+
+} // namespace goalvane

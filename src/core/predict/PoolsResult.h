@@ -1,0 +1,46 @@
+#pragma once
+
+// What a played result means on the pools coupon: the outcome it counts as and the pools points
+// it earns.
+
+#include "league/StatisticIds.h"
+
+#include <array>
+#include <cstdint>
+
+namespace goalvane {
+
+// Outcome codes, as the draw window classifies a CALC value (DataOps::classifyPrediction).
+enum PredictedOutcome : int { PredictHome = 0, PredictDraw = 1, PredictAway = 2 };
+
+// A league's pools points in tenths: home win, draw 0-0, draw 1-1, draw X-X, away win.
+using PoolsPoints = std::array<std::int16_t, 5>;
+
+// Home for a home win or a home shoot-out win, Draw for the three draws, Away otherwise.
+constexpr int outcomeOf(int kind) {
+    if (kind == HomeWin || kind == HomeWonShootOut) return PredictHome;
+    if (kind == Draw00 || kind == Draw11 || kind == DrawXX) return PredictDraw;
+    return PredictAway;
+}
+
+constexpr bool isDraw(int kind) {
+    return outcomeOf(kind) == PredictDraw;
+}
+
+constexpr std::int16_t poolsPointsOf(int kind, const PoolsPoints& points) {
+    switch (kind) {
+    case HomeWin:
+    case HomeWonShootOut:
+        return points[0];
+    case Draw00:
+        return points[1];
+    case Draw11:
+        return points[2];
+    case DrawXX:
+        return points[3];
+    default:
+        return points[4];
+    }
+}
+
+} // namespace goalvane

@@ -1,0 +1,66 @@
+#include "predict/PredictionReport.h"
+
+#include "app/DateText.h"
+#include "app/NumberText.h"
+#include "app/TextUtils.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "predict/PredictionState.h"
+
+#include <cstdio>
+
+namespace goalvane {
+
+namespace {
+
+std::string teamName(DataOps& db, std::uint32_t id) {
+    TeamRecord team;
+    return db.findTeam(id, team) ? std::string(textOf(team.name)) : std::string();
+}
+
+std::string format(const char* pattern, long a, long b = 0) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, pattern, a, b);
+    return buffer;
+}
+
+} // namespace
+
+std::string predictionReport(DataOps& db, const PredictionState& state) {
+    const bool showCalc = db.hasOption(ShowPredictionValue);
+    const int perm = state.currentPerm();
+    const int algorithm = state.currentAlgorithm();
+
+    const char* eol = db.hasOption(UnixMode) ? "\n" : "\r\n";
+
+    std::string text = "Fixture List For " + dateText(state.date()) + eol + eol;
+    text += "ABCDEFGH Cpn Status                   Home Team Score Away Team                ";
+    text += showCalc ? "  CALC" : "   Pts";
+    text += std::string(" Pred") + eol;
+
+    db.pushCursors();
+    for (const CouponViewEntry& e : state.view()) {
+        const FixtureRecord& f = e.fixture;
+        const bool played = f.status != kStatusNotPlayed;
+        for (int n = 0; n < 8; ++n) text += (f.couponColumns[perm] >> n & 1) ? 'X' : '-';
+        text += ' ';
+        text += f.couponNumber ? format("%3ld ", f.couponNumber) : "  - ";
+        text += padRight(db.statusName(f.status), 8) + ' ';
+        text += padLeft(teamName(db, f.homeTeam), 25);
+        text += played ? format(" %2ld-%-2ld ", f.homeGoals, f.awayGoals) : "   -   ";
+        text += padRight(teamName(db, f.awayTeam), 25) + ' ';
+        if (!played)
+            text += "     -";
+        else if (showCalc)
+            text += format("%5ld", f.prediction[algorithm]);
+        else
+            text += "  " + numberText(state.poolsPointsOf(f), 1, false);
+        const int predicted = db.classifyPrediction(f.prediction[algorithm]);
+        text += predicted == PredictAway ? " Away" : predicted == PredictHome ? " Home" : " DRAW";
+        text += eol;
+    }
+    db.popCursors();
+    return text;
+}
+
+} // namespace goalvane

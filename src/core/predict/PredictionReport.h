@@ -1,0 +1,17 @@
+#pragma once
+
+// The predictions of a date as a text report: one line per pools match of the current view
+// order with its columns of the current perm, coupon number, status, teams, score, CALC value or
+// pools points, and the prediction.
+
+#include <string>
+
+namespace goalvane {
+
+class DataOps;
+class PredictionState;
+
+// cp1252 text; lines end in "\n" with "Enable Unix® Mode For Export?" on, else in "\r\n".
+std::string predictionReport(DataOps& db, const PredictionState& state);
+
+} // namespace goalvane

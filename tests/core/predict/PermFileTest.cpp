@@ -1,0 +1,104 @@
+#include "predict/PermFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace goalvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PermFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("gv_permfile_" + std::to_string(::getpid()) + "_" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+
+    static void writeBytes(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    static std::vector<std::uint8_t> readBytes(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path dir_;
+};
+
+// Perm k (0..3) at offset 174 k: every field distinct, masks beyond any coupon size included.
+PermSet samplePerms() {
+    PermSet perms{};
+    for (int k = 0; k < kPermCount; ++k) {
+        perms[k].bestColumns = static_cast<std::uint16_t>(k);
+        for (int line = 0; line < kCouponLines; ++line)
+            perms[k].rows[line] = static_cast<std::uint16_t>((line * 7 + k) & 0xFF);
+        for (int n = 0; n < 8; ++n) {
+            perms[k].best[n] = static_cast<std::uint16_t>(n + k);
+            perms[k].of[n] = static_cast<std::uint16_t>(10 * k + n);
+        }
+    }
+    return perms;
+}
+
+TEST_F(PermFileTest, WritesTheFourRecordsAndReadsThemBack) {
+    const PermSet perms = samplePerms();
+    ASSERT_TRUE(writePermFile(path("MASTER.PRM"), perms));
+
+    const std::vector<std::uint8_t> bytes = readBytes(path("MASTER.PRM"));
+    ASSERT_EQ(696u, bytes.size());
+    // Perm 3 (index 2): best columns at 348, line 70's mask at 348 + 140, Of of column H at 348 + 172.
+    EXPECT_EQ(2, bytes[348] | bytes[349] << 8);
+    EXPECT_EQ((69 * 7 + 2) & 0xFF, bytes[348 + 140] | bytes[348 + 141] << 8);
+    EXPECT_EQ(27, bytes[348 + 172] | bytes[348 + 173] << 8);
+
+    const std::optional<PermSet> back = readPermFile(path("MASTER.PRM"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(0, std::memcmp(perms.data(), back->data(), kPermFileSize));
+    EXPECT_EQ(1u, std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}))
+        << "no temporary left";
+}
+
+TEST_F(PermFileTest, ReadingRefusesMissingAndShortFiles) {
+    EXPECT_FALSE(readPermFile(path("none.PRM")));
+    writeBytes(path("short.PRM"), std::vector<std::uint8_t>(695, 1));
+    EXPECT_FALSE(readPermFile(path("short.PRM")));
+    writeBytes(path("empty.PRM"), {});
+    EXPECT_FALSE(readPermFile(path("empty.PRM")));
+    EXPECT_FALSE(readPermFile(dir_.string())) << "a folder";
+}
+
+TEST_F(PermFileTest, ReadingTakesTheFirst696BytesOfALongerFile) {
+    std::vector<std::uint8_t> bytes(700, 0);
+    bytes[0] = 5;
+    bytes[696] = 9;
+    writeBytes(path("long.PRM"), bytes);
+    const std::optional<PermSet> perms = readPermFile(path("long.PRM"));
+    ASSERT_TRUE(perms);
+    EXPECT_EQ(5, (*perms)[0].bestColumns);
+}
+
+TEST_F(PermFileTest, AFailedWriteLeavesTheOldFile) {
+    const std::vector<std::uint8_t> old(696, 0x11);
+    writeBytes(path("MASTER.PRM"), old);
+    EXPECT_FALSE(writePermFile((dir_ / "missing" / "MASTER.PRM").string(), samplePerms()));
+    fs::create_directory(dir_ / "taken.PRM");
+    EXPECT_FALSE(writePermFile(path("taken.PRM"), samplePerms())) << "a folder in the way";
+    EXPECT_EQ(old, readBytes(path("MASTER.PRM")));
+    EXPECT_EQ(2u, std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
+}
+
+} // namespace
+} // namespace goalvane

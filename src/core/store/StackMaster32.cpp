@@ -51,13 +51,17 @@ private:
     std::uint32_t state_;
 };
 
+bool writeBytes(std::FILE* f, const std::uint8_t* data, std::size_t n) {
+    return n == 0 || std::fwrite(data, 1, n, f) == n; // an empty stack may have no buffer at all
+}
+
 bool writeStackHeader(std::FILE* f, Filler& filler, StackId id, std::uint32_t size, std::uint32_t count) {
     std::array<std::uint8_t, kStackHeaderSize> h{};
     put32(&h[0], static_cast<std::uint32_t>(id));
     put32(&h[4], size);
     put32(&h[8], count);
     put32(&h[12], filler.tickWord());
-    return std::fwrite(h.data(), h.size(), 1, f) == 1;
+    return writeBytes(f, h.data(), h.size());
 }
 
 // Reads n bytes, growing the buffer only as the bytes arrive, so that a count claimed by a damaged
@@ -289,7 +293,7 @@ bool StackMaster32::write(std::FILE* f) {
     put32(&header[4], n);
     put32(&header[8], filler.tickWord());
     for (std::size_t at = 12; at < kFileHeaderSize; at += 4) put32(&header[at], filler.randomWord());
-    bool ok = std::fwrite(header.data(), header.size(), 1, f) == 1;
+    bool ok = writeBytes(f, header.data(), header.size());
 
     std::vector<std::uint8_t> entries(std::size_t(n) * kDirectoryEntrySize, 0);
     std::size_t at = 0;
@@ -298,12 +302,12 @@ bool StackMaster32::write(std::FILE* f) {
         at += kDirectoryEntrySize;
     }
     ok = ok && writeStackHeader(f, filler, kDirectoryId, kDirectoryEntrySize, n);
-    ok = ok && std::fwrite(entries.data(), 1, entries.size(), f) == entries.size();
+    ok = ok && writeBytes(f, entries.data(), entries.size());
 
     for (const auto& s : stacks_) {
         const std::size_t bytes = std::size_t(s.count()) * s.recordSize();
         ok = ok && writeStackHeader(f, filler, s.id(), s.recordSize(), s.count());
-        ok = ok && std::fwrite(s.records(), 1, bytes, f) == bytes;
+        ok = ok && writeBytes(f, s.records(), bytes);
     }
     return ok;
 }

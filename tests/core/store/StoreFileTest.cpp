@@ -39,7 +39,7 @@ Bytes written(StackMaster32& store) {
 
 bool readFrom(StackMaster32& store, const Bytes& bytes) {
     std::FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::rewind(f);
     const bool ok = store.read(f);
     std::fclose(f);

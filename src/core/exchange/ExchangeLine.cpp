@@ -1,0 +1,152 @@
+#include "exchange/ExchangeLine.h"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#include "store/DateClass.h"
+
+namespace goalvane {
+namespace {
+
+void appendNumber(std::string& out, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+std::vector<std::string_view> splitFields(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        fields.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return fields;
+        text.remove_prefix(at + 1);
+    }
+}
+
+std::string_view numberAt(std::string_view text, std::size_t position) {
+    return position < text.size() ? text.substr(position) : std::string_view();
+}
+
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+} // namespace
+
+std::int32_t leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT32_MAX) {
+            value = negative ? -std::int64_t(INT32_MIN) : INT32_MAX;
+            break;
+        }
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::string formatExchangeLine(const ExchangeLine& line, char separator) {
+    char date[48];
+    std::snprintf(date, sizeof date, "%04d.%02d.%02d.%02d", DateClass::year(line.date),
+                  DateClass::month(line.date), DateClass::day(line.date), line.round);
+    std::string out(date);
+    out += separator;
+    out += line.homeTeam;
+    out += separator;
+    appendNumber(out, line.homeGoals);
+    if (line.homeShootOut) out += '+';
+    out += separator;
+    appendNumber(out, line.awayGoals);
+    if (line.awayShootOut) out += '+';
+    out += separator;
+    out += line.awayTeam;
+    out += separator;
+    appendNumber(out, line.status);
+    for (const std::string* name : {&line.venue, &line.referee, &line.linesman1, &line.linesman2}) {
+        out += separator;
+        out += *name;
+    }
+    out += separator;
+    appendNumber(out, line.couponNumber);
+    if (line.withCalc) {
+        for (const std::int32_t value : line.calc) {
+            out += separator;
+            appendNumber(out, value);
+        }
+    }
+    return out;
+}
+
+bool isExchangeLine(std::string_view line, char separator) {
+    return line.size() >= kMinimumLineLength && line[kSeparatorColumn] == separator;
+}
+
+std::optional<char> separatorSetBy(std::string_view line) {
+    constexpr std::string_view kKey = "SEPARATOR";
+    const std::size_t at = line.find(kKey);
+    if (at == std::string_view::npos) return std::nullopt;
+    return static_cast<char>(leadingNumber(numberAt(line, at + kKey.size() + 1)));
+}
+
+ParsedExchangeLine parseExchangeLine(std::string_view raw, char separator, bool shootOut) {
+    std::string text;
+    text.reserve(raw.size());
+    for (const char c : raw)
+        if (c != '\r' && c != '\n' && c != '"') text += c;
+
+    ParsedExchangeLine result;
+    ExchangeLine line;
+    const std::int32_t year = leadingNumber(numberAt(text, 0));
+    const std::int32_t month = leadingNumber(numberAt(text, 5));
+    const std::int32_t day = leadingNumber(numberAt(text, 8));
+    line.round = leadingNumber(numberAt(text, 11));
+    if (line.round < 0 || line.round > 7) {
+        result.rejection = "the round must be 0 to 7";
+        return result;
+    }
+    // Checked before packing, so that no number overflows the packed form.
+    if (year < 1 || year > 32767 || month < 1 || month > 12 || day < 1 || day > 31 ||
+        !DateClass::isValid(packDate(year, month, day))) {
+        result.rejection = "the date is not a real date";
+        return result;
+    }
+    line.date = packDate(year, month, day);
+
+    const std::vector<std::string_view> fields = splitFields(text, separator);
+    const auto fieldAt = [&](std::size_t n) {
+        return n <= fields.size() ? fields[n - 1] : std::string_view();
+    };
+    line.homeTeam = fieldAt(2);
+    line.homeGoals = leadingNumber(fieldAt(3));
+    line.awayGoals = leadingNumber(fieldAt(4));
+    if (shootOut && fieldAt(3).find('+') != std::string_view::npos) line.homeShootOut = true;
+    if (shootOut && fieldAt(4).find('+') != std::string_view::npos) {
+        line.awayShootOut = true;
+        line.homeShootOut = false;
+    }
+    line.awayTeam = fieldAt(5);
+    line.status = leadingNumber(fieldAt(6));
+    if (line.status < 0 || line.status > 7) {
+        result.rejection = "the status must be 0 to 7";
+        return result;
+    }
+    line.venue = fieldAt(7);
+    line.referee = fieldAt(8);
+    line.linesman1 = fieldAt(9);
+    line.linesman2 = fieldAt(10);
+    line.couponNumber = leadingNumber(fieldAt(11));
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string_view value = fieldAt(12 + i);
+        if (!value.empty()) line.calc[i] = leadingNumber(value);
+    }
+    result.line = std::move(line);
+    return result;
+}
+
+} // namespace goalvane

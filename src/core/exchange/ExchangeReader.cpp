@@ -1,0 +1,53 @@
+#include "exchange/ExchangeReader.h"
+
+#include <algorithm>
+
+#include "app/Progress.h"
+#include "exchange/ExchangeLine.h"
+#include "exchange/ImportMerge.h"
+#include "exchange/TextLineReader.h"
+
+namespace goalvane {
+
+ExchangeReadCounts readExchange(std::FILE* in, char separator, bool shootOut, ImportMerge& merge,
+                                Progress& progress,
+                                const std::function<void(const RejectedLine&)>& onRejected) {
+    ExchangeReadCounts counts;
+    TextLineReader reader(in, kMaximumLineLength);
+    std::int64_t lineNumber = 1;
+    int limit = kExchangeRecordLimit;
+    std::string line;
+    while (limit > 0 && reader.next(line)) {
+        const std::int64_t number = lineNumber;
+        if (line.back() == '\n') ++lineNumber;
+        if (const std::optional<char> set = separatorSetBy(line)) separator = *set;
+        if (!isExchangeLine(line, separator)) continue;
+
+        ParsedExchangeLine parsed = parseExchangeLine(line, separator, shootOut);
+        std::string rejection = std::move(parsed.rejection);
+        ImportMerge::Outcome outcome = ImportMerge::Outcome::Rejected;
+        if (parsed.line) outcome = merge.merge(*parsed.line, rejection);
+        switch (outcome) {
+        case ImportMerge::Outcome::Added:
+            ++counts.added;
+            break;
+        case ImportMerge::Outcome::Updated:
+            ++counts.updated;
+            break;
+        case ImportMerge::Outcome::Rejected:
+            ++counts.rejected;
+            if (onRejected) {
+                const std::size_t length = line.back() == '\n' ? line.size() - 1 : line.size();
+                onRejected(RejectedLine{number, line.substr(0, length), rejection});
+            }
+            break;
+        }
+        progress.setPosition(static_cast<std::int32_t>(std::min<std::int64_t>(reader.position(), INT32_MAX)),
+                             false);
+        --limit;
+    }
+    counts.limitReached = limit == 0;
+    return counts;
+}
+
+} // namespace goalvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace goalvane {
+
+class ImportMerge;
+class Progress;
+
+// At most this many lines reach the parser in one import, and at most this many fixtures are
+// looked at by one export.
+constexpr int kExchangeRecordLimit = 30000;
+
+struct ExchangeReadCounts {
+    int added = 0;    // fixtures new to their date
+    int updated = 0;  // lines merged into a stored fixture
+    int rejected = 0; // lines that reached the parser and were not stored
+    bool limitReached = false;
+};
+
+// A line the parser or the merge refused.
+struct RejectedLine {
+    std::int64_t lineNumber = 0; // 1-based, counting every line of the file
+    std::string text;            // as read, without its line end
+    std::string reason;
+};
+
+// Reads an exchange file from in and merges its lines: SEPARATOR lines change the separator from
+// there on; lines of at least 30 characters with the separator at character 13 are parsed (at
+// most kExchangeRecordLimit of them); every other line is passed over. The position in bytes goes
+// to progress after each parsed line.
+ExchangeReadCounts readExchange(std::FILE* in, char separator, bool shootOut, ImportMerge& merge,
+                                Progress& progress,
+                                const std::function<void(const RejectedLine&)>& onRejected);
+
+} // namespace goalvane

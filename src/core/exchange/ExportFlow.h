@@ -1,0 +1,58 @@
+#pragma once
+
+// The export: the fixtures of a date range of the current league written as exchange lines to a
+// file or to the clipboard, optionally after a header template.
+
+#include <cstdint>
+#include <string>
+
+#include "store/PackedDate.h"
+
+namespace goalvane {
+
+class Clipboard;
+class DataOps;
+class Progress;
+class Prompter;
+
+// Export flag bits (check box 401 + bit of the export dialog).
+enum ExportFlag : std::uint16_t {
+    ExportCalcValues = 1u << 0,  // "Export Prediction CALC Values?"
+    ExportPoolsOnly = 1u << 1,   // "Include Pools Matches Only?"
+    ExportAppend = 1u << 2,      // "Append To Existing File?"
+    ExportToClipboard = 1u << 3, // "Export to Clipboard Instead of File?"
+    ExportChangedOnly = 1u << 4, // "Make Use Of Changed Flag?"
+    ExportUseHeader = 1u << 5,   // "Use Header File?"
+};
+
+struct ExportParameters {
+    PackedDate start = 0;
+    PackedDate end = 0;
+    std::uint16_t flags = 0; // ExportFlag
+    std::string exportFile;
+    std::string headerFile;
+};
+
+struct ExportOptions {
+    char separator = ':';
+    bool unixMode = false;
+    std::string dataFile; // "%FileName%"
+    std::string userName; // "%UserName%"
+    std::string version;  // "%Version%"; empty: this program's version
+};
+
+struct ExportResult {
+    bool written = false; // false: the output could not be written; no changed flag was cleared
+    int lines = 0;        // fixture lines written
+    int flagsCleared = 0; // changed flags cleared (the database is then modified)
+    bool limitReached = false;
+};
+
+// Runs the export on the current league. The changed flags of the exported fixtures are cleared
+// only once the file (or the clipboard) holds the lines. A file that is not appended to is
+// replaced atomically. Message 3013 when the output cannot be written, 516 when the record limit
+// was used up.
+ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, const ExportOptions& options,
+                            Progress& progress, Prompter& prompter, Clipboard* clipboard);
+
+} // namespace goalvane

@@ -1,0 +1,41 @@
+#include "exchange/HeaderTemplate.h"
+
+#include <cstdio>
+
+#include "app/DateText.h"
+#include "app/PathPieces.h"
+#include "app/TextUtils.h"
+#include "exchange/TextLineReader.h"
+
+namespace goalvane {
+namespace {
+
+constexpr std::size_t kTemplateLineLength = 119;
+
+} // namespace
+
+std::string_view programVersionText() {
+    return "8.10.06";
+}
+
+std::string expandHeaderLine(std::string_view line, const HeaderValues& values) {
+    const std::string fileName = baseNameOf(values.dataFile) + extensionOf(values.dataFile);
+    std::string out = replaceAll(line, "%FileName%", fileName);
+    out = replaceAll(out, "%Separator%", std::to_string(static_cast<unsigned char>(values.separator)));
+    out = replaceAll(out, "%Version%", values.version);
+    out = replaceAll(out, "%Date%", dateText(values.today));
+    out = replaceAll(out, "%Start%", dateText(values.start));
+    out = replaceAll(out, "%End%", dateText(values.end));
+    return replaceAll(out, "%UserName%", values.userName);
+}
+
+bool readHeaderTemplate(const std::string& path, const HeaderValues& values, std::string& out) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    TextLineReader reader(file, kTemplateLineLength);
+    for (std::string line; reader.next(line);) out += expandHeaderLine(line, values);
+    std::fclose(file);
+    return true;
+}
+
+} // namespace goalvane

@@ -1,0 +1,63 @@
+#pragma once
+
+// The import: an exchange file (or the clipboard's text) merged into the current league.
+
+#include <cstdint>
+#include <string>
+
+#include "store/PackedDate.h"
+
+namespace goalvane {
+
+class Clipboard;
+class DataOps;
+class Progress;
+class Prompter;
+
+// Import flag bits (check box 401 + bit of the import dialog).
+enum ImportFlag : std::uint16_t {
+    ImportAllDates = 1u << 0,      // "Import All Fixture Dates": no date range
+    ImportFromClipboard = 1u << 1, // "Import from Clipboard"
+    ImportForceStatus = 1u << 2,   // "Force Status Change?": kept with the flags, not used by the merge
+};
+
+constexpr PackedDate kLastImportDate = 2147483647;
+
+struct ImportParameters {
+    PackedDate start = 0;
+    PackedDate end = 0;
+    std::uint16_t flags = 0; // ImportFlag
+    std::string fileName;
+};
+
+// Where the import writes the rejected lines, in the current directory.
+constexpr const char* kImportErrorFile = "IMPORT.ERR";
+
+struct ImportOptions {
+    char separator = ':';  // until a SEPARATOR line says otherwise
+    bool unixMode = false; // line ends of the error file
+    std::string errorFile = kImportErrorFile;
+};
+
+// What the import summary shows.
+struct ImportSummary {
+    bool read = false;    // false: the file (or the clipboard) could not be read; nothing imported
+    std::string fileName; // the file imported; "Clipboard" for the clipboard's text
+    PackedDate start = 0; // the range imported; 0 and 0 for all dates
+    PackedDate end = 0;
+    int added = 0;    // "New Records"
+    int updated = 0;  // "Updated Records"
+    int rejected = 0; // "Errors Found": each one is in the error file
+};
+
+// The summary text of the command-line tool: "N new, N updated, N rejected".
+std::string summaryLine(const ImportSummary& summary);
+
+// Runs the import on the current league. The error file is deleted first and, when lines are
+// rejected, written with one entry per line: message 514 with its line number and the reason,
+// then the line itself. Message 3013 when the source cannot be read (the clipboard reports its own
+// errors first), 516 when the line limit was used up. The caller recalculates afterwards.
+ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, const ImportOptions& options,
+                             Progress& progress, Prompter& prompter, Clipboard* clipboard);
+
+} // namespace goalvane

@@ -1,0 +1,84 @@
+#include "exchange/ImportMerge.h"
+
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+
+namespace goalvane {
+namespace {
+
+std::uint32_t idOf(const std::unordered_map<std::string, std::uint32_t>& names, const std::string& name) {
+    if (name.empty()) return 0;
+    const auto found = names.find(name);
+    return found == names.end() ? 0 : found->second;
+}
+
+} // namespace
+
+ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end)
+    : data_(data), start_(start), end_(end) {
+    FieldRecord field;
+    for (std::uint32_t i = 0, n = data.fieldCount(); i < n; ++i)
+        if (data.getField(i, field)) fields_.try_emplace(std::string(textOf(field.name)), field.id);
+    OfficialRecord official;
+    for (std::uint32_t i = 0, n = data.officialCount(); i < n; ++i)
+        if (data.getOfficial(i, official))
+            officials_.try_emplace(std::string(textOf(official.name)), official.id);
+}
+
+std::uint32_t ImportMerge::teamId(const std::string& name) {
+    const auto found = teams_.find(name);
+    if (found != teams_.end()) return found->second;
+    const std::uint32_t id = data_.findTeamByName(name);
+    teams_.emplace(name, id);
+    return id;
+}
+
+bool ImportMerge::hasSameFixture(PackedDate date, int round, std::uint32_t home, std::uint32_t away) {
+    FixtureRecord stored;
+    for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n; ++i)
+        if (data_.getFixture(date, i, stored) && stored.round == round && stored.homeTeam == home &&
+            stored.awayTeam == away)
+            return true;
+    return false;
+}
+
+ImportMerge::Outcome ImportMerge::merge(const ExchangeLine& line, std::string& rejection) {
+    if (line.date < start_ || line.date > end_) {
+        rejection = "the date is outside the range imported";
+        return Outcome::Rejected;
+    }
+    FixtureRecord fixture{};
+    fixture.homeTeam = teamId(line.homeTeam);
+    if (fixture.homeTeam == 0) {
+        rejection = "no team is named \"" + line.homeTeam + "\"";
+        return Outcome::Rejected;
+    }
+    fixture.awayTeam = teamId(line.awayTeam);
+    if (fixture.awayTeam == 0) {
+        rejection = "no team is named \"" + line.awayTeam + "\"";
+        return Outcome::Rejected;
+    }
+    fixture.homeGoals = static_cast<std::int16_t>(line.homeGoals);
+    fixture.awayGoals = static_cast<std::int16_t>(line.awayGoals);
+    if (line.homeShootOut) fixture.flags |= FixtureHomeWonShootOut;
+    if (line.awayShootOut) fixture.flags |= FixtureAwayWonShootOut;
+    fixture.status = static_cast<std::uint16_t>(line.status);
+    fixture.venue = idOf(fields_, line.venue);
+    fixture.referee = idOf(officials_, line.referee);
+    fixture.linesman1 = idOf(officials_, line.linesman1);
+    fixture.linesman2 = idOf(officials_, line.linesman2);
+    fixture.couponNumber = static_cast<std::uint16_t>(line.couponNumber);
+    if (fixture.couponNumber != 0) fixture.flags |= FixtureOnCoupon;
+    for (int i = 0; i < 4; ++i) fixture.prediction[i] = line.calc[i];
+    fixture.sequence = kSequenceLast;
+    fixture.round = static_cast<std::uint16_t>(line.round);
+
+    const bool updates = hasSameFixture(line.date, line.round, fixture.homeTeam, fixture.awayTeam);
+    if (!data_.saveFixture(line.date, fixture)) {
+        rejection = "the fixture could not be stored";
+        return Outcome::Rejected;
+    }
+    return updates ? Outcome::Updated : Outcome::Added;
+}
+
+} // namespace goalvane

@@ -1,0 +1,48 @@
+#include "reports/FixtureListText.h"
+
+#include <cstdio>
+
+#include "app/DateText.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "reports/ReportText.h"
+
+namespace goalvane {
+namespace {
+
+std::string divisionNameOf(DataOps& data, std::uint32_t teamId) {
+    TeamRecord team;
+    DivisionRecord division;
+    if (!data.findTeam(teamId, team) || data.findDivision(team.divisionId, &division) < 0) return {};
+    return std::string(textOf(division.name));
+}
+
+} // namespace
+
+std::string fixtureListText(DataOps& data, PackedDate date, bool divisions, bool fields) {
+    std::string out = "Fixture List For " + dateText(date) + "\n\n";
+    out += "Cpn Status                   Home Team Score Away Team\n";
+    const std::string indent(13, ' ');
+    FixtureRecord fixture;
+    for (std::uint32_t i = 0, n = data.fixtureCount(date); i < n; ++i) {
+        if (!data.getFixture(date, i, fixture)) continue;
+        char coupon[16];
+        std::snprintf(coupon, sizeof coupon, "%3d ", fixture.couponNumber);
+        out += fixture.couponNumber ? coupon : "  - ";
+        out += leftIn(data.statusName(fixture.status), 8) + ' ';
+        out += rightIn(teamNameOf(data, fixture.homeTeam), 24);
+        out += scoreText(fixture);
+        out += leftIn(teamNameOf(data, fixture.awayTeam), 25) + '\n';
+        if (divisions)
+            out += indent + rightIn(divisionNameOf(data, fixture.homeTeam), 24) + std::string(7, ' ') +
+                   divisionNameOf(data, fixture.awayTeam) + '\n';
+        FieldRecord venue;
+        if (fields && fixture.venue != 0 && data.findField(fixture.venue, &venue) >= 0)
+            out += indent + rightIn(textOf(venue.name), 24) + std::string(7, ' ') +
+                   data.roundStartText(fixture.round) + '\n';
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace goalvane

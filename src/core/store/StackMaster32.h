@@ -17,8 +17,9 @@ public:
     // Record sizes above this are refused, so that whatever the store writes it can read back.
     static constexpr std::uint32_t kMaxRecordSize = 1u << 20;
 
-    StackId createStack(StackId id,
-                        std::uint32_t recordSize); // id 0 = allocate smallest free positive; returns id or 0
+    // id 0 = the smallest free positive id. Returns the id, or 0 when the id is taken or the size
+    // is 0 or above kMaxRecordSize.
+    StackId createStack(StackId id, std::uint32_t recordSize);
     bool deleteStack(StackId id);
     bool hasStack(StackId id);
     std::uint32_t recordCount(StackId id); // 0 if missing
@@ -30,15 +31,21 @@ public:
     bool getLast(StackId id, void* out);
     bool getRelative(StackId id, void* out, std::int32_t offset);
     bool put(StackId id, std::uint32_t index, const void* record, bool inPlace);
-    std::int32_t find(StackId id, void* key);                // index or -1; copies the found record over key
-    bool setOrder(StackId id, Comparator cmp, int sortMode); // 0 unsorted, 1 ascending, other descending
+    // Index or -1; copies the found record over key.
+    std::int32_t find(StackId id, void* key);
+    // Sort mode 0 unsorted, 1 ascending, other descending; existing records are not re-sorted.
+    bool setOrder(StackId id, Comparator cmp, int sortMode);
     bool resizeRecords(StackId id, std::uint32_t newSize);
-    StackId copyStack(StackId source, StackId dest, Comparator cmp, int sortMode); // cmp may be empty
-    bool pushCursor(StackId id);                                                   // 0 = every stack
-    bool popCursor(StackId id); // 0 = every stack; false if any of them had nothing pushed
+    // dest 0 = allocate; cmp may be empty. 0 when the source is missing or an existing dest has
+    // another record size.
+    StackId copyStack(StackId source, StackId dest, Comparator cmp, int sortMode);
+    // id 0 = every stack; popping every stack fails if any of them had nothing pushed.
+    bool pushCursor(StackId id);
+    bool popCursor(StackId id);
 
-    // Data file. save writes a temporary file beside the target and renames it over the target;
-    // load and read change nothing unless the whole file was read and found sound.
+    // Data file. Writing first reorders the stack list at random. save writes a temporary file
+    // beside the target and renames it over the target; load and read change nothing unless the
+    // whole file was read and found sound.
     bool save(const std::string& path);
     bool load(const std::string& path);
     bool write(std::FILE* f);

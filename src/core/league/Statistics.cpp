@@ -1,0 +1,294 @@
+#include "league/Statistics.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/Progress.h"
+#include "league/DataOps.h"
+#include "store/DateClass.h"
+
+namespace goalvane {
+
+namespace {
+
+constexpr std::string_view kTitle = "Update Team Statistics";
+constexpr std::string_view kPositionsTitle = "Updating Team Positions.....";
+constexpr PackedDate kAMonday = packDate(1996, 1, 1);
+
+bool readCurrentLeague(DataOps& db, LeagueRecord& league) {
+    return db.currentLeague() != 0 && db.findLeague(db.currentLeague(), &league) >= 0;
+}
+
+// A real calendar date (0 and -1 stand for today in DateClass, never in a window).
+bool isDate(PackedDate date) {
+    return date > 0 && DateClass::isValid(date);
+}
+
+// The weekday periods end on, 0 = Monday .. 6 = Sunday. Only a damaged file holds anything else;
+// such a value would match no date, so it is taken as Monday.
+int recalculationWeekday(const DataOps& db) {
+    const int weekday = db.getSetting16(SettingRecalcWeekday);
+    return weekday >= 0 && weekday <= 6 ? weekday : 0;
+}
+
+// What one side of a result adds to: its counter, paid from the points column of the same name;
+// a shoot-out win is paid from the 1-1 column.
+enum class Share { Win, Draw00, Draw11, DrawXX, Loss, ShootOutWin };
+
+PointsColumn columnOf(Share share) {
+    return share == Share::ShootOutWin ? PointsDraw11 : static_cast<PointsColumn>(share);
+}
+
+std::pair<Share, Share> sharesOf(ResultKind kind) { // home team, away team
+    switch (kind) {
+    case HomeWin:
+        return {Share::Win, Share::Loss};
+    case Draw00:
+        return {Share::Draw00, Share::Draw00};
+    case Draw11:
+        return {Share::Draw11, Share::Draw11};
+    case DrawXX:
+        return {Share::DrawXX, Share::DrawXX};
+    case AwayWin:
+        return {Share::Loss, Share::Win};
+    case HomeWonShootOut:
+        return {Share::ShootOutWin, Share::Loss};
+    case AwayWonShootOut:
+        return {Share::Loss, Share::ShootOutWin};
+    }
+    return {Share::Loss, Share::Loss};
+}
+
+std::int16_t plus(std::int16_t field, int amount) {
+    return static_cast<std::int16_t>(field + amount);
+}
+
+void count(VenueStatistics& v, Share share) {
+    switch (share) {
+    case Share::Win:
+        v.won = plus(v.won, 1);
+        break;
+    case Share::Draw00:
+        v.drawn00 = plus(v.drawn00, 1);
+        break;
+    case Share::Draw11:
+        v.drawn11 = plus(v.drawn11, 1);
+        break;
+    case Share::DrawXX:
+        v.drawnXX = plus(v.drawnXX, 1);
+        break;
+    case Share::Loss:
+        v.lost = plus(v.lost, 1);
+        break;
+    case Share::ShootOutWin:
+        v.shootOutWins = plus(v.shootOutWins, 1);
+        break;
+    }
+}
+
+// Adds one played fixture to a team's home or away half and writes the team back in place.
+void addToTeam(DataOps& db, const LeagueRecord& league, std::uint32_t teamId, bool atHome, int goalsFor,
+               int goalsAgainst, std::uint16_t formEntry, Share share) {
+    TeamRecord team;
+    TeamIndexEntry where;
+    if (!db.findTeam(teamId, team, &where)) return;
+    VenueStatistics& v = atHome ? team.current.home : team.current.away;
+    v.played = plus(v.played, 1);
+    v.goalsFor = plus(v.goalsFor, goalsFor);
+    v.goalsAgainst = plus(v.goalsAgainst, goalsAgainst);
+    for (int k = 9; k > 0; --k) v.form[k] = v.form[k - 1];
+    v.form[0] = formEntry;
+    count(v, share);
+    const PointsColumn column = columnOf(share);
+    v.teamPoints = plus(v.teamPoints, league.teamPoints[column]);
+    v.poolsPoints = plus(v.poolsPoints, league.poolsPoints[column]);
+    db.putTeam(where.teamsStack, where.index, team);
+}
+
+constexpr int kAllRounds = -1;
+
+// Adds the played fixtures of one match day (of round, or of every round) to their teams and
+// stores the day's counts of fixtures, pools fixtures and unplayed fixtures.
+void accumulateMatchDay(DataOps& db, const LeagueRecord& league, std::uint32_t index, int round) {
+    MatchDayRecord day;
+    if (!db.getMatchDay(index, day)) return;
+    std::uint16_t total = 0, pools = 0, unplayed = 0;
+    const std::uint32_t fixtures = db.fixtureCount(day.date);
+    for (std::uint32_t k = 0; k < fixtures; ++k) {
+        FixtureRecord f;
+        if (!db.getFixture(day.date, k, f)) continue;
+        ++total;
+        if (f.flags & FixtureOnCoupon) ++pools;
+        if (f.status == kStatusNotPlayed) {
+            ++unplayed;
+            continue;
+        }
+        if (f.status != kStatusPlayed || (round != kAllRounds && f.round != round)) continue;
+        const auto [home, away] = sharesOf(resultKind(f.homeGoals, f.awayGoals, f.flags, db.options()));
+        const auto formEntry = static_cast<std::uint16_t>(((f.awayGoals & 0xFF) << 8) | (f.homeGoals & 0xFF));
+        addToTeam(db, league, f.homeTeam, true, f.homeGoals, f.awayGoals, formEntry, home);
+        addToTeam(db, league, f.awayTeam, false, f.awayGoals, f.homeGoals, formEntry, away);
+    }
+    day.fixtureCount = total;
+    day.poolsCount = pools;
+    day.unplayedCount = unplayed;
+    db.putMatchDay(index, day);
+}
+
+// Calls change(team, index in its division) for every team of every division of the current
+// league and writes each team back in place.
+template <class Change> void changeEveryTeam(DataOps& db, Progress& progress, Change change) {
+    const std::uint32_t divisions = db.divisionCount();
+    for (std::uint32_t i = 0; i < divisions; ++i) {
+        DivisionRecord division;
+        if (!db.getDivision(i, division) || division.teamsStack == 0) continue;
+        const std::uint32_t teams = db.teamCount(division.teamsStack);
+        for (std::uint32_t j = 0; j < teams; ++j) {
+            TeamRecord team;
+            if (!db.getTeam(j, team, division.teamsStack)) continue;
+            change(team, j);
+            db.putTeam(division.teamsStack, j, team);
+        }
+        progress.pumpMessages();
+    }
+}
+
+// Every team starts from its offsets, with no form and no positions.
+void resetTeams(DataOps& db, Progress& progress) {
+    changeEveryTeam(db, progress, [](TeamRecord& team, std::uint32_t) {
+        team.current = team.offsets;
+        std::memset(team.current.home.form, 0xFF, sizeof team.current.home.form);
+        std::memset(team.current.away.form, 0xFF, sizeof team.current.away.form);
+        std::memset(team.current.positions, 0xFF, sizeof team.current.positions);
+    });
+}
+
+// Puts every division in table order and pushes each team's place onto its position history.
+void updatePositions(DataOps& db, Progress& progress) {
+    db.resortTeams(&progress);
+    changeEveryTeam(db, progress, [](TeamRecord& team, std::uint32_t index) {
+        std::uint8_t* positions = team.current.positions;
+        std::memmove(positions + 1, positions, sizeof team.current.positions - 1);
+        positions[0] = static_cast<std::uint8_t>(index + 1);
+    });
+}
+
+struct MatchDayRef {
+    PackedDate date;
+    std::uint32_t index;
+};
+
+std::vector<MatchDayRef> matchDaysByDate(DataOps& db) {
+    std::vector<MatchDayRef> days;
+    const std::uint32_t n = db.matchDayCount();
+    for (std::uint32_t i = 0; i < n; ++i) {
+        MatchDayRecord day;
+        if (db.getMatchDay(i, day)) days.push_back({day.date, i});
+    }
+    std::sort(days.begin(), days.end(),
+              [](const MatchDayRef& a, const MatchDayRef& b) { return a.date < b.date; });
+    return days;
+}
+
+// Walks the window one day at a time from its start. Periods end on the recalculation weekday;
+// the walk ends with the period that holds the window's end, so the days after the end up to
+// that period's end advance the bar but count nothing.
+void walkWindow(DataOps& db, const LeagueRecord& league, const std::vector<MatchDayRef>& days,
+                Progress& progress) {
+    const bool weekly = db.hasOption(WeeklyPositions);
+    const int periodEnd = recalculationWeekday(db) + 1; // DateClass: 1 Monday .. 7 Sunday
+    const int round = db.hasOption(CombineRounds) ? kAllRounds : db.currentRound();
+    auto next = days.begin();
+    std::int32_t position = 0;
+    for (PackedDate d = league.windowStart; d != 0; d = DateClass::addDays(d, 1)) {
+        progress.setPosition(++position, true);
+        progress.pumpMessages();
+        while (next != days.end() && next->date < d) ++next;
+        if (d <= league.windowEnd && next != days.end() && next->date == d)
+            accumulateMatchDay(db, league, next->index, round);
+        if (DateClass::weekday(d) == periodEnd) {
+            if (weekly) updatePositions(db, progress);
+            if (d >= league.windowEnd) break;
+        }
+    }
+}
+
+void recompute(DataOps& db, const LeagueRecord& league, Progress& progress) {
+    const bool weekly = db.hasOption(WeeklyPositions);
+    std::string title(kTitle);
+    if (weekly)
+        title +=
+            " Every " + DateClass::weekdayName(DateClass::addDays(kAMonday, recalculationWeekday(db)), false);
+    // A window whose ends are no dates (reset while the league had no match days) counts nothing,
+    // like a window that ends before it starts.
+    const bool walkable = isDate(league.windowStart) && isDate(league.windowEnd);
+    progress.start(title, 0, walkable ? DateClass::daysBetween(league.windowStart, league.windowEnd) + 1 : 1);
+
+    resetTeams(db, progress);
+    const std::vector<MatchDayRef> days = matchDaysByDate(db);
+    if (!days.empty()) {
+        if (walkable)
+            walkWindow(db, league, days, progress);
+        else if (weekly)
+            updatePositions(db, progress);
+        if (!weekly) {
+            progress.setTitle(kPositionsTitle);
+            updatePositions(db, progress);
+        }
+    }
+    progress.close();
+}
+
+} // namespace
+
+ResultKind resultKind(int homeGoals, int awayGoals, std::uint16_t flags, std::uint32_t options) {
+    if (homeGoals > awayGoals) return HomeWin;
+    if (homeGoals < awayGoals) return AwayWin;
+    if (options & ShootOut) return (flags & FixtureHomeWonShootOut) ? HomeWonShootOut : AwayWonShootOut;
+    if (homeGoals == 0) return Draw00;
+    if (homeGoals == 1) return Draw11;
+    return DrawXX;
+}
+
+PackedDate firstMatchDay(DataOps& db) {
+    MatchDayRecord day;
+    return db.currentLeague() != 0 && db.getFirstMatchDay(day) ? day.date : 0;
+}
+
+PackedDate lastMatchDay(DataOps& db) {
+    MatchDayRecord day;
+    return db.currentLeague() != 0 && db.getLastMatchDay(day) ? day.date : 0;
+}
+
+PackedDate windowStart(DataOps& db) {
+    LeagueRecord league;
+    return readCurrentLeague(db, league) ? league.windowStart : 0;
+}
+
+PackedDate windowEnd(DataOps& db) {
+    LeagueRecord league;
+    return readCurrentLeague(db, league) ? league.windowEnd : 0;
+}
+
+void setStatisticsWindow(DataOps& db, PackedDate start, PackedDate end) {
+    if (start == kKeepWindowDate && end == kKeepWindowDate) return;
+    LeagueRecord league;
+    if (!readCurrentLeague(db, league)) return;
+    if (start != kKeepWindowDate) league.windowStart = start == kResetWindowDate ? firstMatchDay(db) : start;
+    if (end != kKeepWindowDate) league.windowEnd = end == kResetWindowDate ? lastMatchDay(db) : end;
+    db.saveLeague(league);
+}
+
+void recalculate(DataOps& db, PackedDate start, PackedDate end, Progress& progress) {
+    db.setStatisticsBusy(true);
+    setStatisticsWindow(db, start, end);
+    LeagueRecord league;
+    if (readCurrentLeague(db, league)) recompute(db, league, progress);
+    db.setStatisticsBusy(false);
+}
+
+} // namespace goalvane

@@ -1,0 +1,41 @@
+#pragma once
+
+// The recalculation of team statistics, positions and match-day counts. Statistics are derived
+// data: every team of the current league starts from its offsets, every played fixture inside
+// the league's statistics window is added in date order, and the teams of every division are
+// re-sorted and their positions recorded after each week (or once at the end).
+
+#include <cstdint>
+
+#include "league/StatisticIds.h"
+#include "store/PackedDate.h"
+
+namespace goalvane {
+
+class DataOps;
+class Progress;
+
+// Arguments of setStatisticsWindow and recalculate for each end of the window.
+constexpr PackedDate kKeepWindowDate = -1; // leave it as it is
+constexpr PackedDate kResetWindowDate = 0; // the first (last) match day of the league
+
+// Sets the current league's statistics window and saves the league.
+void setStatisticsWindow(DataOps& db, PackedDate start, PackedDate end);
+
+// Sets the window, then recomputes every team of the current league and the counts of its match
+// days, reporting through progress. A stored recalculation weekday outside Monday..Sunday
+// (a damaged file) is taken as Monday.
+void recalculate(DataOps& db, PackedDate start, PackedDate end, Progress& progress);
+
+// Date of the current league's first / last match day; 0 when it has none.
+PackedDate firstMatchDay(DataOps& db);
+PackedDate lastMatchDay(DataOps& db);
+// The current league's statistics window; 0 without a current league.
+PackedDate windowStart(DataOps& db);
+PackedDate windowEnd(DataOps& db);
+
+// How a fixture with that score and those flags (FixtureFlag) ended under the options word:
+// with "Shoot-Out Competition?" every draw is decided by the home team's shoot-out flag.
+ResultKind resultKind(int homeGoals, int awayGoals, std::uint16_t flags, std::uint32_t options);
+
+} // namespace goalvane

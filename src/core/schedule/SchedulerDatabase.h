@@ -1,0 +1,28 @@
+#pragma once
+
+// What the scheduler reads from the database and writes into it.
+
+#include "schedule/Scheduler.h"
+
+#include <vector>
+
+namespace goalvane {
+
+class DataOps;
+class Prompter;
+
+// The teams of the database's current division, in their stored order.
+std::vector<ScheduleEntrant> divisionEntrants(DataOps& db);
+
+// Commits the schedule as fixtures: for every match of a week that has a date, every fixture of
+// that date in the week's round that either team plays in is deleted (results included), and
+// unless one side is the dummy a new fixture is saved, at the home team's home field. Statistics
+// are not touched. False when a fixture could not be deleted or saved.
+bool commitSchedule(DataOps& db, const Scheduler& scheduler);
+
+// The commit as offered when the scheduler closes or changes division: only after a week date was
+// set (the flag is cleared either way), and only when message 1015 is answered Yes. True when the
+// schedule was committed.
+bool offerScheduleCommit(DataOps& db, Scheduler& scheduler, Prompter& prompter);
+
+} // namespace goalvane

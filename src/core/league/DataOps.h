@@ -94,16 +94,14 @@ public:
     // 2 (away) below the draw window, 0 (home) above it, else 1 (draw).
     int classifyPrediction(std::int32_t calc) const;
 
-    // Quick copies, refreshed on every load and by the operations that change them.
+    // Quick copies, refreshed on every load and by the operations that change them (set current
+    // round; the setters of the options word and of the pools match count).
     std::uint32_t options() const { return quickOptions_; }
     bool hasOption(Option option) const { return (quickOptions_ & option) != 0; }
     int poolsMatchCount() const { return quickPoolsMatchCount_; }
     int currentRound() const { return quickRound_; }
     // Result indicator k (0 home win, 1 draw 0-0, 2 draw 1-1, 3 draw X-X, 4 away win).
     char resultIndicator(int k) const { return k >= 0 && k < 5 ? quickIndicators_[k] : '\0'; }
-    // The options dialog keeps the quick copies in step with what it stores.
-    void setQuickOptions(std::uint32_t options) { quickOptions_ = options; }
-    void setQuickPoolsMatchCount(int count) { quickPoolsMatchCount_ = count; }
 
     // --- Reading ---------------------------------------------------------------------------
     // get at index / first / next (cursor + 1) / last; the record is copied into out.
@@ -228,6 +226,7 @@ private:
     bool getRelativeRecord(StackId stack, std::int32_t offset, void* out, std::size_t size);
     bool insertRecord(StackId stack, const void* record, std::size_t size);
     bool putRecord(StackId stack, std::uint32_t index, const void* record, std::size_t size, bool inPlace);
+    bool setOrderIfSized(StackId stack, Comparator cmp, std::size_t size);
     template <class T> bool getRecord(StackId stack, std::uint32_t index, T& out) {
         return getRecord(stack, index, &out, sizeof(T));
     }
@@ -238,10 +237,12 @@ private:
         return putRecord(stack, index, &record, sizeof(T), inPlace);
     }
 
-    // Lifecycle (DataOpsLoad.cpp, DataOpsConvert.cpp)
+    // Data file (DataOpsLoad.cpp, DataOpsConvert.cpp)
     bool readInto(std::FILE* f);
-    bool convert();
-    bool convertMatchDayGroups();
+    bool convert(bool& changed);
+    bool mergeMatchDayGroups();
+    bool resizeStack(StackId stack, std::size_t recordSize);
+    std::vector<std::uint32_t> leagueIds();
     bool checkRecordSizes();
     void adopt(DataOps&& fresh);
     void refreshQuickCopies();
@@ -250,20 +251,18 @@ private:
     std::string rememberedDataFile() const;
     void rememberDataFile(const std::string& name);
 
-    // Ids and helpers (LeagueOps.cpp, TeamOps.cpp)
+    // Records (LeagueOps.cpp, DivisionOps.cpp, TeamOps.cpp, FieldOps.cpp, ...)
     void applyIdRule(std::uint32_t& id, bool raisesCounter);
     StackId teamsStackOf(StackId teams) const { return teams ? teams : settings_.teamsStack; }
     void dropTeamIndex();
     bool buildTeamIndex();
     bool rebuildTeams(const DivisionRecord& division);
     void placeTeamsSorted(StackId teams, std::vector<TeamRecord>& records, bool intoEmptyStack);
-    void deleteDivisionRecords();
-    bool deleteCurrentLeague(std::uint32_t index);
-    bool deleteDivisionAtIndex(std::uint32_t index);
+    StackId leagueMemberStack(bool fields);
+    StackId ensureLeagueMemberStack(bool fields);
     bool ensureAliasStack();
     bool ensurePermStack();
     bool ensureCopySettingsStack();
-    template <class T> bool saveLeagueMember(T& record, bool fields);
 
     SettingsFile* settingsFile_;
     bool dirty_ = false;

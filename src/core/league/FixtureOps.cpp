@@ -1,0 +1,207 @@
+#include "league/DataOps.h"
+
+#include "app/Collation.h"
+#include "league/FixedText.h"
+#include "league/Orderings.h"
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+namespace goalvane {
+
+// --- Match days ------------------------------------------------------------------------------
+
+bool DataOps::getMatchDay(std::uint32_t index, MatchDayRecord& out) {
+    return getRecord(settings_.matchDaysStack, index, out);
+}
+
+bool DataOps::putMatchDay(std::uint32_t index, const MatchDayRecord& matchDay) {
+    if (!putRecord(settings_.matchDaysStack, index, matchDay, true)) return false;
+    markDirty();
+    return true;
+}
+
+bool DataOps::getFirstMatchDay(MatchDayRecord& out) {
+    return getMatchDay(0, out);
+}
+
+bool DataOps::getNextMatchDay(MatchDayRecord& out) {
+    return getRelativeRecord(settings_.matchDaysStack, 1, &out, sizeof out);
+}
+
+bool DataOps::getLastMatchDay(MatchDayRecord& out) {
+    const std::uint32_t n = matchDayCount();
+    return n > 0 && getMatchDay(n - 1, out);
+}
+
+std::uint32_t DataOps::matchDayCount() {
+    return store_.recordCount(settings_.matchDaysStack);
+}
+
+bool DataOps::getMatchDayByDate(PackedDate date, MatchDayRecord& out) {
+    if (!setOrderIfSized(settings_.matchDaysStack, compareMatchDays, sizeof(MatchDayRecord))) return false;
+    MatchDayRecord key{};
+    key.date = date;
+    if (store_.find(settings_.matchDaysStack, &key) < 0) return false;
+    out = key;
+    return true;
+}
+
+bool DataOps::hasMatchDay(PackedDate date) {
+    MatchDayRecord day;
+    return getMatchDayByDate(date, day);
+}
+
+bool DataOps::selectMatchDay(PackedDate date) {
+    markDirty();
+    MatchDayRecord day;
+    if (!getMatchDayByDate(date, day)) return false;
+    settings_.currentMatchDay = date;
+    settings_.fixturesStack = day.fixturesStack;
+    setOrderIfSized(day.fixturesStack, compareFixtureSequence, sizeof(FixtureRecord));
+    return true;
+}
+
+// --- Fixtures --------------------------------------------------------------------------------
+
+bool DataOps::getFixture(PackedDate date, std::uint32_t index, FixtureRecord& out) {
+    return selectMatchDay(date) && getRecord(settings_.fixturesStack, index, out);
+}
+
+std::uint32_t DataOps::fixtureCount(PackedDate date) {
+    MatchDayRecord day;
+    return getMatchDayByDate(date, day) ? store_.recordCount(day.fixturesStack) : 0;
+}
+
+std::int32_t DataOps::findFixtureByTeams(PackedDate date, FixtureRecord& fixture) {
+    MatchDayRecord day;
+    if (!getMatchDayByDate(date, day)) return -1;
+    FixtureRecord stored;
+    for (std::uint32_t i = 0; getRecord(day.fixturesStack, i, stored); ++i) {
+        if (stored.round == settings_.currentRound && stored.homeTeam == fixture.homeTeam &&
+            stored.awayTeam == fixture.awayTeam) {
+            fixture = stored;
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+bool DataOps::saveFixture(PackedDate date, const FixtureRecord& fixture) {
+    markDirty();
+    if (selectMatchDay(date)) {
+        const StackId stack = settings_.fixturesStack;
+        FixtureRecord stored;
+        for (std::uint32_t i = 0; getRecord(stack, i, stored);) {
+            if (stored.round != fixture.round || stored.homeTeam == 0 || stored.awayTeam == 0) {
+                ++i;
+                continue;
+            }
+            // The same match: the new fixture brings its result and, over a match not yet
+            // played, its status; everything else stays as stored.
+            if (stored.homeTeam == fixture.homeTeam && stored.awayTeam == fixture.awayTeam) {
+                if (fixture.status != kStatusNotPlayed) {
+                    stored.homeGoals = fixture.homeGoals;
+                    stored.awayGoals = fixture.awayGoals;
+                }
+                if (stored.status == kStatusNotPlayed) stored.status = fixture.status;
+                return putRecord(stack, i, stored, true);
+            }
+            // A team plays once per round and day: its other fixture goes.
+            const bool clash = stored.homeTeam == fixture.homeTeam || stored.homeTeam == fixture.awayTeam ||
+                               stored.awayTeam == fixture.homeTeam || stored.awayTeam == fixture.awayTeam;
+            if (clash)
+                store_.remove(stack, i);
+            else
+                ++i;
+        }
+    } else {
+        MatchDayRecord day{};
+        day.date = date;
+        day.fixturesStack = store_.createStack(0, sizeof(FixtureRecord));
+        if (day.fixturesStack == 0) return false;
+        if (!insertRecord(settings_.matchDaysStack, day) || !selectMatchDay(date)) {
+            store_.deleteStack(day.fixturesStack);
+            return false;
+        }
+    }
+    if (!insertRecord(settings_.fixturesStack, fixture)) return false;
+    renumberFixtures();
+    return true;
+}
+
+bool DataOps::putFixture(PackedDate date, std::uint32_t index, const FixtureRecord& fixture) {
+    if (!selectMatchDay(date)) return false;
+    return putRecord(settings_.fixturesStack, index, fixture, false);
+}
+
+bool DataOps::deleteFixture(std::uint32_t index, PackedDate date) {
+    if (!selectMatchDay(date)) return false;
+    const StackId stack = settings_.fixturesStack;
+    if (!store_.remove(stack, index)) return false;
+    if (store_.recordCount(stack) == 0) {
+        // A match day lives only as long as it has fixtures.
+        store_.deleteStack(stack);
+        settings_.fixturesStack = 0;
+        MatchDayRecord day;
+        for (std::uint32_t i = 0; getMatchDay(i, day); ++i) {
+            if (day.date == date && day.fixturesStack == stack) {
+                store_.remove(settings_.matchDaysStack, i);
+                break;
+            }
+        }
+    }
+    renumberFixtures();
+    return true;
+}
+
+void DataOps::renumberFixtures() {
+    const StackId stack = settings_.fixturesStack;
+    FixtureRecord fixture;
+    for (std::uint32_t i = 0; getRecord(stack, i, fixture); ++i) {
+        fixture.sequence = static_cast<std::uint16_t>(2 * (i + 1));
+        putRecord(stack, i, fixture, true);
+    }
+}
+
+// Sorted through the scratch stack by round, then the home team's division rank (higher
+// first), then the home team's name. Fixtures whose home teams are not both known compare equal.
+void DataOps::sortFixtures(PackedDate date) {
+    if (!selectMatchDay(date)) return;
+    const StackId stack = settings_.fixturesStack;
+    struct Home {
+        std::uint16_t rank;
+        std::string name;
+    };
+    std::unordered_map<std::uint32_t, Home> homes; // the home teams found, by id
+    FixtureRecord fixture;
+    TeamRecord team;
+    for (std::uint32_t i = 0; getRecord(stack, i, fixture); ++i)
+        if (!homes.count(fixture.homeTeam) && findTeam(fixture.homeTeam, team))
+            homes.emplace(fixture.homeTeam, Home{team.rank, std::string(textOf(team.name))});
+
+    const auto compare = [&homes](const std::uint8_t* a, const std::uint8_t* b) {
+        FixtureRecord x, y;
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        const auto hx = homes.find(x.homeTeam), hy = homes.find(y.homeTeam);
+        if (hx == homes.end() || hy == homes.end()) return 0;
+        return lstrcmpA(fixtureSortKey(x.round, hx->second.rank, hx->second.name).c_str(),
+                        fixtureSortKey(y.round, hy->second.rank, hy->second.name).c_str());
+    };
+    store_.deleteStack(FixedStack::Scratch);
+    if (store_.copyStack(stack, FixedStack::Scratch, compare, 1) != FixedStack::Scratch) {
+        store_.deleteStack(FixedStack::Scratch);
+        return;
+    }
+    for (std::uint32_t i = 0; getRecord(FixedStack::Scratch, i, fixture); ++i) {
+        fixture.sequence = static_cast<std::uint16_t>(2 * (i + 1));
+        putRecord(stack, i, fixture, true);
+    }
+    renumberFixtures();
+    store_.deleteStack(FixedStack::Scratch);
+    markDirty();
+}
+
+} // namespace goalvane

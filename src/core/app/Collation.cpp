@@ -4,6 +4,8 @@
 
 #include <unicode/ucol.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -30,14 +32,38 @@ const UCollator* collator() {
     return instance.get();
 }
 
+static_assert(std::endian::native == std::endian::little, "the widening below writes little-endian units");
+
+// Four bytes as four UTF-16 units (little-endian), spread apart in one 64-bit word.
+uint64_t widen(uint32_t bytes) {
+    uint64_t w = bytes;
+    w = (w | (w << 16)) & 0x0000FFFF0000FFFFull;
+    return (w | (w << 8)) & 0x00FF00FF00FF00FFull;
+}
+
 // A cp1252 text as UTF-16, on the stack when it fits (every cp1252 byte is one UTF-16 unit).
+// Keys are compared by the thousand in every re-sort, so the conversion widens eight bytes at a
+// time; only bytes 0x80..0x9F differ from their code points, and a second pass maps them when the
+// text has any.
 class Utf16Text {
 public:
     explicit Utf16Text(const char* cp1252) {
         const size_t length = cp1252 ? std::strlen(cp1252) : 0;
         if (length > kInline) heap_.reset(new UChar[length]);
         UChar* out = data();
-        for (size_t i = 0; i < length; ++i) out[i] = cp1252ToUnicode(static_cast<unsigned char>(cp1252[i]));
+        uint64_t typographic = 0; // bit 7 of a byte set when that byte is in 0x80..0x9F
+        size_t i = 0;
+        for (; i + 8 <= length; i += 8) {
+            uint64_t x;
+            std::memcpy(&x, cp1252 + i, 8);
+            typographic |= x & ~(x << 1) & ~(x << 2);
+            const uint64_t units[2] = {widen(uint32_t(x)), widen(uint32_t(x >> 32))};
+            std::memcpy(out + i, units, 16);
+        }
+        for (; i < length; ++i) out[i] = cp1252ToUnicode(static_cast<unsigned char>(cp1252[i]));
+        if (typographic & 0x8080808080808080ull)
+            for (i = 0; i < length - length % 8; ++i)
+                out[i] = cp1252ToUnicode(static_cast<unsigned char>(cp1252[i]));
         length_ = static_cast<int32_t>(length);
     }
     const UChar* data() const { return heap_ ? heap_.get() : inline_; }

@@ -30,9 +30,15 @@ TEST(Collation, OrdersAsEnglishTertiaryCollation) {
         "Malaga",
         "M\xE1laga",
         "Mallorca",
+        "Odense",
+        "\x8Ctzi", // the ligature sorts as its two letters
+        "Ofk",
         "resume",
         "Resume",
         "r\xE9sum\xE9", // an accent weighs more than case
+        "Sibenik Town",
+        "\x8Aibenik Town", // typographic bytes map to their letters, here S with caron
+        "Split",
         "Zurich",
         "Z\xFCrich",
         "Zvornik",
@@ -61,6 +67,7 @@ TEST(Collation, LongTextsDifferingAtTheEnd) {
     const std::string base(300, 'x');
     EXPECT_LT(lstrcmpA((base + "a").c_str(), (base + "A").c_str()), 0);
     EXPECT_GT(lstrcmpA((base + "b").c_str(), (base + "A").c_str()), 0);
+    EXPECT_LT(lstrcmpA(("\x80" + base).c_str(), ("E" + base).c_str()), 0); // the euro sign is no letter
     EXPECT_LT(collationKey((base + "a").c_str()), collationKey((base + "A").c_str()));
 }
 
@@ -87,8 +94,7 @@ TEST(Collation, SortKeysGiveTheComparisonOrder) {
         "Sibenik",
         "\x8Ctzi United",
         "Oetzi United",
-        "K\xF8"
-        "benhavn",
+        "K\370benhavn", // an octal escape: "b" would continue a hex one
         "Olympique Lyonnais",
         "Olympique de Marseille",
         "1. FC K\xF6ln",
@@ -104,6 +110,7 @@ TEST(Collation, SortKeysGiveTheComparisonOrder) {
         "Sevilla",
         "Z\xFCrich",
         "Zurich",
+        "\x84Quoted\x93 Rovers",
         "---",
         "",
         "Hamburger SV",

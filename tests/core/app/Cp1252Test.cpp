@@ -36,19 +36,14 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
         const char* utf8;
         const char* cp1252;
     } cases[] = {
-        {"\u0141\u00F3d\u017A", "?\xF3"
-                                "d?"}, // Polish letters outside the code page
-        {"\u0080\u009F", "??"},        // C1 controls that cp1252 uses for other characters
-        {"\U0001F600!", "?!"},         // beyond the basic plane
-        {"a\xC3", "a?"},               // cut off at the end
-        {"\xE2\x82"
-         "b",
-         "?b"},                // cut off before the next character
-        {"\xC0\xAF", "??"},    // overlong form
-        {"\xED\xA0\x80", "?"}, // encoded surrogate
-        {"\xBF"
-         "c",
-         "?c"}, // lone continuation byte
+        {"\u0141\u00F3d\u017A", "?\363d?"}, // Polish letters outside the code page
+        {"\u0080\u009F", "??"},             // C1 controls that cp1252 uses for other characters
+        {"\U0001F600!", "?!"},              // beyond the basic plane
+        {"a\xC3", "a?"},                    // cut off at the end
+        {"\342\202b", "?b"},                // cut off before the next character
+        {"\xC0\xAF", "??"},                 // overlong form
+        {"\xED\xA0\x80", "?"},              // encoded surrogate
+        {"\277c", "?c"},                    // lone continuation byte
     };
     for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
     EXPECT_EQ(utf8ToCp1252(std::string("n\0l", 3)), std::string("n\0l", 3));

@@ -1,5 +1,7 @@
 #include "predict/PermFile.h"
 
+#include "league/DataOps.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +49,20 @@ bool writePermFile(const std::string& path, const PermSet& perms) {
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+bool savePermFile(DataOps& db, const std::string& path) {
+    PermSet perms;
+    for (int k = 0; k < kPermCount; ++k)
+        if (!db.getPerm(k, perms[k])) return false;
+    return writePermFile(path, perms);
+}
+
+bool loadPermFile(DataOps& db, const std::string& path) {
+    const std::optional<PermSet> perms = readPermFile(path);
+    if (!perms) return false;
+    for (int k = 0; k < kPermCount; ++k) db.putPerm(k, (*perms)[k]);
+    return true;
 }
 
 } // namespace goalvane

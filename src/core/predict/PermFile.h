@@ -13,6 +13,8 @@
 
 namespace goalvane {
 
+class DataOps;
+
 using PermSet = std::array<PermRecord, kPermCount>;
 
 constexpr std::size_t kPermFileSize = sizeof(PermRecord) * kPermCount; // 696
@@ -26,5 +28,10 @@ std::optional<PermSet> readPermFile(const std::string& path);
 
 // Replaces the file whole: a failed write leaves the old file as it was.
 bool writePermFile(const std::string& path, const PermSet& perms);
+
+// The database's four perms into a perm file / from one. A file that cannot be opened or holds
+// fewer than 696 bytes is refused and the database's perms stay as they were.
+bool savePermFile(DataOps& db, const std::string& path);
+bool loadPermFile(DataOps& db, const std::string& path);
 
 } // namespace goalvane

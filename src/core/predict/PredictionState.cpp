@@ -241,9 +241,11 @@ void PredictionState::toggleColumn(std::size_t index, int column) {
 bool PredictionState::clearSelections() {
     const bool any = !view().empty();
     for (const CouponViewEntry& e : view()) {
-        FixtureRecord f = e.fixture;
+        FixtureRecord f;
+        const auto position = static_cast<std::uint32_t>(e.position);
+        if (!db_.getFixture(date_, position, f)) continue;
         f.couponColumns[perm_] = 0;
-        db_.putFixture(date_, static_cast<std::uint32_t>(e.position), f);
+        db_.putFixture(date_, position, f);
     }
     rebuildCouponView();
     return any;

@@ -1,0 +1,228 @@
+#include "exchange/ImportFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/MessageText.h"
+#include "core/exchange/TestLeague.h"
+#include "exchange/ExchangeReader.h"
+
+namespace goalvane {
+namespace {
+
+using test::FakeClipboard;
+using test::FakePrompter;
+using test::readFile;
+using test::TempDir;
+using test::TestLeague;
+using test::writeFile;
+
+class ImportFlowTest : public ::testing::Test {
+protected:
+    ImportSummary importText(std::string_view bytes, std::uint16_t flags = ImportAllDates,
+                             PackedDate start = 0, PackedDate end = 0) {
+        writeFile(dir.file("in.lgx"), bytes);
+        ImportParameters parameters;
+        parameters.fileName = dir.file("in.lgx");
+        parameters.flags = flags;
+        parameters.start = start;
+        parameters.end = end;
+        return importExchange(league.data, parameters, options(), progress, prompter, &clipboard);
+    }
+    ImportOptions options() const {
+        ImportOptions o;
+        o.errorFile = dir.file("IMPORT.ERR");
+        o.unixMode = true;
+        return o;
+    }
+    std::vector<test::DatedRecord> fixtures() { return test::allFixtures(league.data); }
+
+    TempDir dir;
+    TestLeague league;
+    NoProgress progress;
+    FakePrompter prompter;
+    FakeClipboard clipboard;
+};
+
+TEST_F(ImportFlowTest, AddsEveryFieldOfALine) {
+    const ImportSummary summary =
+        importText("1997.08.16.02:Town A:2:1:City C:1:Field 1:Ref One:Line Two:Line Three:7:-5:0:12:99\n");
+    EXPECT_TRUE(summary.read);
+    EXPECT_EQ(summaryLine(summary), "1 new, 0 updated, 0 rejected");
+    const auto all = fixtures();
+    ASSERT_EQ(all.size(), 1u);
+    const FixtureRecord& f = all[0].fixture;
+    EXPECT_EQ(all[0].date, packDate(1997, 8, 16));
+    EXPECT_EQ(f.round, 2);
+    EXPECT_EQ(f.homeTeam, league.id("Town A"));
+    EXPECT_EQ(f.awayTeam, league.id("City C"));
+    EXPECT_EQ(f.homeGoals, 2);
+    EXPECT_EQ(f.awayGoals, 1);
+    EXPECT_EQ(f.status, 1);
+    EXPECT_EQ(f.venue, league.id("Field 1"));
+    EXPECT_EQ(f.referee, league.id("Ref One"));
+    EXPECT_EQ(f.linesman1, league.id("Line Two"));
+    EXPECT_EQ(f.linesman2, league.id("Line Three"));
+    EXPECT_EQ(f.couponNumber, 7);
+    EXPECT_EQ(f.flags, FixtureOnCoupon);
+    EXPECT_EQ(f.prediction[0], -5);
+    EXPECT_EQ(f.prediction[2], 12);
+    EXPECT_EQ(f.prediction[3], 99);
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(ImportFlowTest, UnknownVenuesAndOfficialsAreLeftEmpty) {
+    importText("1997.08.16.00:Town A:2:1:City C:1:Nowhere:Nobody:::0\n");
+    const auto all = fixtures();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].fixture.venue, 0u);
+    EXPECT_EQ(all[0].fixture.referee, 0u);
+}
+
+TEST_F(ImportFlowTest, AResultUpdatesTheStoredFixtureAndKeepsAPlayedStatus) {
+    const PackedDate date = packDate(1997, 8, 16);
+    FixtureRecord stored = league.fixture("Town A", "Town B", 0, 0, 0, 0);
+    stored.couponNumber = 4;
+    stored.flags = FixtureOnCoupon;
+    stored.venue = league.id("Park 2");
+    league.add(date, stored);
+    league.add(date, league.fixture("City C", "Rovers D", 0, 1, 1, 3));
+
+    const ImportSummary summary = importText("1997.08.16.00:Town A:2:1:Town B:1:::::0\n"
+                                             "1997.08.16.00:City C:4:0:Rovers D:1:::::0\n");
+    EXPECT_EQ(summaryLine(summary), "0 new, 2 updated, 0 rejected");
+    const auto all = fixtures();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].fixture.status, 1);
+    EXPECT_EQ(all[0].fixture.homeGoals, 2);
+    EXPECT_EQ(all[0].fixture.couponNumber, 4);
+    EXPECT_EQ(all[0].fixture.venue, league.id("Park 2"));
+    EXPECT_EQ(all[1].fixture.status, 3); // not 0, so kept
+    EXPECT_EQ(all[1].fixture.homeGoals, 4);
+}
+
+TEST_F(ImportFlowTest, ATeamThroughAReplacementIsMergedOntoTheReplacementsTeam) {
+    TeamAliasRecord alias{};
+    setText(alias.replaceName, "Towne Athletic");
+    setText(alias.withName, "Town A");
+    ASSERT_TRUE(league.data.saveAlias(alias));
+    const ImportSummary summary = importText("1997.08.16.00:Towne Athletic:2:1:Town B:1:::::0\n");
+    EXPECT_EQ(summary.added, 1);
+    ASSERT_EQ(fixtures().size(), 1u);
+    EXPECT_EQ(fixtures()[0].fixture.homeTeam, league.id("Town A"));
+}
+
+TEST_F(ImportFlowTest, ASeparatorLineChangesTheSeparatorFromThereOn) {
+    const ImportSummary summary = importText("1997.08.16.00:Town A:2:1:Town B:1:::::0\n"
+                                             "SEPARATOR=59\n"
+                                             "1997.08.17.00;City C;0;0;Rovers D;1;;;;;0\n"
+                                             "1997.08.18.00:City C:0:0:Rovers D:1:::::0\n");
+    EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 0 rejected");
+    const auto all = fixtures();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].date, packDate(1997, 8, 17));
+}
+
+TEST_F(ImportFlowTest, CrLfAndLfFilesImportAlike) {
+    const std::string lines = "1997.08.16.00:Town A:2:1:Town B:1:::::0\n"
+                              "1997.08.16.01:City C:0:3:Town A:1:::::0\n";
+    std::string crlf;
+    for (const char c : lines) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(importText(crlf).added, 2);
+
+    TestLeague fromLf;
+    writeFile(dir.file("lf.lgx"), lines);
+    const ImportParameters parameters{0, 0, ImportAllDates, dir.file("lf.lgx")};
+    EXPECT_EQ(importExchange(fromLf.data, parameters, options(), progress, prompter, nullptr).added, 2);
+
+    const auto a = fixtures();
+    const auto b = test::allFixtures(fromLf.data);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].date, b[i].date);
+        EXPECT_EQ(std::memcmp(&a[i].fixture, &b[i].fixture, sizeof(FixtureRecord)), 0);
+    }
+}
+
+TEST_F(ImportFlowTest, TheShortestLineIsReadOnlyWithALineEnd) {
+    const std::uint32_t division = league.addDivision("Short", 0);
+    league.addTeam(division, "A");
+    league.addTeam(division, "B");
+    const std::string shortest = "1997.08.16.00:A:1:0:B:1:::::0";
+    EXPECT_EQ(importText(shortest + "\n").added, 1);
+    EXPECT_EQ(importText("1997.08.16.01:A:1:0:B:1:::::0").added, 0);
+    EXPECT_EQ(importText("1997.08.16.01:A:1:0:B:1:::::0\r\n").added, 1);
+}
+
+TEST_F(ImportFlowTest, RejectedLinesGoToTheErrorFileWithTheirNumbersAndReasons) {
+    writeFile(dir.file("IMPORT.ERR"), "an old error file\n");
+    const ImportSummary summary = importText("FILE(SOCCER.STK)\n"
+                                             "1997.08.16.08:Town A:2:1:Town B:1:::::0\n"
+                                             "1997.02.31.00:Town A:2:1:Town B:1:::::0\n"
+                                             "1997.08.16.00:Town A:2:1:Town B:9:::::0\n"
+                                             "1997.08.16.00:Town Q:2:1:Town B:1:::::0\n"
+                                             "a line that is passed over\n"
+                                             "1997.08.16.00:Town A:2:1:Town B:1:::::0\n");
+    EXPECT_EQ(summaryLine(summary), "1 new, 0 updated, 4 rejected");
+    EXPECT_EQ(readFile(dir.file("IMPORT.ERR")),
+              messageText(514, "2") +
+                  " (the round must be 0 to 7)\n1997.08.16.08:Town A:2:1:Town B:1:::::0\n" +
+                  messageText(514, "3") +
+                  " (the date is not a real date)\n1997.02.31.00:Town A:2:1:Town B:1:::::0\n" +
+                  messageText(514, "4") +
+                  " (the status must be 0 to 7)\n1997.08.16.00:Town A:2:1:Town B:9:::::0\n" +
+                  messageText(514, "5") +
+                  " (no team is named \"Town Q\")\n1997.08.16.00:Town Q:2:1:Town B:1:::::0\n");
+}
+
+TEST_F(ImportFlowTest, AnImportWithoutRejectionsLeavesNoErrorFile) {
+    writeFile(dir.file("IMPORT.ERR"), "an old error file\n");
+    importText("1997.08.16.00:Town A:2:1:Town B:1:::::0\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("IMPORT.ERR")));
+}
+
+TEST_F(ImportFlowTest, ADateRangeRejectsTheLinesOutsideIt) {
+    const ImportSummary summary = importText("1997.08.15.00:Town A:2:1:Town B:1:::::0\n"
+                                             "1997.08.16.00:Town A:2:1:Town B:1:::::0\n"
+                                             "1997.08.17.00:Town A:2:1:Town B:1:::::0\n"
+                                             "1997.08.18.00:Town A:2:1:Town B:1:::::0\n",
+                                             0, packDate(1997, 8, 16), packDate(1997, 8, 17));
+    EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 2 rejected");
+    EXPECT_EQ(summary.start, packDate(1997, 8, 16));
+    EXPECT_EQ(summary.end, packDate(1997, 8, 17));
+}
+
+TEST_F(ImportFlowTest, ImportsTheClipboardsText) {
+    clipboard.content = "1997.08.16.00:Town A:2:1:Town B:1:::::0\r\n";
+    ImportParameters parameters;
+    parameters.flags = ImportAllDates | ImportFromClipboard;
+    const ImportSummary summary =
+        importExchange(league.data, parameters, options(), progress, prompter, &clipboard);
+    EXPECT_TRUE(summary.read);
+    EXPECT_EQ(summary.added, 1);
+}
+
+TEST_F(ImportFlowTest, AnUnreadableSourceShowsMessage3013AndImportsNothing) {
+    ImportParameters parameters;
+    parameters.fileName = dir.file("missing.lgx");
+    EXPECT_FALSE(importExchange(league.data, parameters, options(), progress, prompter, &clipboard).read);
+    clipboard.content.reset();
+    parameters.flags = ImportFromClipboard;
+    EXPECT_FALSE(importExchange(league.data, parameters, options(), progress, prompter, &clipboard).read);
+    EXPECT_EQ(prompter.asked, (std::vector<int>{3013, 3013}));
+    EXPECT_TRUE(fixtures().empty());
+}
+
+TEST_F(ImportFlowTest, StopsAfterThirtyThousandParsedLinesWithMessage516) {
+    std::string text;
+    for (int i = 0; i < kExchangeRecordLimit; ++i) text += "1997.08.16.08:Town A:2:1:Town B:1:::::0\n";
+    text += "1997.08.16.00:Town A:2:1:Town B:1:::::0\n";
+    const ImportSummary summary = importText(text);
+    EXPECT_EQ(summary.rejected, kExchangeRecordLimit);
+    EXPECT_EQ(summary.added, 0);
+    EXPECT_EQ(prompter.asked, std::vector<int>{516});
+}
+
+} // namespace
+} // namespace goalvane

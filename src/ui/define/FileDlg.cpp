@@ -1,0 +1,81 @@
+#include "ui/define/FileDlg.h"
+
+#include "ui/help/HelpWindow.h"
+#include "ui/platform/DialogUnits.h"
+#include "ui/platform/WindowPlacement.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace goalvane {
+
+FileDlg::FileDlg(QWidget* owner, const QString& fileName, const QString& filter)
+    : QDialog(owner), fileName_(fileName), filter_(filter) {
+    setObjectName(QStringLiteral("FileDlg"));
+    setWindowTitle(QStringLiteral("Load/Save Dialog"));
+    const struct {
+        int id;
+        const char* text;
+        int row, column;
+    } buttons[] = {{SaveButton, "Save", 0, 0},
+                   {LoadButton, "Load", 0, 1},
+                   {HelpButton, "Help", 1, 0},
+                   {CancelButton, "Cancel", 1, 1}};
+    auto* layout = new QGridLayout(this);
+    for (const auto& def : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
+        button->setObjectName(QStringLiteral("c%1").arg(def.id));
+        button->setAutoDefault(false);
+        const int id = def.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
+        layout->addWidget(button, def.row, def.column);
+    }
+    setMinimumSize(dialogUnits(this, 146, 66));
+}
+
+int FileDlg::run() {
+    adjustSize();
+    centreWindow(this);
+    return exec();
+}
+
+void FileDlg::command(int id) {
+    switch (id) {
+    case SaveButton:
+        done(chooseFile(true) ? SaveButton : CancelButton);
+        break;
+    case LoadButton:
+        done(chooseFile(false) ? LoadButton : CancelButton);
+        break;
+    case HelpButton:
+        showHelp(this, QStringLiteral("File Dialog"));
+        break;
+    case CancelButton:
+        done(CancelButton);
+        break;
+    default:
+        break;
+    }
+}
+
+void FileDlg::reject() {
+    command(CancelButton);
+}
+
+bool FileDlg::chooseFile(bool save) {
+    QFileDialog dialog(this, save ? QStringLiteral("Save As") : QStringLiteral("Open"), QDir::currentPath(),
+                       filter_);
+    dialog.setObjectName(QStringLiteral("FileDlgChooser"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Neither dialog insists that the file exists nor asks before overwriting: the callers ask.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(fileName_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    fileName_ = dialog.selectedFiles().constFirst();
+    return true;
+}
+
+} // namespace goalvane

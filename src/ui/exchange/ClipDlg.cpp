@@ -1,0 +1,164 @@
+#include "ui/exchange/ClipDlg.h"
+
+#include "app/PathPieces.h"
+#include "app/Prompter.h"
+#include "league/FixedText.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/platform/AnsiText.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace goalvane {
+
+namespace {
+
+QLineEdit* pageEdit(int id, std::uint16_t page, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::number(page), parent);
+    edit->setObjectName(QStringLiteral("c%1").arg(id));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    edit->setMaxLength(5);
+    return edit;
+}
+
+// A page number as a 16-bit value; an empty field reads 0.
+std::uint16_t pageOf(const QLineEdit* edit) {
+    return std::uint16_t(std::min(edit->text().toUInt(), 65535u));
+}
+
+} // namespace
+
+ClipDlg::ClipDlg(QWidget* owner, const CopySettingsRecord& settings, bool unixMode)
+    : QDialog(owner), settings_(settings) {
+    setObjectName(QStringLiteral("ClipDlg"));
+    setWindowTitle(QStringLiteral("Copy To ClipBoard/File"));
+
+    auto* pages = new QGroupBox(QStringLiteral("Page Range"), this);
+    startPage_ = pageEdit(StartPage, settings_.firstPage, pages);
+    endPage_ = pageEdit(EndPage, settings_.lastPage, pages);
+    auto* pageLayout = new QFormLayout(pages);
+    pageLayout->addRow(QStringLiteral("Start"), startPage_);
+    pageLayout->addRow(QStringLiteral("End"), endPage_);
+
+    auto* copyTo = new QGroupBox(QStringLiteral("Copy To"), this);
+    clipboard_ = new QCheckBox(QStringLiteral("Clipboard"), copyTo);
+    clipboard_->setObjectName(QStringLiteral("c401"));
+    clipboard_->setChecked(settings_.flags & CopyToClipboard);
+    file_ = new QCheckBox(QStringLiteral("File"), copyTo);
+    file_->setObjectName(QStringLiteral("c402"));
+    file_->setChecked(settings_.flags & CopyToFile);
+    auto* copyLayout = new QVBoxLayout(copyTo);
+    copyLayout->addWidget(clipboard_);
+    copyLayout->addWidget(file_);
+
+    auto* mode =
+        new QLabel(unixMode ? QStringLiteral("Unix® mode is ON!") : QStringLiteral("DOS mode is ON!"), this);
+    mode->setObjectName(QStringLiteral("c407"));
+    mode->setAlignment(Qt::AlignCenter);
+
+    auto* buttons = new QHBoxLayout;
+    const struct {
+        int id;
+        const char* text;
+    } buttonDefs[] = {{ContinueButton, "Continue"}, {CancelButton, "Cancel"}, {HelpButton, "Help"}};
+    for (const auto& def : buttonDefs) {
+        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
+        button->setObjectName(QStringLiteral("c%1").arg(def.id));
+        button->setDefault(def.id == ContinueButton);
+        const int id = def.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
+        buttons->addWidget(button);
+    }
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(pages);
+    groups->addWidget(copyTo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(groups);
+    layout->addWidget(mode);
+    layout->addLayout(buttons);
+}
+
+int ClipDlg::run() {
+    adjustSize();
+    centreWindow(this);
+    return exec();
+}
+
+void ClipDlg::command(int id) {
+    switch (id) {
+    case ContinueButton:
+        takeControls();
+        if ((settings_.flags & CopyToFile) && !chooseFile()) return;
+        if (!(settings_.flags & (CopyToClipboard | CopyToFile))) {
+            messageBox(this, 512, StyleInformationOk);
+            return;
+        }
+        done(1);
+        break;
+    case CancelButton:
+        done(2);
+        break;
+    case HelpButton:
+        showHelp(this, QStringLiteral("Clipboard Dialog"));
+        break;
+    default:
+        break;
+    }
+}
+
+void ClipDlg::reject() {
+    command(CancelButton);
+}
+
+void ClipDlg::takeControls() {
+    settings_.firstPage = pageOf(startPage_);
+    settings_.lastPage = pageOf(endPage_);
+    settings_.flags = std::uint16_t((settings_.flags & ~(CopyToClipboard | CopyToFile)) |
+                                    (clipboard_->isChecked() ? CopyToClipboard : 0) |
+                                    (file_->isChecked() ? CopyToFile : 0));
+}
+
+bool ClipDlg::chooseFile() {
+    const std::string extension(textOf(settings_.extension));
+    QFileDialog dialog(this, QStringLiteral("Save As"), QString(),
+                       QStringLiteral("Clipboard Files (*.%1)").arg(fromAnsi(extension)));
+    dialog.setObjectName(QStringLiteral("ClipDlgChooser"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString preset = fromAnsi(textOf(settings_.fileName));
+    // A pattern such as "*.txt" only says what to look for; it names no file.
+    if (!preset.contains(QLatin1Char('*')) && !preset.contains(QLatin1Char('?'))) dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const std::string name = replaceExtension(toAnsi(chosen), extension);
+    // The record holds 254 characters of code page 1252: a name it cannot hold exactly would
+    // send the report to another file.
+    if (!fitsAnsi(chosen) || name.size() >= sizeof settings_.fileName) {
+        messageBox(this, 3014, StyleStopOk);
+        return false;
+    }
+    setText(settings_.fileName, name);
+    return true;
+}
+
+bool QtCopyChoice::run(CopySettingsRecord& settings, bool unixMode) {
+    ClipDlg dialog(owner_, settings, unixMode);
+    if (dialog.run() != 1) return false;
+    settings = dialog.settings();
+    return true;
+}
+
+} // namespace goalvane

@@ -1,5 +1,7 @@
 #include "predict/PermFile.h"
 
+#include "league/DataOps.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -98,6 +100,36 @@ TEST_F(PermFileTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(writePermFile(path("taken.PRM"), samplePerms())) << "a folder in the way";
     EXPECT_EQ(old, readBytes(path("MASTER.PRM")));
     EXPECT_EQ(2u, std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
+}
+
+TEST_F(PermFileTest, DatabasePermsGoThroughTheFileByteForByte) {
+    DataOps db;
+    const PermSet perms = samplePerms();
+    for (int k = 0; k < kPermCount; ++k) db.putPerm(k, perms[k]);
+    ASSERT_TRUE(savePermFile(db, path("MASTER.PRM")));
+
+    DataOps other;
+    ASSERT_TRUE(loadPermFile(other, path("MASTER.PRM")));
+    for (int k = 0; k < kPermCount; ++k) {
+        PermRecord perm;
+        ASSERT_TRUE(other.getPerm(k, perm));
+        EXPECT_EQ(0, std::memcmp(&perms[k], &perm, sizeof perm)) << "perm " << k + 1;
+    }
+}
+
+TEST_F(PermFileTest, ARefusedFileLeavesTheDatabasePerms) {
+    DataOps db;
+    const PermSet perms = samplePerms();
+    for (int k = 0; k < kPermCount; ++k) db.putPerm(k, perms[k]);
+    writeBytes(path("short.PRM"), std::vector<std::uint8_t>(600, 0xEE));
+
+    EXPECT_FALSE(loadPermFile(db, path("short.PRM")));
+    EXPECT_FALSE(loadPermFile(db, path("none.PRM")));
+    for (int k = 0; k < kPermCount; ++k) {
+        PermRecord perm;
+        ASSERT_TRUE(db.getPerm(k, perm));
+        EXPECT_EQ(0, std::memcmp(&perms[k], &perm, sizeof perm)) << "perm " << k + 1;
+    }
 }
 
 } // namespace

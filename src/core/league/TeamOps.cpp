@@ -4,6 +4,8 @@
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 
+#include <cstring>
+
 namespace goalvane {
 
 // --- Reading ---------------------------------------------------------------------------------
@@ -99,6 +101,9 @@ bool DataOps::saveTeam(TeamRecord& team) {
     // instead of being deleted and then not stored again.
     DivisionRecord division;
     if (findDivision(team.divisionId, &division) < 0) return false;
+    // The team carries its division's rank and criteria, so its key sorts it as the division says.
+    team.rank = division.rank;
+    std::memcpy(team.criteria, division.criteria, sizeof team.criteria);
     const bool stored = team.id != 0;
     applyIdRule(team.id, true);
     if (stored) deleteTeam(team.id);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -100,6 +101,29 @@ TEST_F(SchedulePatternConverterFiles, ReportsEachFailureWithItsCode) {
         EXPECT_EQ(result.messages, c.messages);
     }
     EXPECT_FALSE(std::filesystem::exists(path("out")));
+}
+
+TEST_F(SchedulePatternConverterFiles, ASourceConvertedOntoItselfIsReadBeforeItIsReplaced) {
+    write("x", "LABEL:5,,12\r\nLABEL:7\n");
+    const PatternConversion result = convertSchedulePattern({path("x"), path("x")});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.messages, "\nConverting " + path("x") + " to " + path("x") + "\n\nFinished!\n");
+    EXPECT_EQ(read("x"), "500127");
+}
+
+TEST_F(SchedulePatternConverterFiles, ReplacesTheDestinationLeavingNothingBesideIt) {
+    write("source.txt", "LABEL:1\n");
+    write("target.sch", "old");
+    std::filesystem::create_symlink(path("target.sch"), path("link.sch"));
+    ASSERT_EQ(convertSchedulePattern({path("source.txt"), path("link.sch")}).code, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.sch"))); // written through to the file it names
+    EXPECT_EQ(read("target.sch"), "1");
+    ASSERT_EQ(convertSchedulePattern({path("source.txt"), path("new.sch")}).code, 0);
+    EXPECT_EQ(read("new.sch"), "1");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path("")))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"link.sch", "new.sch", "source.txt", "target.sch"}));
 }
 
 TEST_F(SchedulePatternConverterFiles, AFailedWriteIsNotReportedAsFinished) {

@@ -1,0 +1,85 @@
+#include "CliSupport.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/MessageText.h"
+#include "app/Progress.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "league/Statistics.h"
+#include "store/DateClass.h"
+
+namespace goalvane::cli {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "gvane-cli: %s\n", message.c_str());
+    return 1;
+}
+
+bool loadDataFile(DataOps& data, const std::string& path) {
+    if (data.load(path)) return true;
+    if (data.lastLoadError() == DataOps::LoadError::Damaged)
+        fail(path + " is damaged or is not a Goalvane data file; it was left as it is");
+    else
+        fail("cannot read " + path);
+    return false;
+}
+
+bool saveDataFile(DataOps& data, const std::string& path) {
+    if (data.save(path)) return true;
+    fail("cannot write " + path + "; the file was left as it was");
+    return false;
+}
+
+bool selectLeagueOption(DataOps& data, const Arguments& arguments) {
+    if (!arguments.has(kLeagueOption.name)) return true;
+    const std::string name = arguments.value(kLeagueOption.name);
+    LeagueRecord league;
+    for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
+        if (textOf(league.name) == name) return data.selectLeague(league.id);
+    fail("there is no league named \"" + name + "\"");
+    return false;
+}
+
+bool unixMode(const DataOps& data, const Arguments& arguments) {
+    if (arguments.has(kUnixOption.name)) return true;
+    if (arguments.has(kDosOption.name)) return false;
+    return data.hasOption(UnixMode);
+}
+
+void recalculateEveryLeague(DataOps& data) {
+    const std::uint32_t current = data.currentLeague();
+    std::vector<std::uint32_t> leagues;
+    LeagueRecord league;
+    for (std::uint32_t i = 0; data.getLeague(i, league); ++i) leagues.push_back(league.id);
+    NoProgress progress;
+    for (const std::uint32_t id : leagues)
+        if (data.selectLeague(id)) recalculate(data, kResetWindowDate, kResetWindowDate, progress);
+    data.selectLeague(current);
+}
+
+std::optional<PackedDate> parseDate(std::string_view text) {
+    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const auto number = [&](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (const char c : text.substr(at, length)) value = value * 10 + (c - '0');
+        return value;
+    };
+    const PackedDate date = packDate(number(0, 4), number(4, 2), number(6, 2));
+    if (date == 0 || !DateClass::isValid(date)) return std::nullopt;
+    return date;
+}
+
+void writeOut(std::string_view bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+int ErrorPrompter::ask(int number, int, std::string_view arg1, std::string_view arg2) {
+    std::fprintf(stderr, "gvane-cli: %s: %s\n", messageCaption(number).c_str(),
+                 messageText(number, arg1, arg2).c_str());
+    return ResultOk;
+}
+
+} // namespace goalvane::cli

@@ -1,0 +1,80 @@
+// gvane-cli export DATA.STK OUT.LGX --from YYYYMMDD --to YYYYMMDD
+
+#include <cstdio>
+
+#include "CliSupport.h"
+#include "Command.h"
+#include "app/Progress.h"
+#include "exchange/ExportFlow.h"
+#include "league/DataOps.h"
+
+namespace goalvane::cli {
+namespace {
+
+constexpr Option kOptions[] = {
+    kLeagueOption,
+    {"--from", "YYYYMMDD", "first fixture date to export (required)"},
+    {"--to", "YYYYMMDD", "last fixture date to export (required)"},
+    {"--calc", "", "add the four prediction CALC values to every line"},
+    {"--pools-only", "", "export only pools matches"},
+    {"--changed", "", "export only fixtures changed since their last export, and clear their changed flag"},
+    {"--append", "", "add to the end of OUT.LGX instead of replacing it"},
+    {"--header", "FILE", "copy the header template FILE first, with its placeholders filled in"},
+    {"--separator", "C", "the field separator, one character (default \":\")"},
+    kUnixOption,
+    kDosOption,
+};
+
+constexpr CommandSpec kSpec{
+    "export", "DATA.STK OUT.LGX", "write a league's fixtures to an exchange file",
+    "Writes the fixtures of the current league dated --from to --to as exchange lines to OUT.LGX (replaced "
+    "unless --append). Line ends follow the database's Unix mode option unless --unix or --dos. The database "
+    "is saved only when --changed cleared changed flags. In a header template %UserName% stays empty.",
+    kOptions};
+
+int run(const Arguments& arguments) {
+    const std::string& path = arguments.operand(0);
+    ExportParameters parameters;
+    parameters.exportFile = arguments.operand(1);
+    for (auto [option, date] : {std::pair{"--from", &parameters.start}, std::pair{"--to", &parameters.end}}) {
+        const std::optional<PackedDate> given = parseDate(arguments.value(option));
+        if (!given) return fail(std::string(option) + " YYYYMMDD is required");
+        *date = *given;
+    }
+    const std::pair<const char*, ExportFlag> switches[] = {
+        {"--calc", ExportCalcValues},
+        {"--pools-only", ExportPoolsOnly},
+        {"--append", ExportAppend},
+        {"--changed", ExportChangedOnly},
+    };
+    for (const auto& [option, flag] : switches)
+        if (arguments.has(option)) parameters.flags |= flag;
+    if (arguments.has("--header")) {
+        parameters.flags |= ExportUseHeader;
+        parameters.headerFile = arguments.value("--header");
+    }
+    ExportOptions options;
+    if (arguments.has("--separator")) {
+        const std::string separator = arguments.value("--separator");
+        if (separator.size() != 1) return fail("--separator takes one character");
+        options.separator = separator[0];
+    }
+    options.dataFile = path;
+
+    DataOps data;
+    if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;
+    options.unixMode = unixMode(data, arguments);
+    NoProgress progress;
+    ErrorPrompter prompter;
+    const ExportResult result = exportFixtures(data, parameters, options, progress, prompter, nullptr);
+    if (!result.written) return fail("cannot write " + parameters.exportFile);
+    if (result.flagsCleared > 0 && !saveDataFile(data, path)) return 1;
+    std::printf("%d fixtures exported\n", result.lines);
+    return 0;
+}
+
+} // namespace
+
+extern const Command exportCommand{kSpec, run};
+
+} // namespace goalvane::cli

@@ -1,0 +1,61 @@
+// gvane-cli info DATA.STK
+
+#include <cstdio>
+#include <vector>
+
+#include "CliSupport.h"
+#include "Command.h"
+#include "app/DateText.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+
+namespace goalvane::cli {
+namespace {
+
+constexpr Option kOptions[] = {kLeagueOption};
+
+constexpr CommandSpec kSpec{
+    "info", "DATA.STK", "describe a database",
+    "Shows the data file's version and, for every league, its divisions with their team "
+    "counts, its match days and fixtures and its statistics window. Saves nothing.",
+    kOptions};
+
+std::string windowDate(PackedDate date) {
+    return date == 0 ? std::string("not set") : dateText(date);
+}
+
+int run(const Arguments& arguments) {
+    DataOps data;
+    if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
+    std::printf("Version: %u\n", data.settings().table.version);
+
+    const std::uint32_t current = data.currentLeague();
+    std::vector<std::uint32_t> leagues;
+    LeagueRecord league;
+    for (std::uint32_t i = 0; data.getLeague(i, league); ++i) leagues.push_back(league.id);
+    std::printf("Leagues: %zu\n", leagues.size());
+    for (const std::uint32_t id : leagues) {
+        if (!data.selectLeague(id) || data.findLeague(id, &league) < 0) continue;
+        std::printf("\nLeague: %s%s\n", std::string(textOf(league.name)).c_str(),
+                    id == current ? " (current)" : "");
+        std::printf("  Statistics window: %s to %s\n", windowDate(league.windowStart).c_str(),
+                    windowDate(league.windowEnd).c_str());
+        std::vector<PackedDate> days;
+        MatchDayRecord day;
+        for (std::uint32_t i = 0; data.getMatchDay(i, day); ++i) days.push_back(day.date);
+        std::uint32_t fixtures = 0;
+        for (const PackedDate date : days) fixtures += data.fixtureCount(date);
+        std::printf("  Match days: %zu\n  Fixtures: %u\n", days.size(), fixtures);
+        DivisionRecord division;
+        for (std::uint32_t i = 0; data.getDivision(i, division); ++i)
+            std::printf("  Division: %s, %u teams\n", std::string(textOf(division.name)).c_str(),
+                        data.teamCount(division.teamsStack));
+    }
+    return 0;
+}
+
+} // namespace
+
+extern const Command infoCommand{kSpec, run};
+
+} // namespace goalvane::cli

@@ -1,0 +1,32 @@
+// gvane-cli new DATA.STK
+
+#include <filesystem>
+
+#include "CliSupport.h"
+#include "Command.h"
+#include "league/DataOps.h"
+
+namespace goalvane::cli {
+namespace {
+
+constexpr CommandSpec kSpec{
+    "new",
+    "DATA.STK",
+    "create a new empty database",
+    "Creates a new, empty database and saves it to DATA.STK. An existing file is never replaced.",
+    {}};
+
+int run(const Arguments& arguments) {
+    const std::string& path = arguments.operand(0);
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        return fail(path + " already exists; it was left as it is");
+    DataOps data;
+    return data.save(path, true) ? 0 : fail("cannot write " + path);
+}
+
+} // namespace
+
+extern const Command newCommand{kSpec, run};
+
+} // namespace goalvane::cli

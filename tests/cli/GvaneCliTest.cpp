@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include "core/exchange/TestLeague.h"
+#include "league/Statistics.h"
+
+namespace goalvane {
+namespace {
+
+using test::readFile;
+using test::TempDir;
+using test::TestLeague;
+using test::writeFile;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs gvane-cli with args in directory dir.
+CliRun runCli(const TempDir& dir, std::vector<std::string> args) {
+    const std::string outFile = dir.file(".stdout");
+    const std::string errFile = dir.file(".stderr");
+    args.insert(args.begin(), GVANE_CLI);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || ::chdir(dir.path().c_str()) != 0) ::_exit(127);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    CliRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readFile(outFile);
+    run.err = readFile(errFile);
+    std::remove(outFile.c_str());
+    std::remove(errFile.c_str());
+    return run;
+}
+
+constexpr PackedDate kSat = packDate(1997, 8, 16);
+constexpr PackedDate kSun = packDate(1997, 8, 17);
+
+// Saves a database of two leagues into dir/SOCCER.STK: "Test League" (current) with one played
+// and one coming fixture, both marked changed, and "Second" with one division and one fixture.
+void writeDatabase(const TempDir& dir) {
+    TestLeague league;
+    FixtureRecord played = league.fixture("Town A", "Town B", 0, 2, 1, 1);
+    played.couponNumber = 3;
+    played.flags = FixtureOnCoupon | FixtureChangedSinceExport;
+    played.venue = league.id("Field 1");
+    league.add(kSat, played);
+    FixtureRecord coming = league.fixture("Rovers D", "United E", 1);
+    coming.flags = FixtureChangedSinceExport;
+    league.add(kSun, coming);
+
+    LeagueRecord second{};
+    setText(second.name, "Second");
+    league.data.saveLeague(second);
+    league.data.selectLeague(second.id);
+    const std::uint32_t division = league.addDivision("Only", 0);
+    league.addTeam(division, "Far X");
+    league.addTeam(division, "Far Y");
+    league.add(kSat, league.fixture("Far X", "Far Y", 0, 0, 0, 1));
+    league.data.selectLeague(league.league);
+    ASSERT_TRUE(league.data.save(dir.file("SOCCER.STK"), true));
+}
+
+class GvaneCli : public ::testing::Test {
+protected:
+    void SetUp() override { writeDatabase(dir); }
+    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
+    std::string database() const { return readFile(dir.file("SOCCER.STK")); }
+
+    TempDir dir;
+};
+
+TEST_F(GvaneCli, NewCreatesAnEmptyDatabaseAndNeverReplacesAFile) {
+    const CliRun created = cli({"new", "NEW.STK"});
+    EXPECT_EQ(created.exitCode, 0) << created.err;
+    EXPECT_EQ(cli({"info", "NEW.STK"}).out, "Version: 810\nLeagues: 0\n");
+    const std::string before = database();
+    const CliRun refused = cli({"new", "SOCCER.STK"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("SOCCER.STK already exists"), std::string::npos);
+    EXPECT_EQ(database(), before);
+}
+
+TEST_F(GvaneCli, InfoDescribesEveryLeagueAndSavesNothing) {
+    const std::string before = database();
+    const CliRun info = cli({"info", "SOCCER.STK"});
+    EXPECT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_EQ(info.out, "Version: 810\n"
+                        "Leagues: 2\n"
+                        "\n"
+                        "League: Second\n"
+                        "  Statistics window: not set to not set\n"
+                        "  Match days: 1\n"
+                        "  Fixtures: 1\n"
+                        "  Division: Only, 2 teams\n"
+                        "\n"
+                        "League: Test League (current)\n"
+                        "  Statistics window: not set to not set\n"
+                        "  Match days: 2\n"
+                        "  Fixtures: 2\n"
+                        "  Division: North, 3 teams\n"
+                        "  Division: South, 2 teams\n");
+    EXPECT_EQ(database(), before);
+}
+
+TEST_F(GvaneCli, EveryCommandRefusesAMissingOrDamagedDataFileAndLeavesItAsItIs) {
+    std::string damaged = database().substr(0, 100);
+    writeFile(dir.file("BAD.STK"), damaged);
+    writeFile(dir.file("in.lgx"), "");
+    const std::vector<std::vector<std::string>> commands = {
+        {"info"},
+        {"recalc"},
+        {"import", "in.lgx"},
+        {"export", "out.lgx", "--from", "19970816", "--to", "19970817"},
+        {"tables"},
+        {"fixtures", "19970816"},
+    };
+    for (const auto& command : commands) {
+        for (const std::string file : {"BAD.STK", "MISSING.STK"}) {
+            std::vector<std::string> args = command;
+            args.insert(args.begin() + 1, file);
+            const CliRun run = cli(args);
+            EXPECT_EQ(run.exitCode, 1) << command[0] << " " << file;
+            EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+            EXPECT_TRUE(run.out.empty()) << run.out;
+        }
+    }
+    EXPECT_EQ(readFile(dir.file("BAD.STK")), damaged);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("MISSING.STK")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.lgx")));
+}
+
+TEST_F(GvaneCli, ImportMergesRecalculatesSavesAndListsRejectedLinesInImportErr) {
+    writeFile(dir.file("in.lgx"), "FILE(SOCCER.STK)\r\n"
+                                  "1997.08.17.01:Rovers D:3:0:United E:1:::::0\r\n"
+                                  "1997.08.23.00:City C:1:1:Town A:1:Park 2::::5\r\n"
+                                  "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n");
+    const CliRun first = cli({"import", "SOCCER.STK", "in.lgx"});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, "1 new, 1 updated, 1 rejected\n");
+    EXPECT_EQ(readFile(dir.file("IMPORT.ERR")),
+              "Bad data was identified at line 4. This data was ignored! (no team is named \"Nobody\")\r\n"
+              "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n");
+    const CliRun info = cli({"info", "SOCCER.STK"});
+    EXPECT_NE(info.out.find("League: Test League (current)\n"
+                            "  Statistics window: Sat 16 Aug 1997 to Sat 23 Aug 1997\n"
+                            "  Match days: 3\n"
+                            "  Fixtures: 3\n"),
+              std::string::npos)
+        << info.out;
+
+    const CliRun again = cli({"import", "SOCCER.STK", "in.lgx", "--unix"});
+    EXPECT_EQ(again.out, "0 new, 2 updated, 1 rejected\n");
+    EXPECT_EQ(readFile(dir.file("IMPORT.ERR")).find('\r'), std::string::npos);
+}
+
+TEST_F(GvaneCli, ImportTakesADateRangeAndALeague) {
+    writeFile(dir.file("in.lgx"), "1997.08.16.01:Far Y:1:0:Far X:1:::::0\n"
+                                  "1997.08.30.00:Far X:2:2:Far Y:1:::::0\n");
+    const CliRun run = cli({"import", "SOCCER.STK", "in.lgx", "--league", "Second", "--to", "19970820"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "1 new, 0 updated, 1 rejected\n");
+    // The league named became the current one.
+    EXPECT_NE(cli({"info", "SOCCER.STK"}).out.find("League: Second (current)"), std::string::npos);
+    const CliRun unknown = cli({"import", "SOCCER.STK", "in.lgx", "--league", "Third"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.err.find("Third"), std::string::npos);
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "in.lgx", "--from", "19970231"}).exitCode, 1);
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "missing.lgx"}).exitCode, 1);
+}
+
+TEST_F(GvaneCli, ExportWritesTheRangeAndSavesOnlyWhenChangedFlagsWereCleared) {
+    const std::string before = database();
+    const CliRun plain = cli({"export", "SOCCER.STK", "out.lgx", "--from", "19970816", "--to", "19970817"});
+    EXPECT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.out, "2 fixtures exported\n");
+    EXPECT_EQ(readFile(dir.file("out.lgx")), "1997.08.16.00:Town A:2:1:Town B:1:Field 1::::3\r\n"
+                                             "1997.08.17.01:Rovers D:0:0:United E:0:::::0\r\n");
+    EXPECT_EQ(database(), before);
+
+    writeFile(dir.file("t.hdr"), "FILE(%FileName%)\nSEPARATOR=%Separator%\n");
+    const CliRun changed =
+        cli({"export", "SOCCER.STK", "out.lgx", "--from", "19970816", "--to", "19970817", "--changed",
+             "--pools-only", "--calc", "--header", "t.hdr", "--separator", ";", "--unix"});
+    EXPECT_EQ(changed.exitCode, 0) << changed.err;
+    EXPECT_EQ(readFile(dir.file("out.lgx")), "FILE(SOCCER.STK)\n"
+                                             "SEPARATOR=59\n"
+                                             "1997.08.16.00;Town A;2;1;Town B;1;Field 1;;;;3;0;0;0;0\n");
+    EXPECT_NE(database(), before);
+
+    const CliRun rest = cli({"export", "SOCCER.STK", "out.lgx", "--from", "19970816", "--to", "19970817",
+                             "--changed", "--append", "--unix"});
+    EXPECT_EQ(rest.out, "1 fixtures exported\n");
+    EXPECT_EQ(readFile(dir.file("out.lgx")), "FILE(SOCCER.STK)\n"
+                                             "SEPARATOR=59\n"
+                                             "1997.08.16.00;Town A;2;1;Town B;1;Field 1;;;;3;0;0;0;0\n"
+                                             "1997.08.17.01:Rovers D:0:0:United E:0:::::0\n");
+}
+
+TEST_F(GvaneCli, ExportRefusesWrongArguments) {
+    EXPECT_EQ(cli({"export", "SOCCER.STK", "out.lgx", "--from", "19970816"}).exitCode, 1);
+    EXPECT_EQ(cli({"export", "SOCCER.STK", "out.lgx", "--from", "19970816", "--to", "19970817", "--separator",
+                   "::"})
+                  .exitCode,
+              1);
+    EXPECT_EQ(cli({"export", "SOCCER.STK", "out.lgx", "--bogus"}).exitCode, 2);
+    EXPECT_EQ(
+        cli({"export", "SOCCER.STK", "no/dir/out.lgx", "--from", "19970816", "--to", "19970817"}).exitCode,
+        1);
+}
+
+TEST_F(GvaneCli, RecalcResetsEveryLeaguesWindowAndKeepsTheCurrentLeague) {
+    const CliRun run = cli({"recalc", "SOCCER.STK"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string info = cli({"info", "SOCCER.STK"}).out;
+    EXPECT_NE(info.find("League: Second\n  Statistics window: Sat 16 Aug 1997 to Sat 16 Aug 1997\n"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(
+        info.find("League: Test League (current)\n  Statistics window: Sat 16 Aug 1997 to Sun 17 Aug 1997\n"),
+        std::string::npos)
+        << info;
+}
+
+TEST_F(GvaneCli, TablesPrintsTheRecalculatedTablesAndSavesNothing) {
+    DataOps data;
+    ASSERT_TRUE(data.load(dir.file("SOCCER.STK")));
+    MainTableConfig config;
+    data.getTableConfig(config);
+    setText(config.titles[2][0], "Ply");
+    config.statistics[2][0] = 1;
+    config.sides[2][0] = 3;
+    data.putTableConfig(config);
+    ASSERT_TRUE(data.save(dir.file("SOCCER.STK"), true));
+    const std::string before = database();
+
+    const CliRun run = cli({"tables", "SOCCER.STK", "--page", "3", "--unix"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string blank(11 * 8, ' ');
+    EXPECT_EQ(run.out.substr(0, 46), "Start: Sat 16 Aug 1997\nEnd  : Sun 17 Aug 1997\n");
+    EXPECT_NE(run.out.find("  1  Town A                            1" + blank + "\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Totals:" + std::string(25, ' ') + "       2" + blank + "\n"), std::string::npos);
+    EXPECT_EQ(database(), before);
+
+    const CliRun dos = cli({"tables", "SOCCER.STK", "--page", "3"});
+    EXPECT_EQ(dos.out.substr(0, 48), "Start: Sat 16 Aug 1997\r\nEnd  : Sun 17 Aug 1997\r\n");
+    EXPECT_EQ(cli({"tables", "SOCCER.STK", "--page", "9"}).exitCode, 1);
+}
+
+TEST_F(GvaneCli, FixturesPrintsTheFixtureListOfADate) {
+    const CliRun run = cli({"fixtures", "SOCCER.STK", "19970816", "--divisions", "--unix"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Fixture List For Sat 16 Aug 1997\n"
+                       "\n"
+                       "Cpn Status                   Home Team Score Away Team\n"
+                       "  3                            Town A  2-1  Town B                   \n"
+                       "                                North       North\n"
+                       "\n");
+    const CliRun second = cli({"fixtures", "SOCCER.STK", "19970816", "--league", "Second"});
+    EXPECT_NE(second.out.find("Far X  0-0  Far Y"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("\r\n"), std::string::npos);
+    EXPECT_EQ(cli({"fixtures", "SOCCER.STK", "1997-08-16"}).exitCode, 1);
+}
+
+TEST_F(GvaneCli, EveryCommandExplainsItself) {
+    for (const char* command : {"new", "info", "recalc", "import", "export", "tables", "fixtures"}) {
+        const CliRun help = cli({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_EQ(help.out.rfind(std::string("usage: gvane-cli ") + command, 0), 0u) << help.out;
+    }
+    const CliRun help = cli({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("fixtures"), std::string::npos);
+    EXPECT_EQ(cli({"unknown"}).exitCode, 2);
+    EXPECT_EQ(cli({}).exitCode, 2);
+}
+
+} // namespace
+} // namespace goalvane

@@ -1,0 +1,189 @@
+#include "UiTestSupport.h"
+
+#include "league/DataOps.h"
+#include "store/DateClass.h"
+#include "ui/main/CalendarDlg.h"
+#include "ui/platform/ColourRef.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace goalvane;
+
+namespace {
+
+QWidget* control(QWidget& dialog, int id) {
+    return dialog.findChild<QWidget*>(QStringLiteral("c%1").arg(id));
+}
+
+QImage cellImage(CalendarDlg& dialog, int cell) {
+    return control(dialog, CalendarDlg::FirstDayCell + cell)->grab().toImage();
+}
+
+} // namespace
+
+TEST(CalendarMonth, August1997StartsOnMonday28July) {
+    const CalendarMonth month = calendarMonth(packDate(1997, 8, 16));
+    EXPECT_EQ(month.dates[0], packDate(1997, 7, 28));
+    EXPECT_EQ(month.dates[4], packDate(1997, 8, 1));
+    EXPECT_EQ(month.dates[34], packDate(1997, 8, 31));
+    EXPECT_EQ(month.dates[41], packDate(1997, 9, 7));
+    for (int cell = 0; cell < CalendarDlg::kCells; ++cell)
+        EXPECT_EQ(month.inMonth[cell], cell >= 4 && cell <= 34) << cell;
+}
+
+TEST(CalendarMonth, MonthStartingOnMondayFillsTheFirstRow) {
+    const CalendarMonth month = calendarMonth(packDate(1997, 9, 30));
+    EXPECT_EQ(month.dates[0], packDate(1997, 9, 1));
+    EXPECT_TRUE(month.inMonth[0]);
+    EXPECT_TRUE(month.inMonth[29]);
+    EXPECT_FALSE(month.inMonth[30]);
+}
+
+TEST(CalendarStep, StepsLandOnTheFirstOfAMonth) {
+    const struct {
+        PackedDate from;
+        CalendarStep step;
+        PackedDate to;
+    } cases[] = {
+        {packDate(1997, 1, 31), CalendarStep::NextMonth, packDate(1997, 2, 1)},
+        {packDate(1997, 3, 15), CalendarStep::PreviousMonth, packDate(1997, 2, 1)},
+        {packDate(1996, 3, 1), CalendarStep::PreviousYear, packDate(1995, 3, 1)},
+        {packDate(1996, 3, 1), CalendarStep::NextYear, packDate(1997, 3, 1)},
+        {packDate(1999, 12, 31), CalendarStep::NextMonth, packDate(2000, 1, 1)},
+        {packDate(2000, 1, 10), CalendarStep::PreviousMonth, packDate(1999, 12, 1)},
+        {packDate(1, 1, 15), CalendarStep::PreviousMonth, packDate(1, 1, 15)}, // nothing before year 1
+        {packDate(1, 6, 15), CalendarStep::PreviousYear, packDate(1, 6, 15)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(calendarStep(c.from, c.step), c.to) << std::hex << c.from;
+}
+
+struct CalendarDlgTest : ::testing::Test {
+    DataOps db;
+    CalendarDlg dialog{db, nullptr};
+};
+
+TEST_F(CalendarDlgTest, August1997GreysTheNeighbouringMonths) {
+    dialog.initialise(packDate(1997, 8, 16));
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("August 1997"));
+    for (int cell = 0; cell < CalendarDlg::kCells; ++cell)
+        EXPECT_EQ(control(dialog, 701 + cell)->isEnabled(), cell >= 4 && cell <= 34) << cell;
+    saveScreenshot(dialog, QStringLiteral("calendar_august_1997"));
+
+    // A grey day cannot be picked.
+    QTest::mouseClick(control(dialog, 701), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.command(742);
+    EXPECT_TRUE(dialog.isVisible());
+
+    // The 16th is the 20th cell; picking it ends the dialog with 1.
+    QTest::mouseClick(control(dialog, 720), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(dialog.selectedDate(), packDate(1997, 8, 16));
+}
+
+TEST_F(CalendarDlgTest, DayCellsAreDrawnInTheirState) {
+    db.setColour(ColourNoPoolsPlayed, colourToRef(QColor(0x11, 0xEE, 0x22)));
+    dialog.setDateColours(
+        [](PackedDate date) { return date == packDate(1997, 8, 16) ? ColourNoPoolsPlayed : 0; });
+    dialog.initialise(packDate(1997, 8, 1));
+    dialog.show();
+    const QColor back = colourOf(db, ColourCalendarBack), mark(0x11, 0xEE, 0x22);
+
+    const QImage marked = cellImage(dialog, 19); // 16 August
+    const int w = marked.width(), h = marked.height();
+    EXPECT_EQ(pixelAt(marked, 4, 4), mark);
+    EXPECT_EQ(pixelAt(marked, 7, h - 7), mark);
+    EXPECT_EQ(pixelAt(marked, 8, 4), back);
+    EXPECT_EQ(pixelAt(marked, 4, h - 6), back);
+    EXPECT_EQ(pixelAt(marked, w - 8, 4), mark);
+    EXPECT_EQ(pixelAt(marked, w - 5, h - 7), mark);
+    EXPECT_EQ(pixelAt(marked, w - 4, 4), back);
+    // The bevel: dark grey left and top, white right and bottom.
+    EXPECT_EQ(pixelAt(marked, 0, h / 2), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(pixelAt(marked, w / 2, 0), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(pixelAt(marked, w - 1, h / 2), QColor(Qt::white));
+    EXPECT_EQ(pixelAt(marked, w / 2, h - 1), QColor(Qt::white));
+
+    const QImage plain = cellImage(dialog, 20);
+    EXPECT_EQ(pixelAt(plain, 5, 5), back);
+    // The selected date, the 1st, is inverted.
+    const QImage selected = cellImage(dialog, 4);
+    EXPECT_EQ(pixelAt(selected, 5, 5), QColor(0xFF - back.red(), 0xFF - back.green(), 0xFF - back.blue()));
+    saveScreenshot(dialog, QStringLiteral("calendar_match_day_colours"));
+}
+
+TEST_F(CalendarDlgTest, ButtonsStepMonthsAndYears) {
+    dialog.initialise(packDate(1997, 8, 16));
+    dialog.show();
+    const struct {
+        int id;
+        const char* title;
+        PackedDate date;
+    } steps[] = {
+        {CalendarDlg::NextMonth, "September 1997", packDate(1997, 9, 1)},
+        {CalendarDlg::NextYear, "September 1998", packDate(1998, 9, 1)},
+        {CalendarDlg::PreviousMonth, "August 1998", packDate(1998, 8, 1)},
+        {CalendarDlg::PreviousYear, "August 1997", packDate(1997, 8, 1)},
+    };
+    for (const auto& s : steps) {
+        QTest::mouseClick(static_cast<QAbstractButton*>(control(dialog, s.id)), Qt::LeftButton);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(s.title));
+        EXPECT_EQ(dialog.selectedDate(), s.date);
+    }
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(CalendarDlgTest, TodayShowsTodaysMonthAndStaysOpen) {
+    dialog.initialise(packDate(1997, 8, 16));
+    dialog.show();
+    dialog.command(CalendarDlg::Today);
+    const PackedDate today = DateClass::today();
+    EXPECT_EQ(dialog.selectedDate(), today);
+    EXPECT_TRUE(dialog.isVisible());
+    const auto& dates = dialog.month().dates;
+    const int cell = int(std::find(dates.begin(), dates.end(), today) - dates.begin());
+    ASSERT_LT(cell, CalendarDlg::kCells);
+    const QColor back = colourOf(db, ColourCalendarBack);
+    EXPECT_EQ(pixelAt(cellImage(dialog, cell), 5, 5),
+              QColor(0xFF - back.red(), 0xFF - back.green(), 0xFF - back.blue()));
+    saveScreenshot(dialog, QStringLiteral("calendar_today"));
+}
+
+TEST_F(CalendarDlgTest, RoundRadiosShowStartTimesAndNeedMultiRound) {
+    db.setRoundStart(1, 19, 30);
+    dialog.initialise(packDate(1997, 8, 16));
+    dialog.show();
+    auto* second = static_cast<QRadioButton*>(control(dialog, 652));
+    EXPECT_EQ(second->text(), QStringLiteral("19:30"));
+    EXPECT_FALSE(second->isEnabled());
+    EXPECT_TRUE(static_cast<QRadioButton*>(control(dialog, 651))->isChecked());
+    saveScreenshot(dialog, QStringLiteral("calendar_single_round"));
+
+    db.setSetting32(SettingOptions, MultiRound);
+    dialog.initialise(packDate(1997, 8, 16));
+    ASSERT_TRUE(second->isEnabled());
+    QTest::mouseClick(control(dialog, 653), Qt::LeftButton);
+    EXPECT_EQ(db.currentRound(), 2);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(CalendarDlgTest, CancelAndEscapeEndWithTheCancelResult) {
+    dialog.initialise(packDate(1997, 8, 16));
+    dialog.show();
+    QTest::mouseClick(static_cast<QAbstractButton*>(control(dialog, CalendarDlg::CancelButton)),
+                      Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), 2);
+
+    dialog.initialise(0);
+    EXPECT_EQ(dialog.selectedDate(), DateClass::today());
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 2);
+}

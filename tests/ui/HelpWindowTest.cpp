@@ -1,0 +1,117 @@
+#include "UiTestSupport.h"
+
+#include "ui/help/HelpWindow.h"
+
+#include <QDialog>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+using namespace goalvane;
+
+namespace {
+
+// Every keyword the program's windows open help at.
+const char* const kKeywords[] = {
+    "Introduction",
+    "Main Dialog",
+    "Configuration Dialog",
+    "System Options Dialog",
+    "Calendar Dialog",
+    "League Dialog",
+    "Division Dialog",
+    "Team Dialog",
+    "File Dialog",
+    "Fixtures Dialog",
+    "Match Review Dialog",
+    "Team Review Dialog",
+    "Fixture Scheduling Dialog",
+    "Export Dialog",
+    "Import Dialog",
+    "Exchange Dialog",
+    "Import Summary Dialog",
+    "Clipboard Dialog",
+    "Perm Configuration Dialog",
+    "Prediction Configuration Dialog",
+    "Statistics Dialog",
+    "Graphical Analysis Dialog",
+    "Prediction Dialog",
+};
+
+} // namespace
+
+TEST(HelpTopics, EveryKeywordHasItsOwnTopic) {
+    const QUrl contents = helpTopicUrl(QStringLiteral("no such keyword"));
+    EXPECT_EQ(contents, QUrl(QStringLiteral("qrc:/help/contents.html")));
+    std::set<QString> topics;
+    for (const char* keyword : kKeywords) {
+        const QUrl topic = helpTopicUrl(QString::fromLatin1(keyword));
+        EXPECT_NE(topic, contents) << keyword;
+        topics.insert(topic.toString());
+    }
+    EXPECT_EQ(topics.size(), std::size(kKeywords));
+    EXPECT_EQ(helpTopicUrl(QStringLiteral("Main Dialog")),
+              QUrl(QStringLiteral("qrc:/help/main-dialog.html")));
+}
+
+TEST(HelpTopics, EveryLinkLeadsToATopic) {
+    helpTopicUrl(QString()); // makes sure the topics are registered
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    int pages = 0;
+    for (QDirIterator it(QStringLiteral(":/help")); it.hasNext();) {
+        QFile page(it.next());
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        ++pages;
+        EXPECT_TRUE(html.contains(QStringLiteral("<title>"))) << page.fileName().toStdString();
+        for (auto match = link.globalMatch(html); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + target))
+                << page.fileName().toStdString() << " -> " << target.toStdString();
+        }
+    }
+    EXPECT_GT(pages, int(std::size(kKeywords)));
+}
+
+TEST(HelpWindow, OpensAtTheKeywordsTopic) {
+    showHelp(nullptr, QStringLiteral("Main Dialog"));
+    HelpWindow* window = helpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->browser()->documentTitle(), QStringLiteral("The Main Window"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Goalvane Help - The Main Window"));
+    saveScreenshot(*window, QStringLiteral("help_main_dialog"));
+
+    showHelp(nullptr, QStringLiteral("Calendar Dialog"));
+    EXPECT_EQ(helpWindow(), window); // one help window
+    EXPECT_EQ(window->browser()->documentTitle(), QStringLiteral("Calendar"));
+    closeHelp();
+    QApplication::processEvents(); // deletion is deferred
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(helpWindow(), nullptr);
+}
+
+TEST(HelpWindow, HelpFromAModalDialogStaysOpenAfterIt) {
+    QWidget owner;
+    owner.show();
+    QDialog dialog(&owner);
+    HelpWindow* openedOn = nullptr;
+    QWidget* parentWhileModal = nullptr;
+    onNextModal<QDialog>([&](QDialog* modal) {
+        showHelp(modal, QStringLiteral("Calendar Dialog"));
+        openedOn = helpWindow();
+        parentWhileModal = openedOn ? openedOn->parentWidget() : nullptr;
+        modal->reject();
+    });
+    dialog.exec();
+    ASSERT_NE(openedOn, nullptr);
+    // While the dialog is modal the help window sits on it, so it takes input.
+    EXPECT_EQ(parentWhileModal, &dialog);
+    ASSERT_EQ(helpWindow(), openedOn);
+    EXPECT_TRUE(openedOn->isVisible());
+    EXPECT_EQ(openedOn->parentWidget(), &owner);
+    closeHelp();
+}

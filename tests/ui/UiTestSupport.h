@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Saves what the user sees of a window as screenshots/<name>.png in the build tree, so a person
+// can look at each state a test checked.
+inline void saveScreenshot(QWidget& window, const QString& name) {
+    window.grab().save(QDir(QStringLiteral(GOALVANE_SCREENSHOT_DIR)).filePath(name + QStringLiteral(".png")));
+}
+
+// Hands the next modal window of type T (a message box, a file dialog) to action as soon as it
+// is shown; the code under test is then blocked in that window's event loop.
+template <class T> void onNextModal(std::function<void(T*)> action) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
+        if (T* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(window);
+        } else if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+// An image a drawing function under test paints into, filled with a colour none of them uses.
+inline QImage canvas(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(0x12, 0x34, 0x56));
+    return image;
+}
+
+inline QColor pixelAt(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}

@@ -94,16 +94,19 @@ bool DataOps::selectLeague(std::uint32_t id) {
 
 std::int32_t DataOps::saveLeague(LeagueRecord& league) {
     applyIdRule(league.id, true);
+    // New stacks become the current ones only for the current league; a new league's stacks are
+    // taken up when it is selected.
+    const bool current = league.id == settings_.currentLeague;
     if (league.divisionsStack == 0) {
         league.divisionsStack = store_.createStack(0, sizeof(DivisionRecord));
         if (league.divisionsStack == 0) return -1;
-        settings_.divisionsStack = league.divisionsStack;
+        if (current) settings_.divisionsStack = league.divisionsStack;
         setOrderIfSized(league.divisionsStack, compareDivisions, sizeof(DivisionRecord));
     }
     if (league.matchDaysStack == 0) {
         league.matchDaysStack = store_.createStack(0, sizeof(MatchDayRecord));
         if (league.matchDaysStack == 0) return -1;
-        settings_.matchDaysStack = league.matchDaysStack;
+        if (current) settings_.matchDaysStack = league.matchDaysStack;
         setOrderIfSized(league.matchDaysStack, compareMatchDays, sizeof(MatchDayRecord));
     }
     const std::int32_t at = findLeague(league.id);

@@ -1,0 +1,79 @@
+// gvane-cli predict DATA.STK YYYYMMDD
+
+#include "CliSupport.h"
+#include "Command.h"
+#include "league/DataOps.h"
+#include "predict/PredictionReport.h"
+#include "predict/PredictionState.h"
+
+#include <algorithm>
+
+namespace goalvane::cli {
+namespace {
+
+constexpr Option kOptions[] = {
+    kLeagueOption,
+    {"--algorithm", "N", "report the predictions of algorithm N (1..4; default the database's current one)"},
+    {"--perm", "N", "show the columns of perm N (1..4; default the database's current one)"},
+    {"--calculate", "", "calculate the predictions of the date first, and save the database"},
+};
+
+constexpr CommandSpec kSpec{
+    "predict", "DATA.STK YYYYMMDD", "print the predictions of a date's pools coupon",
+    "Prints the prediction report of the current league's pools matches on the date YYYYMMDD, in "
+    "coupon order. With --calculate the CALC values of the date are calculated first and the "
+    "database is saved; otherwise nothing is saved. --algorithm and --perm choose what the report "
+    "shows without changing the database's current ones.",
+    kOptions};
+
+// The 0-based number of a 1..4 option value; the current one when not given; nothing when wrong.
+std::optional<int> choice(const Arguments& arguments, std::string_view option, int current) {
+    if (!arguments.has(option)) return current;
+    const std::string value = arguments.value(option);
+    if (value.size() != 1 || value[0] < '1' || value[0] > '4') return std::nullopt;
+    return value[0] - '1';
+}
+
+int run(const Arguments& arguments) {
+    const std::string& path = arguments.operand(0);
+    const std::optional<PackedDate> date = parseDate(arguments.operand(1));
+    if (!date) return fail("the date must be YYYYMMDD");
+    DataOps data;
+    if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;
+
+    const int currentAlgorithm = data.getSetting16(SettingPredictionAlgorithm);
+    const int currentPerm = data.getSetting16(SettingCurrentPerm);
+    const std::optional<int> algorithm = choice(arguments, "--algorithm", currentAlgorithm);
+    if (!algorithm) return fail("--algorithm takes 1, 2, 3 or 4");
+    const std::optional<int> perm = choice(arguments, "--perm", currentPerm);
+    if (!perm) return fail("--perm takes 1, 2, 3 or 4");
+
+    LeagueRecord league{};
+    data.findLeague(data.currentLeague(), &league);
+    PoolsPoints points;
+    std::copy(std::begin(league.poolsPoints), std::end(league.poolsPoints), points.begin());
+
+    std::string report;
+    {
+        data.setSetting16(SettingPredictionAlgorithm, *algorithm);
+        data.setSetting16(SettingCurrentPerm, *perm);
+        PredictionState prediction(data, points);
+        prediction.setDate(*date);
+        if (arguments.has("--calculate"))
+            prediction.calculatePredictions();
+        else
+            prediction.rebuildCouponView();
+        report = predictionReport(data, prediction);
+        data.setSetting16(SettingPredictionAlgorithm, currentAlgorithm);
+        data.setSetting16(SettingCurrentPerm, currentPerm);
+    }
+    if (arguments.has("--calculate") && !saveDataFile(data, path)) return 1;
+    writeOut(report);
+    return 0;
+}
+
+} // namespace
+
+extern const Command predictCommand{kSpec, run};
+
+} // namespace goalvane::cli

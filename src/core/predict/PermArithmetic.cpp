@@ -3,6 +3,8 @@
 #include "app/Factorial.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace goalvane {
 
@@ -26,6 +28,21 @@ double totalNcr(const PermRecord& perm) {
         }
     }
     return nCr(count, perm.bestColumns + 1) * product;
+}
+
+std::string ncrText(double count) {
+    const double whole = std::trunc(count);
+    if (whole == 0 || !std::isfinite(whole)) return "-";
+    // Counts outgrow every integer type (C(70, 35) is about 1.1e20), so the digits come from the double.
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", std::fabs(whole));
+    const std::string plain = digits;
+    std::string text = whole < 0 ? "-" : "";
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (i > 0 && (plain.size() - i) % 3 == 0) text += ',';
+        text += plain[i];
+    }
+    return text;
 }
 
 void recountOf(PermRecord& perm, int couponSize) {

@@ -5,6 +5,8 @@
 
 #include "league/Records.h"
 
+#include <string>
+
 namespace goalvane {
 
 // C(n, r) = n! / (r! (n - r)!) in double precision, with k! = 1 for k < 1, so r > n gives the
@@ -15,6 +17,10 @@ double nCr(int n, int r);
 // column sizes. A column whose Of fell below its Best counts as 1 when it comes first and adds
 // nothing later.
 double totalNcr(const PermRecord& perm);
+
+// A count as the perm editor shows it: truncated to an integer, with thousands separators; "-"
+// when that is 0 (or the count is beyond any number).
+std::string ncrText(double count);
 
 // Sets Of of every column to the number of lines 1..couponSize marked in it.
 void recountOf(PermRecord& perm, int couponSize);

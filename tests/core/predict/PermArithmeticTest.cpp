@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 namespace goalvane {
 namespace {
@@ -59,6 +60,19 @@ TEST(PermArithmetic, TotalOfThePerm) {
     }
     EXPECT_EQ(526848, static_cast<long>(totalNcr(cases[1].perm)));
     EXPECT_EQ(5, static_cast<long>(totalNcr(cases[2].perm)));
+}
+
+TEST(PermArithmetic, CountTexts) {
+    struct Case {
+        double count;
+        const char* text;
+    };
+    for (const Case& c : {Case{526848.0, "526,848"}, Case{16.0 / 3.0, "5"}, Case{3.0, "3"}, Case{0.0, "-"},
+                          Case{2.0 / 120.0, "-"}, Case{999.9, "999"}, Case{1000.0, "1,000"},
+                          Case{std::ldexp(1.0, 70), "1,180,591,620,717,411,303,424"}, Case{HUGE_VAL, "-"}}) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(c.text, ncrText(c.count));
+    }
 }
 
 TEST(PermArithmetic, RecountOfCountsOnlyTheCouponLines) {

@@ -1,0 +1,146 @@
+// The statistics recalculation of a full season, and saving and loading a database of ten such
+// leagues. A league: four divisions of 20, 24, 24 and 24 teams, each a double round robin
+// (2036 fixtures on 46 weekly dates), every fixture played.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/Progress.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "league/Orderings.h"
+#include "league/Statistics.h"
+#include "store/DateClass.h"
+
+namespace goalvane {
+namespace {
+
+constexpr int kDivisionSizes[] = {20, 24, 24, 24};
+constexpr PackedDate kFirstSaturday = packDate(2023, 8, 5);
+
+// Deterministic scores 0..4.
+int nextGoals(std::uint32_t& seed) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % 5);
+}
+
+void addDivision(DataOps& db, int index, int teams, std::uint32_t& seed) {
+    DivisionRecord division{};
+    setText(division.name, "Division " + std::to_string(index + 1));
+    division.rank = static_cast<std::uint16_t>(1000 - index);
+    const std::uint8_t criteria[] = {Criterion::TotalBase + 1, Criterion::TotalBase + 13,
+                                     Criterion::TotalBase + 11, Criterion::TeamName};
+    std::copy(std::begin(criteria), std::end(criteria), division.criteria);
+    db.saveDivision(division);
+    db.selectDivision(division.id);
+
+    std::vector<std::uint32_t> ids;
+    for (int i = 0; i < teams; ++i) {
+        TeamRecord team{};
+        setText(team.name, "Team " + std::to_string(index + 1) + "-" + std::to_string(i + 1));
+        team.divisionId = division.id;
+        db.saveTeam(team);
+        ids.push_back(team.id);
+    }
+
+    // Circle method: team 0 stays, the others rotate; the second half swaps home and away.
+    const int rounds = teams - 1;
+    for (int half = 0; half < 2; ++half) {
+        for (int r = 0; r < rounds; ++r) {
+            const PackedDate date = DateClass::addDays(kFirstSaturday, 7 * (half * rounds + r));
+            for (int i = 0; i < teams / 2; ++i) {
+                const int a = i == 0 ? 0 : 1 + (r + i - 1) % rounds;
+                const int b = 1 + (r + teams - 2 - i) % rounds;
+                FixtureRecord f{};
+                f.sequence = kSequenceLast;
+                f.homeTeam = ids[(half == 0) == (r % 2 == 0) ? a : b];
+                f.awayTeam = ids[(half == 0) == (r % 2 == 0) ? b : a];
+                f.homeGoals = static_cast<std::int16_t>(nextGoals(seed));
+                f.awayGoals = static_cast<std::int16_t>(nextGoals(seed));
+                f.status = kStatusPlayed;
+                f.flags = FixtureOnCoupon;
+                db.saveFixture(date, f);
+            }
+        }
+    }
+}
+
+void addLeague(DataOps& db, int index) {
+    LeagueRecord league{};
+    setText(league.name, "League " + std::to_string(index + 1));
+    league.teamPoints[PointsWin] = 30;
+    league.teamPoints[PointsDraw00] = league.teamPoints[PointsDraw11] = league.teamPoints[PointsDrawXX] = 10;
+    league.poolsPoints[PointsWin] = 15;
+    league.poolsPoints[PointsDraw00] = 20;
+    league.poolsPoints[PointsDraw11] = league.poolsPoints[PointsDrawXX] = 30;
+    league.poolsPoints[PointsLoss] = 15;
+    db.saveLeague(league);
+    db.selectLeague(league.id);
+    std::uint32_t seed = 17u + static_cast<std::uint32_t>(index);
+    for (int d = 0; d < 4; ++d) addDivision(db, d, kDivisionSizes[d], seed);
+    NoProgress progress;
+    recalculate(db, kResetWindowDate, kResetWindowDate, progress);
+}
+
+DataOps& oneLeague() {
+    static DataOps* db = [] {
+        auto* d = new DataOps;
+        addLeague(*d, 0);
+        return d;
+    }();
+    return *db;
+}
+
+void BM_Recalculate(benchmark::State& state) {
+    DataOps& db = oneLeague();
+    const bool weekly = state.range(0) != 0;
+    const std::uint32_t options = weekly ? WeeklyPositions | CombineRounds : CombineRounds;
+    db.setSetting32(SettingOptions, static_cast<std::int32_t>(options));
+    db.setSetting16(SettingRecalcWeekday, 5); // Saturday
+    NoProgress progress;
+    for (auto _ : state) recalculate(db, kKeepWindowDate, kKeepWindowDate, progress);
+    state.SetLabel(weekly ? "weekly positions" : "positions at the end");
+}
+BENCHMARK(BM_Recalculate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One re-sort of the league's 92 teams: the weekly recalculation runs one per week.
+void BM_ResortTeams(benchmark::State& state) {
+    DataOps& db = oneLeague();
+    NoProgress progress;
+    for (auto _ : state) db.resortTeams(&progress);
+}
+BENCHMARK(BM_ResortTeams)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveAndLoadTenLeagues(benchmark::State& state) {
+    static DataOps* db = [] {
+        auto* d = new DataOps;
+        for (int i = 0; i < 10; ++i) addLeague(*d, i);
+        return d;
+    }();
+    char dir[] = "/tmp/gv-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string file = std::string(dir) + "/soccer.stk";
+    for (auto _ : state) {
+        if (!db->save(file, true)) state.SkipWithError("save failed");
+        DataOps loaded;
+        if (!loaded.load(file)) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(loaded.leagueCount());
+    }
+    std::remove(file.c_str());
+    rmdir(dir);
+}
+BENCHMARK(BM_SaveAndLoadTenLeagues)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace goalvane

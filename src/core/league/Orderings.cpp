@@ -193,12 +193,14 @@ int compareScheduleEntries(const std::uint8_t* a, const std::uint8_t* b) {
 std::vector<std::size_t> teamInsertionOrder(const std::vector<TeamRecord>& teams) {
     std::vector<std::string> keys;
     keys.reserve(teams.size());
-    for (const TeamRecord& team : teams) keys.push_back(collationKey(teamKey(team).c_str()));
+    // For a division's few teams, comparing the keys directly is cheaper than building ICU sort
+    // keys of them.
+    for (const TeamRecord& team : teams) keys.push_back(teamKey(team));
     std::vector<std::size_t> order(teams.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     // Ascending keys; among equal keys the later team first, as sorted insertion places it.
     std::sort(order.begin(), order.end(), [&keys](std::size_t x, std::size_t y) {
-        const int c = keys[x].compare(keys[y]);
+        const int c = lstrcmpA(keys[x].c_str(), keys[y].c_str());
         return c != 0 ? c < 0 : x > y;
     });
     return order;

@@ -51,8 +51,8 @@ int compareTeamReviewEntries(const std::uint8_t* a, const std::uint8_t* b);
 int compareScheduleEntries(const std::uint8_t* a, const std::uint8_t* b);
 
 // The order in which teams end up when inserted one by one, in the given order, into a stack
-// sorted by compareTeams (equal keys: the later one first). Each key and its collation key are
-// built once, so a re-sort costs n keys instead of n log n key pairs.
+// sorted by compareTeams (equal keys: the later one first). Each key is built once, so a re-sort
+// costs n keys instead of n log n key pairs.
 std::vector<std::size_t> teamInsertionOrder(const std::vector<TeamRecord>& teams);
 
 } // namespace goalvane

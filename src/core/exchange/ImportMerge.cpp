@@ -34,12 +34,16 @@ std::uint32_t ImportMerge::teamId(const std::string& name) {
 }
 
 bool ImportMerge::hasSameFixture(PackedDate date, int round, std::uint32_t home, std::uint32_t away) {
-    FixtureRecord stored;
-    for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n; ++i)
-        if (data_.getFixture(date, i, stored) && stored.round == round && stored.homeTeam == home &&
-            stored.awayTeam == away)
-            return true;
-    return false;
+    // findFixtureByTeams looks in the current round: it is the line's round for the length of the
+    // look-up.
+    const int currentRound = data_.currentRound();
+    data_.setCurrentRound(round);
+    FixtureRecord fixture{};
+    fixture.homeTeam = home;
+    fixture.awayTeam = away;
+    const bool found = data_.findFixtureByTeams(date, fixture) >= 0;
+    data_.setCurrentRound(currentRound);
+    return found;
 }
 
 ImportMerge::Outcome ImportMerge::merge(const ExchangeLine& line, std::string& rejection) {

@@ -1,0 +1,66 @@
+// Fuzzes the exchange file reader: any bytes are read as an exchange file and merged into a small
+// league, which must never crash, hang or corrupt the database.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/Progress.h"
+#include "exchange/ExchangeReader.h"
+#include "exchange/ImportMerge.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+
+namespace {
+
+using namespace goalvane;
+
+// Teams "Town A", "Town B", "A", "B" (an alias "Towne" for "Town A"), a field and an official.
+void buildLeague(DataOps& data) {
+    data.setSetting32(SettingOptions, ShootOut);
+    LeagueRecord league{};
+    setText(league.name, "Fuzz");
+    data.saveLeague(league);
+    data.selectLeague(league.id);
+    DivisionRecord division{};
+    setText(division.name, "One");
+    setText(division.criteria, "\x41\x7F");
+    data.saveDivision(division);
+    for (const char* name : {"Town A", "Town B", "A", "B"}) {
+        TeamRecord team{};
+        setText(team.name, name);
+        team.divisionId = division.id;
+        data.saveTeam(team);
+    }
+    FieldRecord field{};
+    setText(field.name, "Field 1");
+    field.divisionId = division.id;
+    data.saveField(field);
+    OfficialRecord official{};
+    setText(official.name, "Ref One");
+    official.divisionId = division.id;
+    data.saveOfficial(official);
+    TeamAliasRecord alias{};
+    setText(alias.replaceName, "Towne");
+    setText(alias.withName, "Town A");
+    data.saveAlias(alias);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    if (size == 0) return 0;
+    std::string input(reinterpret_cast<const char*>(bytes), size);
+    std::FILE* file = ::fmemopen(input.data(), input.size(), "rb");
+    if (!file) return 0;
+    DataOps data;
+    buildLeague(data);
+    ImportMerge merge(data, 0, 2147483647);
+    NoProgress progress;
+    const ExchangeReadCounts counts =
+        readExchange(file, ':', data.hasOption(ShootOut), merge, progress, [](const RejectedLine&) {});
+    std::fclose(file);
+    if (counts.added + counts.updated + counts.rejected > kExchangeRecordLimit) __builtin_trap();
+    return 0;
+}

@@ -287,7 +287,12 @@ void recalculate(DataOps& db, PackedDate start, PackedDate end, Progress& progre
     db.setStatisticsBusy(true);
     setStatisticsWindow(db, start, end);
     LeagueRecord league;
-    if (readCurrentLeague(db, league)) recompute(db, league, progress);
+    if (readCurrentLeague(db, league)) {
+        // Reading a day's fixtures selects the day; the user's current match day stays current.
+        const PackedDate selected = db.currentMatchDay();
+        recompute(db, league, progress);
+        if (selected != 0) db.selectMatchDay(selected);
+    }
     db.setStatisticsBusy(false);
 }
 

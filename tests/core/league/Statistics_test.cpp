@@ -364,6 +364,15 @@ TEST(Recalculate, ReportsItsProgress) {
     EXPECT_EQ(damaged.titles, std::vector<std::string>{"Update Team Statistics Every Monday"});
 }
 
+TEST(Recalculate, KeepsTheCurrentMatchDay) {
+    League league(2);
+    league.play(jan(6), 0, 1, 1, 0);
+    league.play(jan(13), 1, 0, 1, 0);
+    ASSERT_TRUE(league.db.selectMatchDay(jan(6)));
+    league.recalculate();
+    EXPECT_EQ(league.db.currentMatchDay(), jan(6));
+}
+
 TEST(StatisticsWindow, KeepsResetsOrSetsEachEnd) {
     League league(2);
     league.play(jan(6), 0, 1, 1, 0);

@@ -63,7 +63,7 @@ int run(const Arguments& arguments) {
             prediction.calculatePredictions();
         else
             prediction.rebuildCouponView();
-        report = predictionReport(data, prediction);
+        report = predictionReport(data, prediction, data.hasOption(UnixMode));
         data.setSetting16(SettingPredictionAlgorithm, currentAlgorithm);
         data.setSetting16(SettingCurrentPerm, currentPerm);
     }

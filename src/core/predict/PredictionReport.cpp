@@ -26,12 +26,12 @@ std::string format(const char* pattern, long a, long b = 0) {
 
 } // namespace
 
-std::string predictionReport(DataOps& db, const PredictionState& state) {
+std::string predictionReport(DataOps& db, const PredictionState& state, bool unixMode) {
     const bool showCalc = db.hasOption(ShowPredictionValue);
     const int perm = state.currentPerm();
     const int algorithm = state.currentAlgorithm();
 
-    const char* eol = db.hasOption(UnixMode) ? "\n" : "\r\n";
+    const char* eol = unixMode ? "\n" : "\r\n";
 
     std::string text = "Fixture List For " + dateText(state.date()) + eol + eol;
     text += "ABCDEFGH Cpn Status                   Home Team Score Away Team                ";

@@ -11,7 +11,8 @@ namespace goalvane {
 class DataOps;
 class PredictionState;
 
-// cp1252 text; lines end in "\n" with "Enable Unix® Mode For Export?" on, else in "\r\n".
-std::string predictionReport(DataOps& db, const PredictionState& state);
+// cp1252 text; lines end in "\n" in Unix mode ("Enable Unix® Mode For Export?"), else in "\r\n".
+// The copy flow (copyReport) converts "\n" text itself: give it the Unix-mode text.
+std::string predictionReport(DataOps& db, const PredictionState& state, bool unixMode);
 
 } // namespace goalvane

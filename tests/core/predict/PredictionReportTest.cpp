@@ -44,7 +44,7 @@ protected:
         PredictionState state(coupon.db, {10, 20, 30, 40, 155});
         state.setDate(test::kCouponDate);
         state.rebuildCouponView();
-        return predictionReport(coupon.db, state);
+        return predictionReport(coupon.db, state, coupon.db.hasOption(UnixMode));
     }
 
     void setOptions(std::uint32_t options) { coupon.db.setSetting32(SettingOptions, options); }

@@ -1,0 +1,823 @@
+#include "ui/main/MainDlg.h"
+
+#include "app/PathPieces.h"
+#include "app/Prompter.h"
+#include "app/SettingsFile.h"
+#include "exchange/CopyReport.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "league/Statistics.h"
+#include "reports/DivisionTablesText.h"
+#include "ui/app/DamagedDataFile.h"
+#include "ui/app/FreeResources.h"
+#include "ui/app/ProgramIcon.h"
+#include "ui/define/FileDlg.h"
+#include "ui/exchange/ClipDlg.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/main/CalendarDlg.h"
+#include "ui/main/DivisionTableList.h"
+#include "ui/main/SelectorPopup.h"
+#include "ui/main/StatBarDlg.h"
+#include "ui/main/TableConfigFile.h"
+#include "ui/platform/AnsiText.h"
+#include "ui/platform/BusyState.h"
+#include "ui/platform/ColourRef.h"
+#include "ui/platform/DialogUnits.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/QtClipboard.h"
+#include "ui/platform/WindowPlacement.h"
+#include "ui/widgets/ListOps.h"
+#include "ui/widgets/PixelDrawing.h"
+#include "ui/widgets/SelectorButton.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace goalvane {
+
+namespace {
+
+const QString kProductName = QStringLiteral("Goalvane");
+constexpr int kStartTimerMs = 10;
+constexpr int kResourcesFirstMs = 100;
+constexpr int kResourcesPeriodMs = 5000;
+
+QString controlName(int id) {
+    return QStringLiteral("c%1").arg(id);
+}
+
+// Data file names are kept as the settings file holds them: bytes, "\" or "/" between
+// directories. On this system the bytes are the file system's.
+QString fileNameText(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+std::string fileNameBytes(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+std::string hostPath(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
+// The table configuration's page, 0..7; a damaged value shows page 1.
+int pageOf(const MainTableConfig& config) {
+    return config.currentPage >= 0 && config.currentPage < 8 ? config.currentPage : 0;
+}
+
+} // namespace
+
+MainDlg::MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, QWidget* parent)
+    : QDialog(parent, Qt::Window), db_(db), settings_(settings), edition_(edition) {
+    setObjectName(QStringLiteral("MainDlg"));
+    setWindowTitle(kProductName);
+    setWindowIcon(programIcon());
+    buildControls();
+    resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+}
+
+MainDlg::~MainDlg() = default;
+
+// --- Controls ----------------------------------------------------------------------------------
+
+void MainDlg::buildControls() {
+    const auto label = [this](int id, const QString& text, Qt::Alignment alignment) {
+        auto* widget = new QLabel(text, this);
+        if (id) widget->setObjectName(controlName(id));
+        widget->setAlignment(alignment | Qt::AlignVCenter);
+        return widget;
+    };
+    const auto button = [this](int id, const QString& text) {
+        auto* widget = new QPushButton(text, this);
+        widget->setObjectName(controlName(id));
+        widget->setAutoDefault(false);
+        connect(widget, &QPushButton::clicked, this, [this, id] { command(id); });
+        return widget;
+    };
+    const int selectorHeight = fontMetrics().height() + 6;
+
+    // Leagues, divisions and teams, with the logo and the version on the right.
+    auto* top = new QGridLayout;
+    leagueSelector_ = new SelectorButton(db_, this);
+    divisionSelector_ = new SelectorButton(db_, this);
+    const struct {
+        const char* caption;
+        SelectorButton* selector;
+        int selectorId, add, remove, edit;
+    } rows[] = {{"League", leagueSelector_, LeagueSelector, LeagueAdd, LeagueDelete, LeagueEdit},
+                {"Division", divisionSelector_, DivisionSelector, DivisionAdd, DivisionDelete, DivisionEdit},
+                {"Team", nullptr, 0, TeamAdd, TeamDelete, TeamEdit}};
+    for (int r = 0; r < 3; ++r) {
+        top->addWidget(label(0, QString::fromLatin1(rows[r].caption), Qt::AlignLeft), r, 0);
+        if (SelectorButton* selector = rows[r].selector) {
+            const int id = rows[r].selectorId;
+            selector->setObjectName(controlName(id));
+            selector->setMinimumHeight(selectorHeight);
+            selector->setFocusPolicy(Qt::StrongFocus);
+            connect(selector, &QPushButton::clicked, this, [this, id] { command(id); });
+            top->addWidget(selector, r, 1);
+        }
+        top->addWidget(button(rows[r].add, QStringLiteral("Add")), r, 2);
+        top->addWidget(button(rows[r].remove, QStringLiteral("Delete")), r, 3);
+        top->addWidget(button(rows[r].edit, QStringLiteral("Edit")), r, 4);
+    }
+    QPushButton* logo = button(Logo, QString());
+    logo->setIcon(programIcon());
+    logo->setIconSize(QSize(40, 40));
+    logo->setToolTip(QStringLiteral("Application Options"));
+    top->addWidget(logo, 0, 5, 2, 1, Qt::AlignCenter);
+    version_ = label(VersionText, QString(), Qt::AlignHCenter);
+    top->addWidget(version_, 2, 5);
+    top->setColumnStretch(1, 1);
+    top->setColumnMinimumWidth(5, dialogUnits(this, 70, 0).width());
+
+    // The table: page, legends, column titles, the team list and the totals row share one grid
+    // so that titles and totals stand over the same columns, which the rows are drawn in.
+    auto* table = new QGridLayout;
+    table->setHorizontalSpacing(0);
+    table->setVerticalSpacing(2);
+    auto* pages = new QHBoxLayout;
+    pages->addWidget(button(PreviousPage, QStringLiteral("Prev")));
+    pageNumber_ = label(PageNumber, QString(), Qt::AlignHCenter);
+    pageNumber_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pageNumber_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("88")) + 8);
+    pageNumber_->setToolTip(QStringLiteral("Page of the table"));
+    pages->addWidget(pageNumber_);
+    pages->addWidget(button(NextPage, QStringLiteral("Next")));
+    pages->addStretch();
+    table->addLayout(pages, 0, 0);
+    QFont legendFont = font();
+    legendFont.setBold(true);
+    legend1_ = label(Legend1, QString(), Qt::AlignHCenter);
+    legend2_ = label(Legend2, QString(), Qt::AlignHCenter);
+    for (QLabel* legend : {legend1_, legend2_}) {
+        legend->setFont(legendFont);
+        legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    table->addWidget(legend1_, 0, 1, 1, kColumns / 2);
+    table->addWidget(legend2_, 0, 1 + kColumns / 2, 1, kColumns / 2);
+    for (int c = 0; c < kColumns; ++c) {
+        titles_[c] = label(FirstTitle + c, QString(), Qt::AlignRight);
+        table->addWidget(titles_[c], 1, 1 + c);
+    }
+
+    list_ = new DivisionTableList(this);
+    list_->setObjectName(controlName(TeamList));
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_->setRowHeight(fontMetrics().height() + 1);
+    list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawTeamRow(painter, row); });
+    connect(list_, &DivisionTableList::rowPicked, this, &MainDlg::rowPicked);
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this] { rowDoubleClicked(); });
+    table->addWidget(list_, 2, 0, 1, kColumns + 2);
+
+    QLabel* totalsLabel = label(TotalsLabel, QStringLiteral("Totals"), Qt::AlignLeft);
+    totalsLabel->setIndent(list_->frameWidth() + 25);
+    totalsLabel->setFont(legendFont);
+    table->addWidget(totalsLabel, 3, 0);
+    for (int c = 0; c < kColumns; ++c) {
+        totals_[c] = label(FirstTotal + c, QString(), Qt::AlignRight);
+        table->addWidget(totals_[c], 3, 1 + c);
+    }
+    // The team names take the first column: room for the position, 25 pixels in, and a name.
+    table->setColumnMinimumWidth(0, 25 + list_->frameWidth() + fontMetrics().averageCharWidth() * 22);
+    for (int c = 1; c <= kColumns; ++c) table->setColumnStretch(c, 1);
+    table->setColumnMinimumWidth(kColumns + 1,
+                                 list_->verticalScrollBar()->sizeHint().width() + list_->frameWidth());
+    table->setRowStretch(2, 1);
+
+    // The statistics window and the rounds.
+    auto* window = new QHBoxLayout;
+    window->addWidget(label(0, QStringLiteral("Statistics from"), Qt::AlignLeft));
+    startDate_ = label(StartDate, QString(), Qt::AlignHCenter);
+    window->addWidget(startDate_);
+    window->addWidget(label(0, QStringLiteral("to"), Qt::AlignLeft));
+    endDate_ = label(EndDate, QString(), Qt::AlignHCenter);
+    window->addWidget(endDate_);
+    for (QLabel* date : {startDate_, endDate_}) {
+        date->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        date->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("September 30, 2000")) + 16);
+        date->setCursor(Qt::PointingHandCursor);
+        date->setToolTip(QStringLiteral("Click to choose the date in the calendar"));
+    }
+    window->addStretch();
+    for (int r = 0; r < kRounds; ++r) {
+        rounds_[r] = new QRadioButton(QString::number(r + 1), this);
+        rounds_[r]->setObjectName(controlName(FirstRoundRadio + r));
+        rounds_[r]->setToolTip(QStringLiteral("Round %1").arg(r + 1));
+        const int id = FirstRoundRadio + r;
+        connect(rounds_[r], &QRadioButton::clicked, this, [this, id] { command(id); });
+        window->addWidget(rounds_[r]);
+    }
+
+    // The command buttons are placed by hand (layoutButtons): a row the layout keeps free.
+    static const char* const captions[8] = {"Exit",    "File",    "Fixtures", "Schedule",
+                                            "Summary", "Predict", "Print",    "Help"};
+    for (int b = 0; b < 8; ++b) buttons_[b] = button(ExitButton + b, QString::fromLatin1(captions[b]));
+    buttonRow_ =
+        new QSpacerItem(0, buttons_[0]->sizeHint().height(), QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    diagnostic_ = label(DiagnosticLine, QString(), Qt::AlignLeft);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(table, 1);
+    layout->addLayout(window);
+    layout->addSpacerItem(buttonRow_);
+    layout->addWidget(diagnostic_);
+}
+
+QWidget* MainDlg::control(int id) const {
+    return findChild<QWidget*>(controlName(id), Qt::FindDirectChildrenOnly);
+}
+
+void MainDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    placeButtons();
+}
+
+// "Exit" at the left end of the button row, "Help" at its right end, all eight of one size.
+void MainDlg::placeButtons() {
+    const QRect row = buttonRow_->geometry();
+    if (row.width() <= 0) return;
+    const int width = std::max(buttons_[0]->sizeHint().width(), (row.width() - 7 * 6) / 8);
+    for (QPushButton* b : buttons_) b->resize(width, row.height());
+    buttons_[0]->move(row.left(), row.top());
+    buttons_[7]->move(row.left() + row.width() - width, row.top());
+    layoutButtons();
+}
+
+// The buttons between "Exit" and "Help" that are shown ("Schedule" and "Predict" only with their
+// capabilities enabled) are spread evenly between the two, in id order.
+void MainDlg::layoutButtons() {
+    buttons_[ScheduleButton - ExitButton]->setVisible(db_.hasOption(EnableScheduling));
+    buttons_[PredictButton - ExitButton]->setVisible(db_.hasOption(EnablePrediction));
+    const int n = 7 - (db_.hasOption(EnableScheduling) ? 0 : 1) - (db_.hasOption(EnablePrediction) ? 0 : 1);
+    const int xExit = buttons_[0]->x();
+    const int step = (buttons_[7]->x() - xExit) / n;
+    int k = 1;
+    for (int b = 1; b < 7; ++b) {
+        if (buttons_[b]->isHidden()) continue;
+        buttons_[b]->move(xExit + k * step, buttons_[0]->y());
+        ++k;
+    }
+
+    const int round = db_.currentRound();
+    if (round >= 0 && round < kRounds) rounds_[round]->setChecked(true);
+    const bool showRounds = db_.hasOption(MultiRound) && !db_.hasOption(CombineRounds);
+    for (QRadioButton* radio : rounds_) radio->setVisible(showRounds);
+}
+
+// --- Start-up and ending -------------------------------------------------------------------------
+
+void MainDlg::start() {
+    diagnostic_->clear();
+    control(Logo)->setEnabled(true);
+    loadAtStart();
+    centreWindow(this);
+    enableChildren(this, false);
+    refresh();
+    lastClickedRow_ = 0;
+    highlightVisible_ = true;
+    started_ = true;
+    QTimer::singleShot(kStartTimerMs, this, &MainDlg::finishStart);
+}
+
+void MainDlg::finishStart() {
+    if (settings_.readInt("User", "FirstStartUp", 1) != 0) {
+        settings_.writeString("User", "FirstStartUp", "0");
+        showHelp(this, QStringLiteral("Introduction"));
+    }
+    enableChildren(this, true);
+    refresh();
+    if (!settings_.readString("Files", "AutoImportFile", "").empty())
+        QMetaObject::invokeMethod(
+            this, [this] { command(FixturesButton); }, Qt::QueuedConnection);
+    if (edition_.resourcesLine) {
+        const int resources = settings_.readInt("Debug", "Resources", 0);
+        settings_.writeInt("Debug", "Resources", resources);
+        if (resources != 0) {
+            resourcesTimer_ = new QTimer(this);
+            connect(resourcesTimer_, &QTimer::timeout, this, [this] {
+                showFreeResources();
+                resourcesTimer_->setInterval(kResourcesPeriodMs);
+            });
+            resourcesTimer_->start(kResourcesFirstMs);
+        }
+    }
+}
+
+void MainDlg::showFreeResources() {
+    if (const std::optional<FreeResources> resources = freeResources())
+        diagnostic_->setText(QString::fromStdString(freeResourcesLine(*resources)));
+}
+
+std::string MainDlg::dataFileName() const {
+    return settings_.readString("Files", "LastDataFile", "soccer.stk");
+}
+
+// A data file that is there but does not load is kept: it is set aside under a new name before
+// the new database can be saved under its own, and the user is told. A new database takes its
+// table layout from MASTER.CFG beside the program.
+void MainDlg::loadAtStart() {
+    if (db_.load()) return;
+    const std::string name = dataFileName();
+    if (dataFileExists(name)) {
+        const QString shown = fileNameText(name);
+        if (const std::optional<std::string> aside = setAsideDamagedFile(name)) {
+            QMessageBox::warning(
+                this, kProductName,
+                QStringLiteral("The data file %1 could not be read: it is damaged or it is not a "
+                               "Goalvane data file.\n\nIt has been kept as %2. Goalvane starts "
+                               "with a new, empty database in its place.")
+                    .arg(shown, fileNameText(*aside)));
+        } else {
+            blockedFile_ = name;
+            QMessageBox::warning(
+                this, kProductName,
+                QStringLiteral("The data file %1 could not be read, and it could not be set "
+                               "aside under another name either.\n\nIt is left as it is and "
+                               "nothing will be saved over it. Use \"File\" to save your work "
+                               "under another name.")
+                    .arg(shown));
+        }
+    }
+    takeMasterConfig();
+}
+
+void MainDlg::takeMasterConfig() {
+    const std::string home = settings_.readString("Files", "HomeDir", "./");
+    const std::optional<MainTableConfig> config = readTableConfigFile(hostPath(home) + "MASTER.CFG");
+    if (!config) return;
+    db_.putTableConfig(*config);
+    db_.setSetting16(SettingPoolsMatchCount, config->couponSize);
+}
+
+bool MainDlg::savingBlocked() const {
+    return !blockedFile_.empty() && blockedFile_ == dataFileName();
+}
+
+// The save at the end of every refresh. A failure keeps the database in memory, marked modified,
+// and is reported once until a save succeeds again (a refresh runs at every activation).
+void MainDlg::saveModified() {
+    if (!db_.isDirty() || savingBlocked()) return;
+    if (db_.save()) {
+        saveFailureShown_ = false;
+        return;
+    }
+    if (saveFailureShown_) return;
+    saveFailureShown_ = true;
+    QMessageBox::warning(
+        this, kProductName,
+        QStringLiteral("The database could not be saved to %1.\n\nYour changes are kept while "
+                       "Goalvane runs; use \"File\" to save them under another name.")
+            .arg(fileNameText(dataFileName())));
+}
+
+// Before the program ends: a modified database is saved; when that cannot be done the user may
+// stay on.
+bool MainDlg::saveBeforeEnding() {
+    if (!db_.isDirty()) return true;
+    if (!savingBlocked() && db_.save()) return true;
+    return QMessageBox::question(
+               this, kProductName,
+               QStringLiteral("The database could not be saved to %1.\n\nEnd Goalvane anyway? "
+                              "The changes since the last save would be lost.")
+                   .arg(fileNameText(dataFileName())),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MainDlg::exitCommand() {
+    if (!saveBeforeEnding()) return;
+    closeHelp();
+    ending_ = true;
+    close();
+}
+
+void MainDlg::closeEvent(QCloseEvent* event) {
+    if (!ending_) {
+        if (!saveBeforeEnding()) {
+            event->ignore();
+            return;
+        }
+        closeHelp();
+        ending_ = true;
+    }
+    QDialog::closeEvent(event);
+}
+
+void MainDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange && event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized())
+        setWindowTitle(kProductName);
+    else if (event->type() == QEvent::ActivationChange && started_ && !ending_)
+        refresh();
+}
+
+// --- Refresh -----------------------------------------------------------------------------------
+
+void MainDlg::refresh() {
+    if (refreshing_) return;
+    refreshing_ = true;
+    layoutButtons();
+    updateCaption();
+    db_.getTableConfig(config_);
+
+    version_->setText(QStringLiteral("Version ") + QString::fromStdString(versionNumber(edition_)));
+    const int page = pageOf(config_);
+    legend1_->setText(fromAnsi(textOf(config_.legend1[page])));
+    legend2_->setText(fromAnsi(textOf(config_.legend2[page])));
+    pageNumber_->setText(QString::number(page + 1));
+    for (int c = 0; c < kColumns; ++c) titles_[c]->setText(fromAnsi(textOf(config_.titles[page][c])));
+
+    // The selectors come before the date labels so that the labels show the league now current.
+    showSelectors();
+    const PackedDate start = windowStart(db_);
+    const PackedDate end = windowEnd(db_);
+    startDate_->setText(start ? fromAnsi(LongDateText(start)) : QString());
+    endDate_->setText(end ? fromAnsi(LongDateText(end)) : QString());
+
+    fillTeamList();
+    saveModified();
+    refreshing_ = false;
+}
+
+void MainDlg::updateCaption() {
+    const std::string name = dataFileName();
+    const QString file = fileNameText(baseNameOf(name) + extensionOf(name)).toUpper();
+    setWindowTitle(kProductName + QStringLiteral("   (") + file + QLatin1Char(')'));
+}
+
+void MainDlg::showSelectors() {
+    LeagueRecord league{};
+    const bool haveLeague = db_.findLeague(db_.currentLeague(), &league) >= 0 || db_.getFirstLeague(league);
+    if (haveLeague) {
+        leagueSelector_->setText(fromAnsi(textOf(league.name)));
+        db_.selectLeague(league.id);
+    } else {
+        leagueSelector_->setText(QStringLiteral("< No Leagues >"));
+    }
+    DivisionRecord division{};
+    const bool haveDivision = haveLeague && (db_.findDivision(db_.currentDivision(), &division) >= 0 ||
+                                             db_.getFirstDivision(division));
+    if (haveDivision) {
+        divisionSelector_->setText(fromAnsi(textOf(division.name)));
+        db_.selectDivision(division.id);
+    } else {
+        divisionSelector_->setText(QStringLiteral("< No Divisions >"));
+    }
+}
+
+// The teams of the current division in table order, the bands and the totals.
+void MainDlg::fillTeamList() {
+    list_->setBackground(colourOf(db_, ColourListBack));
+    list_->setUpdatesEnabled(false);
+    int select = list_->currentRow();
+    const int top = listTopRow(*list_);
+    list_->clear();
+
+    TableTotals totals;
+    DivisionRecord division{};
+    if (db_.currentDivision() != 0 && db_.findDivision(db_.currentDivision(), &division) >= 0) {
+        TeamRecord team;
+        for (bool more = db_.getFirstTeam(team); more; more = db_.getNextTeam(team)) {
+            const int row = list_->addRow(team.id);
+            if (team.id == division.selectedTeam) select = row;
+            addToTotals(totals, team.current);
+        }
+    }
+    const int count = list_->count();
+    promotionRows_ = division.places >> 8;
+    firstDemotionRow_ = static_cast<std::int16_t>(count - (division.places & 0xFF));
+
+    if (count > 0) {
+        select = std::clamp(select, 0, count - 1);
+        list_->setCurrentRow(select);
+        setListTopRow(*list_, std::max(top, 0));
+        db_.selectTeam(static_cast<std::uint32_t>(list_->rowData(select)));
+    }
+    list_->setUpdatesEnabled(true);
+    list_->viewport()->update();
+
+    for (int c = 0; c < kColumns; ++c)
+        totals_[c]->setText(fromAnsi(StatisticCellText(c, totals, config_, -1, db_.options())));
+}
+
+// --- Drawing -----------------------------------------------------------------------------------
+
+void MainDlg::drawTeamRow(QPainter& painter, const ListRow& row) {
+    const QRect& r = row.rect;
+    painter.fillRect(r, colourOf(db_, ColourListBack));
+    TeamRecord team;
+    db_.pushCursors();
+    const bool found = db_.findTeam(static_cast<std::uint32_t>(list_->rowData(row.index)), team);
+    db_.popCursors();
+    if (!found) return;
+
+    if (row.index < promotionRows_) painter.fillRect(r, colourOf(db_, ColourPromote));
+    if (row.index >= firstDemotionRow_) painter.fillRect(r, colourOf(db_, ColourDemote));
+    painter.setPen(colourFromRef(row.enabled ? team.colourNormal : team.colourDisable));
+    const int flags = Qt::AlignTop | Qt::TextSingleLine;
+    const int left = r.left();
+    const int bottom = bottomEdge(r);
+    painter.drawText(edgeRect(left, r.top(), left + 20, bottom), Qt::AlignRight | flags,
+                     QString::number(row.index + 1));
+    painter.drawText(edgeRect(left + 25, r.top(), rightEdge(r), bottom), Qt::AlignLeft | flags,
+                     fromAnsi(textOf(team.name)));
+    for (int c = 0; c < kColumns; ++c) {
+        const int x = titles_[c]->x() - list_->x();
+        const QString text = fromAnsi(
+            StatisticCellText(c, team.current, config_, -1, db_.options(), config_.resultIndicators));
+        painter.drawText(edgeRect(x, r.top(), x + titles_[c]->width(), bottom), Qt::AlignRight | flags, text);
+    }
+    if (row.selected && highlightVisible_) invertRect(painter, r);
+}
+
+// --- Commands ----------------------------------------------------------------------------------
+
+void MainDlg::command(int id) {
+    if (id > 1000) {
+        popupChoice_ = id;
+        return;
+    }
+    if (id == HelpButton) {
+        showHelp(this, QStringLiteral("Main Dialog"));
+        return;
+    }
+    bool refreshAfter = true;
+    {
+        BusyState busy(this);
+        switch (id) {
+        case LeagueSelector:
+            selectorPopup(true);
+            break;
+        case DivisionSelector:
+            selectorPopup(false);
+            break;
+        case LeagueDelete:
+            deleteLeague();
+            break;
+        case DivisionDelete:
+            deleteDivision();
+            break;
+        case TeamDelete:
+            deleteTeam();
+            break;
+        case PreviousPage:
+            turnPage(-1);
+            break;
+        case NextPage:
+            turnPage(1);
+            break;
+        case FileButton:
+            fileCommand();
+            break;
+        case ExitButton:
+            exitCommand();
+            refreshAfter = false;
+            break;
+        // Opened from here by the dialogs of their own, as those are built.
+        case LeagueAdd:
+        case LeagueEdit:
+        case DivisionAdd:
+        case DivisionEdit:
+        case TeamAdd:
+        case TeamEdit:
+        case Logo:
+        case FixturesButton:
+        case ScheduleButton:
+        case PredictButton:
+            break;
+        // The printed reports enable the controls again without a refresh.
+        case SummaryButton:
+        case PrintButton:
+            refreshAfter = false;
+            break;
+        default:
+            if (id >= FirstRoundRadio && id < FirstRoundRadio + kRounds) {
+                selectRound(id - FirstRoundRadio);
+                break;
+            }
+            refreshAfter = false;
+            break;
+        }
+    }
+    if (refreshAfter) refresh();
+}
+
+void MainDlg::selectorPopup(bool leagues) {
+    QStringList names;
+    int current = -1;
+    if (leagues) {
+        LeagueRecord league;
+        for (bool more = db_.getFirstLeague(league); more; more = db_.getNextLeague(league)) {
+            if (league.id == db_.currentLeague()) current = int(names.size());
+            names.append(fromAnsi(textOf(league.name)));
+        }
+    } else {
+        DivisionRecord division;
+        for (bool more = db_.getFirstDivision(division); more; more = db_.getNextDivision(division)) {
+            if (division.id == db_.currentDivision()) current = int(names.size());
+            names.append(fromAnsi(textOf(division.name)));
+        }
+    }
+    if (names.isEmpty()) return;
+
+    QWidget* selector = leagues ? static_cast<QWidget*>(leagueSelector_) : divisionSelector_;
+    popupChoice_ = 0;
+    SelectorPopup popup(
+        names, current, [this](int id) { command(id); }, this);
+    popup.exec(selector->mapToGlobal(QPoint(0, selector->height())));
+    pumpMessages();
+    if (popupChoice_ == 0) return;
+    const auto index = static_cast<std::uint32_t>(popupChoice_ - SelectorPopup::kFirstCommand);
+    if (leagues) {
+        LeagueRecord league;
+        if (db_.getLeague(index, league)) db_.selectLeague(league.id);
+    } else {
+        DivisionRecord division;
+        if (db_.getDivision(index, division)) db_.selectDivision(division.id);
+    }
+}
+
+void MainDlg::deleteLeague() {
+    if (db_.currentLeague() == 0 || db_.findLeague(db_.currentLeague()) < 0) {
+        messageBox(this, 3003, StyleExclamationOk);
+        return;
+    }
+    if (messageBox(this, 1005, StyleQuestionYesNoDefaultNo) != ResultYes) return;
+    db_.deleteLeague(db_.currentLeague());
+}
+
+void MainDlg::deleteDivision() {
+    if (db_.currentDivision() == 0 || db_.findDivision(db_.currentDivision()) < 0) {
+        messageBox(this, 3004, StyleExclamationOk);
+        return;
+    }
+    if (messageBox(this, 1006, StyleQuestionYesNoDefaultNo) != ResultYes) return;
+    db_.deleteDivision(db_.currentDivision());
+}
+
+// The team of the selected row goes, its home field first; the row below moves up into the
+// selection.
+void MainDlg::deleteTeam() {
+    const int row = list_->currentRow();
+    if (row < 0) {
+        messageBox(this, 3005, StyleExclamationOk);
+        return;
+    }
+    if (messageBox(this, 1007, StyleQuestionYesNoDefaultNo) != ResultYes) return;
+    const auto id = static_cast<std::uint32_t>(list_->rowData(row));
+    TeamRecord team;
+    if (db_.findTeam(id, team) && team.homeField != 0) {
+        const std::int32_t field = db_.findField(team.homeField);
+        if (field >= 0) db_.deleteField(static_cast<std::uint32_t>(field));
+    }
+    db_.deleteTeam(id);
+    const std::uint32_t remaining = db_.teamCount();
+    if (remaining > 0 && db_.getTeam(std::min<std::uint32_t>(row, remaining - 1), team))
+        db_.selectTeam(team.id);
+    recalculateAll();
+}
+
+void MainDlg::turnPage(int step) {
+    db_.getTableConfig(config_);
+    config_.currentPage = static_cast<std::int16_t>((pageOf(config_) + step + 8) % 8);
+    db_.putTableConfig(config_);
+}
+
+void MainDlg::selectRound(int round) {
+    db_.setCurrentRound(round);
+    StatBarDlg bar(this);
+    recalculate(db_, kKeepWindowDate, kKeepWindowDate, bar);
+}
+
+void MainDlg::recalculateAll() {
+    StatBarDlg bar(this);
+    recalculate(db_, kResetWindowDate, kResetWindowDate, bar);
+}
+
+// "File": load another data file, or save the database under another name. Either name becomes
+// the data file from then on.
+void MainDlg::fileCommand() {
+    FileDlg dialog(this, fileNameText(hostPath(dataFileName())), QStringLiteral("Data Files (*.STK *.stk)"));
+    const int result = dialog.run();
+    if (result != FileDlg::LoadButton && result != FileDlg::SaveButton) return;
+    std::string name = fileNameBytes(dialog.fileName());
+    const QString shown = dialog.fileName();
+
+    if (result == FileDlg::LoadButton) {
+        saveModified(); // the database in use keeps its changes before another one replaces it
+        if (db_.load(name)) return;
+        const bool damaged = db_.lastLoadError() == DataOps::LoadError::Damaged;
+        QMessageBox::warning(this, kProductName,
+                             (damaged
+                                  ? QStringLiteral("The data file %1 could not be read: it is damaged or it "
+                                                   "is not a Goalvane data file.")
+                                  : QStringLiteral("The data file %1 could not be opened.")) +
+                                 QStringLiteral("\n\nThe database in use is unchanged, and the file has been "
+                                                "left as it is.")
+                                     .arg(shown));
+        return;
+    }
+
+    if (extensionOf(name).empty()) name = replaceExtension(name, "stk");
+    if (hostPath(name) != hostPath(dataFileName()) && dataFileExists(name) &&
+        QMessageBox::question(
+            this, kProductName,
+            QStringLiteral("This will OVERWRITE existing file! Confirm save the database to "
+                           "file %1?")
+                .arg(fileNameText(name)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!db_.save(name, true))
+        QMessageBox::warning(
+            this, kProductName,
+            QStringLiteral("The database could not be saved to %1.").arg(fileNameText(name)));
+}
+
+// --- Team list ---------------------------------------------------------------------------------
+
+void MainDlg::rowPicked(int row) {
+    if (row < 0 || row >= list_->count()) return;
+    db_.selectTeam(static_cast<std::uint32_t>(list_->rowData(row)));
+    if (row == lastClickedRow_ && db_.hasOption(ListHighlightToggle))
+        highlightVisible_ = !highlightVisible_;
+    else
+        highlightVisible_ = true;
+    invalidateListRow(*list_, row);
+    lastClickedRow_ = row;
+    if (db_.hasOption(AutoScrollLists)) autoScrollList(*list_, db_.hasOption(AutoMoveCursor));
+}
+
+// The team review opens here for the team of the selected row once it is built.
+void MainDlg::rowDoubleClicked() {
+    highlightVisible_ = true;
+    lastClickedRow_ = kNoRow;
+    if (list_->currentRow() >= 0) invalidateListRow(*list_, list_->currentRow());
+}
+
+// --- The window's surface ----------------------------------------------------------------------
+
+void MainDlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        surfaceClick(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void MainDlg::surfaceClick(const QPoint& pos) {
+    if (!buttons_[0]->isEnabled()) return; // a command is running
+    if (startDate_->geometry().contains(pos) || endDate_->geometry().contains(pos)) {
+        pickWindowDate(startDate_->geometry().contains(pos));
+        return;
+    }
+    copyDivisionTables();
+}
+
+// The calendar opens on the league's first (last) match day; the date picked becomes that end of
+// the statistics window.
+void MainDlg::pickWindowDate(bool start) {
+    {
+        BusyState busy(this);
+        CalendarDlg calendar(db_, this);
+        calendar.setDateColours([this](PackedDate date) { return db_.matchDayColour(date); });
+        if (calendar.run(start ? firstMatchDay(db_) : lastMatchDay(db_)) != 1) return;
+        const PackedDate picked = calendar.selectedDate();
+        StatBarDlg bar(this);
+        recalculate(db_, start ? picked : kKeepWindowDate, start ? kKeepWindowDate : picked, bar);
+    }
+    refresh();
+}
+
+// The division tables as text, to the clipboard and/or a file chosen in the copy dialog.
+void MainDlg::copyDivisionTables() {
+    BusyState busy(this);
+    QtCopyChoice choice(this);
+    QtClipboard clipboard(this);
+    const CopyOutcome outcome = copyReport(
+        db_, choice, clipboard, ReportDivisionTables,
+        [this](const CopySettingsRecord& settings) {
+            return divisionTablesText(db_, settings.firstPage, settings.lastPage);
+        },
+        "*.txt");
+    // A report that did not reach its file is said so (the clipboard fails silently).
+    CopySettingsRecord settings;
+    if (outcome == CopyOutcome::Failed && db_.getCopySettings(ReportDivisionTables, settings) &&
+        (settings.flags & CopyToFile))
+        messageBox(this, 3013, StyleStopOk);
+}
+
+} // namespace goalvane

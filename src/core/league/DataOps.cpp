@@ -30,7 +30,7 @@ long leadingNumber(std::string_view text) {
 DataOps::DataOps(SettingsFile* settings) : settingsFile_(settings) {
     for (int k = 0; k < 5; ++k) settings_.table.resultIndicators[k][0] = kDefaultResultIndicators[k];
     refreshIndicators();
-    std::copy(kDefaultColours.begin(), kDefaultColours.end(), colours_.slots);
+    std::memcpy(colours_.slots, kDefaultColours.data(), sizeof kDefaultColours);
 
     settings_.leaguesStack = store_.createStack(0, sizeof(LeagueRecord));
     store_.setOrder(settings_.leaguesStack, compareLeagues, 1);

@@ -252,7 +252,7 @@ private:
     void rememberDataFile(const std::string& name);
 
     // Records (LeagueOps.cpp, DivisionOps.cpp, TeamOps.cpp, FieldOps.cpp, ...)
-    void applyIdRule(std::uint32_t& id, bool raisesCounter);
+    std::uint32_t applyIdRule(std::uint32_t id, bool raisesCounter); // the id to store
     StackId teamsStackOf(StackId teams) const { return teams ? teams : settings_.teamsStack; }
     void dropTeamIndex();
     bool buildTeamIndex();

@@ -28,7 +28,8 @@ bool DataOps::resizeStack(StackId stack, std::size_t recordSize) {
 std::vector<std::uint32_t> DataOps::leagueIds() {
     std::vector<std::uint32_t> ids;
     LeagueRecord league;
-    for (std::uint32_t i = 0; getLeague(i, league); ++i) ids.push_back(league.id);
+    for (std::uint32_t i = 0; getLeague(i, league); ++i)
+        ids.push_back(std::uint32_t{league.id}); // a copy: the field is packed
     return ids;
 }
 
@@ -69,7 +70,8 @@ bool DataOps::convert(bool& changed) {
             registerOrders();
             std::vector<std::uint32_t> divisions;
             DivisionRecord division;
-            for (std::uint32_t i = 0; getDivision(i, division); ++i) divisions.push_back(division.id);
+            for (std::uint32_t i = 0; getDivision(i, division); ++i)
+                divisions.push_back(std::uint32_t{division.id});
             for (std::uint32_t divisionId : divisions) {
                 if (findDivision(divisionId, &division) < 0) continue;
                 division.colourNormal = 0;
@@ -140,7 +142,7 @@ bool DataOps::convert(bool& changed) {
         changed = true;
     }
     if (!store_.hasStack(FixedStack::Colours)) {
-        std::copy(kDefaultColours.begin(), kDefaultColours.end(), colours_.slots);
+        std::memcpy(colours_.slots, kDefaultColours.data(), sizeof kDefaultColours);
         store_.createStack(FixedStack::Colours, sizeof(ColourTable));
         store_.insert(FixedStack::Colours, &colours_);
         changed = true;

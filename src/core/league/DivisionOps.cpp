@@ -7,7 +7,7 @@
 namespace goalvane {
 
 std::int32_t DataOps::saveDivision(DivisionRecord& division) {
-    applyIdRule(division.id, true);
+    division.id = applyIdRule(division.id, true);
     // A teams stack that a damaged file names but does not hold is made anew, like a missing one.
     if (division.teamsStack == 0 || !store_.hasStack(division.teamsStack)) {
         division.teamsStack = store_.createStack(0, sizeof(TeamRecord));

@@ -79,7 +79,7 @@ bool DataOps::saveField(FieldRecord& field) {
         const std::int32_t at = findField(field.id);
         if (at >= 0) store_.remove(stack, static_cast<std::uint32_t>(at));
     } else {
-        applyIdRule(field.id, false);
+        field.id = applyIdRule(field.id, false);
     }
     markDirty();
     return insertRecord(stack, field);
@@ -92,7 +92,7 @@ bool DataOps::saveOfficial(OfficialRecord& official) {
         const std::int32_t at = findOfficial(official.id);
         if (at >= 0) store_.remove(stack, static_cast<std::uint32_t>(at));
     } else {
-        applyIdRule(official.id, false);
+        official.id = applyIdRule(official.id, false);
     }
     markDirty();
     return insertRecord(stack, official);

@@ -177,15 +177,17 @@ void DataOps::sortFixtures(PackedDate date) {
     std::unordered_map<std::uint32_t, Home> homes; // the home teams found, by id
     FixtureRecord fixture;
     TeamRecord team;
-    for (std::uint32_t i = 0; getRecord(stack, i, fixture); ++i)
-        if (!homes.count(fixture.homeTeam) && findTeam(fixture.homeTeam, team))
-            homes.emplace(fixture.homeTeam, Home{team.rank, std::string(textOf(team.name))});
+    for (std::uint32_t i = 0; getRecord(stack, i, fixture); ++i) {
+        const std::uint32_t home = fixture.homeTeam; // a copy: map keys bind by reference
+        if (!homes.count(home) && findTeam(home, team))
+            homes.emplace(home, Home{team.rank, std::string(textOf(team.name))});
+    }
 
     const auto compare = [&homes](const std::uint8_t* a, const std::uint8_t* b) {
         FixtureRecord x, y;
         std::memcpy(&x, a, sizeof x);
         std::memcpy(&y, b, sizeof y);
-        const auto hx = homes.find(x.homeTeam), hy = homes.find(y.homeTeam);
+        const auto hx = homes.find(std::uint32_t{x.homeTeam}), hy = homes.find(std::uint32_t{y.homeTeam});
         if (hx == homes.end() || hy == homes.end()) return 0;
         return lstrcmpA(fixtureSortKey(x.round, hx->second.rank, hx->second.name).c_str(),
                         fixtureSortKey(y.round, hy->second.rank, hy->second.name).c_str());

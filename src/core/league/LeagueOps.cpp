@@ -8,11 +8,10 @@ namespace goalvane {
 
 // --- Ids -------------------------------------------------------------------------------------
 
-void DataOps::applyIdRule(std::uint32_t& id, bool raisesCounter) {
-    if (id == 0)
-        id = ++settings_.idCounter;
-    else if (raisesCounter && id >= settings_.idCounter)
-        settings_.idCounter = id + 1;
+std::uint32_t DataOps::applyIdRule(std::uint32_t id, bool raisesCounter) {
+    if (id == 0) return ++settings_.idCounter;
+    if (raisesCounter && id >= settings_.idCounter) settings_.idCounter = id + 1;
+    return id;
 }
 
 // --- Leagues ---------------------------------------------------------------------------------
@@ -93,7 +92,7 @@ bool DataOps::selectLeague(std::uint32_t id) {
 }
 
 std::int32_t DataOps::saveLeague(LeagueRecord& league) {
-    applyIdRule(league.id, true);
+    league.id = applyIdRule(league.id, true);
     // New stacks become the current ones only for the current league; a new league's stacks are
     // taken up when it is selected.
     const bool current = league.id == settings_.currentLeague;

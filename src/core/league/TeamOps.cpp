@@ -105,7 +105,7 @@ bool DataOps::saveTeam(TeamRecord& team) {
     team.rank = division.rank;
     std::memcpy(team.criteria, division.criteria, sizeof team.criteria);
     const bool stored = team.id != 0;
-    applyIdRule(team.id, true);
+    team.id = applyIdRule(team.id, true);
     if (stored) deleteTeam(team.id);
     dropTeamIndex();
     if (!insertRecord(division.teamsStack, team)) return false;

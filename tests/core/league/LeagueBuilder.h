@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,7 @@ inline DivisionRecord addDivision(DataOps& db, const std::string& name, std::uin
     DivisionRecord division{};
     setText(division.name, name);
     division.rank = rank;
-    std::memcpy(division.criteria, criteria.data(), criteria.size());
+    std::copy(criteria.begin(), criteria.end(), division.criteria);
     EXPECT_GE(db.saveDivision(division), 0);
     return division;
 }

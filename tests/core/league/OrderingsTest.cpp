@@ -20,7 +20,7 @@ TeamRecord team(const std::string& name, std::vector<std::uint8_t> criteria, std
     TeamRecord t{};
     setText(t.name, name);
     t.rank = rank;
-    std::memcpy(t.criteria, criteria.data(), criteria.size());
+    std::copy(criteria.begin(), criteria.end(), t.criteria);
     return t;
 }
 

@@ -15,6 +15,8 @@
 namespace goalvane {
 namespace {
 
+// Record fields are packed: the tests compare copies of them (+field), never references.
+
 // Monday 1 January 2024 onwards.
 constexpr PackedDate jan(int day) {
     return packDate(2024, 1, day);
@@ -77,7 +79,7 @@ public:
             setText(team.name, i < int(names.size()) ? names[i] : "T" + std::to_string(i));
             team.divisionId = division.id;
             db.saveTeam(team);
-            ids.push_back(team.id);
+            ids.push_back(+team.id);
         }
     }
 
@@ -168,29 +170,29 @@ TEST(Recalculate, ATwoAllDrawIsXXOrAShootOut) {
     league.recalculate();
     for (int i : {0, 1}) {
         const VenueStatistics& v = i == 0 ? league.stats(0).home : league.stats(1).away;
-        EXPECT_EQ(v.played, 1);
-        EXPECT_EQ(v.drawnXX, 1);
+        EXPECT_EQ(+v.played, 1);
+        EXPECT_EQ(+v.drawnXX, 1);
         EXPECT_EQ(v.lost + v.won + v.shootOutWins, 0);
-        EXPECT_EQ(v.teamPoints, kTeamPoints[PointsDrawXX]);
-        EXPECT_EQ(v.poolsPoints, kPoolsPoints[PointsDrawXX]);
-        EXPECT_EQ(v.goalsFor, 2);
-        EXPECT_EQ(v.goalsAgainst, 2);
-        EXPECT_EQ(v.form[0], (2 << 8) | 2);
-        EXPECT_EQ(v.form[1], kNoFormEntry);
+        EXPECT_EQ(+v.teamPoints, kTeamPoints[PointsDrawXX]);
+        EXPECT_EQ(+v.poolsPoints, kPoolsPoints[PointsDrawXX]);
+        EXPECT_EQ(+v.goalsFor, 2);
+        EXPECT_EQ(+v.goalsAgainst, 2);
+        EXPECT_EQ(+v.form[0], (2 << 8) | 2);
+        EXPECT_EQ(+v.form[1], kNoFormEntry);
     }
 
     league.setOptions(ShootOut); // flag bit 1 clear: the away team won the shoot-out
     league.recalculate();
     const VenueStatistics home = league.stats(0).home;
     const VenueStatistics away = league.stats(1).away;
-    EXPECT_EQ(home.lost, 1);
-    EXPECT_EQ(home.drawnXX, 0);
-    EXPECT_EQ(home.teamPoints, kTeamPoints[PointsLoss]);
-    EXPECT_EQ(home.poolsPoints, kPoolsPoints[PointsLoss]);
-    EXPECT_EQ(away.shootOutWins, 1);
-    EXPECT_EQ(away.drawnXX, 0);
-    EXPECT_EQ(away.teamPoints, kTeamPoints[PointsDraw11]);
-    EXPECT_EQ(away.poolsPoints, kPoolsPoints[PointsDraw11]);
+    EXPECT_EQ(+home.lost, 1);
+    EXPECT_EQ(+home.drawnXX, 0);
+    EXPECT_EQ(+home.teamPoints, kTeamPoints[PointsLoss]);
+    EXPECT_EQ(+home.poolsPoints, kPoolsPoints[PointsLoss]);
+    EXPECT_EQ(+away.shootOutWins, 1);
+    EXPECT_EQ(+away.drawnXX, 0);
+    EXPECT_EQ(+away.teamPoints, kTeamPoints[PointsDraw11]);
+    EXPECT_EQ(+away.poolsPoints, kPoolsPoints[PointsDraw11]);
     EXPECT_EQ(league.table(), (std::vector<std::string>{"T1", "T0"}));
 }
 
@@ -200,14 +202,14 @@ TEST(Recalculate, CountsOnlyTheCurrentRoundUnlessRoundsAreCombined) {
     league.play(jan(6), 2, 3, 0, 1, kStatusPlayed, 2);
     league.db.setCurrentRound(2);
     league.recalculate();
-    EXPECT_EQ(league.stats(0).home.played, 0);
-    EXPECT_EQ(league.stats(3).away.won, 1);
+    EXPECT_EQ(+league.stats(0).home.played, 0);
+    EXPECT_EQ(+league.stats(3).away.won, 1);
 
     league.setOptions(CombineRounds);
     league.recalculate();
-    EXPECT_EQ(league.stats(0).home.won, 1);
-    EXPECT_EQ(league.stats(1).away.lost, 1);
-    EXPECT_EQ(league.stats(3).away.won, 1);
+    EXPECT_EQ(+league.stats(0).home.won, 1);
+    EXPECT_EQ(+league.stats(1).away.lost, 1);
+    EXPECT_EQ(+league.stats(3).away.won, 1);
 }
 
 TEST(Recalculate, StatusesZeroAndTwoCountOnlyOnTheMatchDay) {
@@ -218,14 +220,14 @@ TEST(Recalculate, StatusesZeroAndTwoCountOnlyOnTheMatchDay) {
     league.recalculate();
     MatchDayRecord day{};
     ASSERT_TRUE(league.db.getMatchDayByDate(jan(6), day));
-    EXPECT_EQ(day.fixtureCount, 3);
-    EXPECT_EQ(day.poolsCount, 2);
-    EXPECT_EQ(day.unplayedCount, 1);
-    EXPECT_EQ(league.stats(0).home.won, 1);
+    EXPECT_EQ(+day.fixtureCount, 3);
+    EXPECT_EQ(+day.poolsCount, 2);
+    EXPECT_EQ(+day.unplayedCount, 1);
+    EXPECT_EQ(+league.stats(0).home.won, 1);
     for (int i = 2; i < 6; ++i) {
         const TeamStatistics s = league.stats(i);
         EXPECT_EQ(s.home.played + s.away.played, 0) << i;
-        EXPECT_EQ(s.home.form[0], kNoFormEntry) << i;
+        EXPECT_EQ(+s.home.form[0], kNoFormEntry) << i;
     }
 }
 
@@ -242,13 +244,13 @@ TEST(Recalculate, StartsEveryTeamFromItsOffsets) {
     league.recalculate();
     league.recalculate(); // a second run starts from the offsets again
     const TeamStatistics s = league.stats(1);
-    EXPECT_EQ(s.away.played, 4);
-    EXPECT_EQ(s.away.teamPoints, 70 + kTeamPoints[PointsWin]);
-    EXPECT_EQ(s.away.goalsFor, 6);
-    EXPECT_EQ(s.away.form[0], 2 << 8);
-    EXPECT_EQ(s.away.form[1], kNoFormEntry);
+    EXPECT_EQ(+s.away.played, 4);
+    EXPECT_EQ(+s.away.teamPoints, 70 + kTeamPoints[PointsWin]);
+    EXPECT_EQ(+s.away.goalsFor, 6);
+    EXPECT_EQ(+s.away.form[0], 2 << 8);
+    EXPECT_EQ(+s.away.form[1], kNoFormEntry);
     EXPECT_EQ(league.positions(1), std::vector<int>{1});
-    EXPECT_EQ(league.team(1).offsets.away.played, 3);
+    EXPECT_EQ(+league.team(1).offsets.away.played, 3);
 }
 
 TEST(Recalculate, WithoutWeeklyPositionsRecordsOnePositionPerTeam) {
@@ -316,8 +318,8 @@ TEST(Recalculate, ALeagueWithoutMatchDaysOnlyResetsItsTeams) {
     EXPECT_EQ(windowStart(league.db), 0);
     EXPECT_EQ(windowEnd(league.db), 0);
     const TeamStatistics s = league.stats(0);
-    EXPECT_EQ(s.home.played, 0);
-    EXPECT_EQ(s.home.won, 1);
+    EXPECT_EQ(+s.home.played, 0);
+    EXPECT_EQ(+s.home.won, 1);
     EXPECT_TRUE(league.positions(0).empty());
     EXPECT_EQ(progress.titles, std::vector<std::string>{"Update Team Statistics"});
     EXPECT_EQ(progress.closes, 1);
@@ -329,10 +331,10 @@ TEST(Recalculate, AWindowOfNoDatesCountsNothing) {
     league.recalculate();
     league.play(jan(6), 0, 1, 1, 0);
     league.recalculate(kKeepWindowDate, kKeepWindowDate);
-    EXPECT_EQ(league.stats(0).home.played, 0);
+    EXPECT_EQ(+league.stats(0).home.played, 0);
     EXPECT_EQ(league.positions(0).size(), 1u);
     league.recalculate();
-    EXPECT_EQ(league.stats(0).home.played, 1);
+    EXPECT_EQ(+league.stats(0).home.played, 1);
 }
 
 TEST(Recalculate, ReportsItsProgress) {
@@ -392,7 +394,7 @@ TEST(StatisticsWindow, KeepsResetsOrSetsEachEnd) {
     EXPECT_EQ(windowEnd(league.db), jan(20));
 
     league.recalculate(kKeepWindowDate, kKeepWindowDate);
-    EXPECT_EQ(league.stats(0).home.played, 1);
+    EXPECT_EQ(+league.stats(0).home.played, 1);
 }
 
 // Four teams, four weekly rounds; the tables worked out by hand. Criteria: total team points,
@@ -442,16 +444,16 @@ TEST_F(Season, EndsInTheTableWorkedOutByHand) {
     }
     // Ajax at home: 2-0 Benfica, then 1-1 Celtic; away: 2-0 at Dynamo, then 0-1 at Benfica.
     const TeamStatistics ajax = league.stats(Ajax);
-    EXPECT_EQ(ajax.home.won, 1);
-    EXPECT_EQ(ajax.home.drawn11, 1);
-    EXPECT_EQ(ajax.home.teamPoints, 30 + 20);
-    EXPECT_EQ(ajax.home.poolsPoints, kPoolsPoints[PointsWin] + kPoolsPoints[PointsDraw11]);
-    EXPECT_EQ(ajax.home.form[0], (1 << 8) | 1);
-    EXPECT_EQ(ajax.home.form[1], 2);
-    EXPECT_EQ(ajax.home.form[2], kNoFormEntry);
-    EXPECT_EQ(ajax.away.form[0], 1);
-    EXPECT_EQ(ajax.away.form[1], 2 << 8);
-    EXPECT_EQ(league.stats(Dynamo).away.drawnXX, 1);
+    EXPECT_EQ(+ajax.home.won, 1);
+    EXPECT_EQ(+ajax.home.drawn11, 1);
+    EXPECT_EQ(+ajax.home.teamPoints, 30 + 20);
+    EXPECT_EQ(+ajax.home.poolsPoints, kPoolsPoints[PointsWin] + kPoolsPoints[PointsDraw11]);
+    EXPECT_EQ(+ajax.home.form[0], (1 << 8) | 1);
+    EXPECT_EQ(+ajax.home.form[1], 2);
+    EXPECT_EQ(+ajax.home.form[2], kNoFormEntry);
+    EXPECT_EQ(+ajax.away.form[0], 1);
+    EXPECT_EQ(+ajax.away.form[1], 2 << 8);
+    EXPECT_EQ(+league.stats(Dynamo).away.drawnXX, 1);
 }
 
 TEST_F(Season, RecordsTheTableOfEveryWeek) {
@@ -472,8 +474,8 @@ TEST_F(Season, AShorterWindowCountsOnlyItsMatchDays) {
     // Benfica 3-1 Celtic, Dynamo 0-2 Ajax, Ajax 1-1 Celtic, Benfica 2-2 Dynamo
     EXPECT_EQ(league.table(), (std::vector<std::string>{"Ajax", "Benfica", "Celtic", "Dynamo"}));
     EXPECT_EQ(league.stats(Ajax).away.played + league.stats(Ajax).home.played, 2);
-    EXPECT_EQ(league.stats(Ajax).home.form[0], (1 << 8) | 1);
-    EXPECT_EQ(league.stats(Ajax).home.form[1], kNoFormEntry);
+    EXPECT_EQ(+league.stats(Ajax).home.form[0], (1 << 8) | 1);
+    EXPECT_EQ(+league.stats(Ajax).home.form[1], kNoFormEntry);
 }
 
 } // namespace

@@ -1,0 +1,315 @@
+#include "schedule/DemoDatabase.h"
+
+#include "app/Progress.h"
+#include "app/StringTable.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "league/Orderings.h"
+#include "league/StatisticIds.h"
+#include "league/Statistics.h"
+#include "schedule/Scheduler.h"
+#include "schedule/SchedulerDatabase.h"
+#include "store/DateClass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+
+namespace goalvane {
+
+namespace {
+
+struct DemoDivision {
+    const char* name;
+    std::uint16_t rank;
+    std::uint16_t places; // promotion places << 8 | demotion places
+    std::vector<const char*> teams;
+    std::vector<const char*> referees;
+    std::vector<const char*> linesmen;
+};
+
+// Ten teams above, nine below: the lower division rests one team a week.
+const DemoDivision kDivisions[] = {
+    {"Premier Division",
+     20,
+     (1 << 8) | 2,
+     {"Ashby Rovers", "Bramfield Town", "Castlemere United", "Dunmore Athletic", "Eastwick City",
+      "Fernhill Wanderers", "Glenbrook Albion", "Hartwell Rangers", "Ironbridge Borough", "Kingsmoor Vale"},
+     {"A. Whitcombe", "B. Lindqvist", "C. Okafor"},
+     {"D. Marsh", "E. Fairlie", "F. Moreno", "G. Tennant"}},
+    {"First Division",
+     10,
+     (2 << 8) | 0,
+     {"Larkhill Villa", "Marlow Heath", "Northgate Celtic", "Oakridge Swifts", "Pendle Forest", "Quarrydale",
+      "Redcliffe Dynamos", "Stonemoor Park", "Thornbury Harriers"},
+     {"H. Abernethy", "I. Kowalczyk", "J. Penrose"},
+     {"K. Dunmore", "L. Achebe", "M. Sorensen", "N. Hollis"}},
+};
+
+const char* const kStatusNames[kStatusCount] = {"Not Played", "Played",  "Postponed", "Abandoned",
+                                                "Void",       "Awarded", "Cancelled", "Replay"};
+
+// Points in tenths: win, draw 0-0, draw 1-1, draw X-X, loss; pools points for the coupon columns
+// "Home", "0-0", "1-1", "X-X", "Away".
+constexpr std::int16_t kTeamPoints[5] = {30, 10, 10, 10, 0};
+constexpr std::int16_t kPoolsPoints[5] = {10, 20, 30, 30, 15};
+constexpr std::int32_t kDrawLower = 350;
+constexpr std::int32_t kDrawUpper = 650;
+constexpr int kOptimisation = 100;
+constexpr int kDaysBetweenWeeks = 7;
+constexpr int kCouponWeeksEachSide = 2; // coupon dates around the last played week
+
+// Four algorithms that read this season's figures, each centred on the draw window: strong home
+// sides come out above it, strong away sides below, even matches inside.
+struct FactorSlot {
+    int algorithm, slot, kind, mul, off;
+};
+constexpr FactorSlot kFactors[] = {
+    {0, 0, 1, 25, 500}, {0, 1, 8, 2, 0},   {0, 2, 7, 30, 0}, // goal difference, points, form
+    {1, 0, 2, 30, 500}, {1, 1, 3, -30, 0},                   // goals for and against
+    {2, 0, 4, 40, 500}, {2, 1, 6, -40, 0},                   // wins and defeats
+    {3, 0, 8, 3, 500},                                       // points
+};
+
+// Results by team strength: goals are Poisson-distributed around a mean that favours the stronger
+// side and the home side. Written out rather than taken from <random>'s distributions, so a seed
+// gives the same season everywhere.
+class ResultDraw {
+public:
+    explicit ResultDraw(std::uint32_t seed) : random_(seed) {}
+
+    double unit() { return double(random_()) / double(std::minstd_rand::max() + 1.0); }
+
+    int goals(double mean) {
+        const double limit = std::exp(-mean);
+        int k = 0;
+        for (double p = unit(); p > limit && k < 9; p *= unit()) ++k;
+        return k;
+    }
+
+    // Strengths from -1 to 1 in a shuffled order.
+    std::vector<double> strengths(std::size_t count) {
+        std::vector<double> list;
+        for (std::size_t i = 0; i < count; ++i)
+            list.push_back(count > 1 ? 1.0 - 2.0 * double(i) / double(count - 1) : 0.0);
+        for (std::size_t i = list.size(); i > 1; --i) std::swap(list[i - 1], list[random_() % i]);
+        return list;
+    }
+
+private:
+    std::minstd_rand random_;
+};
+
+void setPage(MainTableConfig& config, int page, const char* legend1, const char* legend2,
+             std::initializer_list<int> statistics, std::uint8_t sides) {
+    setText(config.legend1[page], legend1);
+    setText(config.legend2[page], legend2);
+    int column = 0;
+    for (const int statistic : statistics) {
+        config.statistics[page][column] = std::int16_t(statistic);
+        config.sides[page][column] = sides;
+        setText(config.titles[page][column], stringText(Statistic::FirstTextId + statistic).substr(0, 3));
+        ++column;
+    }
+}
+
+struct TeamFacts {
+    std::size_t division;
+    double strength;
+};
+
+struct DivisionOfficials {
+    std::vector<std::uint32_t> referees;
+    std::vector<std::uint32_t> linesmen; // worked in pairs
+    std::size_t onThisDate = 0;          // the division's fixtures of the date so far
+};
+
+bool addDivision(DataOps& db, const DemoDivision& demo, std::size_t index, ResultDraw& draw,
+                 std::map<std::uint32_t, TeamFacts>& teams, DivisionOfficials& officials, std::uint32_t& id) {
+    DivisionRecord division{};
+    setText(division.name, demo.name);
+    division.rank = demo.rank;
+    division.places = demo.places;
+    const std::uint8_t criteria[] = {Criterion::TotalBase + 1, Criterion::TotalBase + 13,
+                                     Criterion::TotalBase + 11, Criterion::TeamName};
+    std::copy(std::begin(criteria), std::end(criteria), division.criteria);
+    division.colourDisable = 0x808080;
+    if (db.saveDivision(division) < 0 || !db.selectDivision(division.id)) return false;
+    id = division.id;
+
+    const std::vector<double> strengths = draw.strengths(demo.teams.size());
+    for (std::size_t t = 0; t < demo.teams.size(); ++t) {
+        const std::string name = demo.teams[t];
+        FieldRecord field{};
+        setText(field.name, name.substr(0, name.find(' ')) + " Park");
+        field.divisionId = division.id;
+        field.flags = FieldHomeOfTeam;
+        if (!db.saveField(field)) return false;
+        TeamRecord team{};
+        setText(team.name, name);
+        team.divisionId = division.id;
+        team.colourDisable = 0x808080;
+        team.homeField = field.id;
+        if (!db.saveTeam(team)) return false;
+        teams[team.id] = {index, strengths[t]};
+    }
+    const auto addOfficials = [&](const std::vector<const char*>& names, std::uint16_t roles,
+                                  std::vector<std::uint32_t>& ids) {
+        for (const char* name : names) {
+            OfficialRecord official{};
+            setText(official.name, name);
+            official.divisionId = division.id;
+            official.flags = roles;
+            if (!db.saveOfficial(official)) return false;
+            ids.push_back(official.id);
+        }
+        return true;
+    };
+    return addOfficials(demo.referees, OfficialReferee, officials.referees) &&
+           addOfficials(demo.linesmen, OfficialLinesman1 | OfficialLinesman2, officials.linesmen);
+}
+
+// Schedules the current division from the first week's date on; its number of weeks, or -1.
+int scheduleDivision(DataOps& db, const SchedulePattern& pattern, PackedDate start, std::uint32_t seed) {
+    Scheduler scheduler;
+    scheduler.setTeams(divisionEntrants(db));
+    scheduler.loadPattern(pattern);
+    NoProgress quiet;
+    scheduler.optimise(kOptimisation, seed, quiet);
+    if (scheduler.weekCount() == 0 || !scheduler.checkWeeks().empty()) return -1;
+    for (int week = 1; week <= scheduler.weekCount(); ++week)
+        scheduler.setWeekDate(week, DateClass::addDays(start, (week - 1) * kDaysBetweenWeeks),
+                              db.currentRound());
+    return commitSchedule(db, scheduler) ? scheduler.weekCount() : -1;
+}
+
+// Officials, a result in a played week and the coupon marks for one fixture of a week. Officials
+// work one match a date; the referees rotate week by week, and the matches beyond them go
+// without.
+void completeFixture(FixtureRecord& fixture, int week, bool played, bool onCoupon,
+                     std::uint16_t& couponNumber, const std::map<std::uint32_t, TeamFacts>& teams,
+                     std::vector<DivisionOfficials>& officials, ResultDraw& draw) {
+    const auto home = teams.find(fixture.homeTeam);
+    const auto away = teams.find(fixture.awayTeam);
+    if (home == teams.end() || away == teams.end()) return;
+    DivisionOfficials& crew = officials[home->second.division];
+    const std::size_t k = crew.onThisDate++;
+    if (k < crew.referees.size())
+        fixture.referee = crew.referees[(k + std::size_t(week)) % crew.referees.size()];
+    if (k < crew.linesmen.size() / 2) {
+        fixture.linesman1 = crew.linesmen[2 * k];
+        fixture.linesman2 = crew.linesmen[2 * k + 1];
+    }
+    if (played) {
+        const double edge = 0.45 * (home->second.strength - away->second.strength);
+        fixture.homeGoals = std::int16_t(draw.goals(1.45 * std::exp(edge)));
+        fixture.awayGoals = std::int16_t(draw.goals(1.10 * std::exp(-edge)));
+        fixture.status = kStatusPlayed;
+    }
+    if (onCoupon) {
+        fixture.flags |= FixtureOnCoupon;
+        fixture.couponNumber = ++couponNumber;
+    }
+}
+
+} // namespace
+
+MainTableConfig demoTableConfig() {
+    MainTableConfig config{};
+    using namespace Statistic;
+    setPage(config, 0, "League Table", "All Matches",
+            {Played, Won, Drawn, Lost, GoalsFor, GoalsAgainst, GoalDifference, TeamPoints}, SideBoth);
+    setPage(config, 1, "League Table", "Home Matches",
+            {Played, Won, Drawn, Lost, GoalsFor, GoalsAgainst, GoalDifference, TeamPoints}, SideHome);
+    setPage(config, 2, "League Table", "Away Matches",
+            {Played, Won, Drawn, Lost, GoalsFor, GoalsAgainst, GoalDifference, TeamPoints}, SideAway);
+    setPage(config, 3, "Recent Form", "Last Six Matches",
+            {Played, TeamPoints, Form0, Form0 + 1, Form0 + 2, Form0 + 3, Form0 + 4, Form0 + 5}, SideBoth);
+    setPage(config, 4, "Pools", "Draws And Pools Points",
+            {Played, Drawn00, Drawn11, DrawnXX, Drawn, PoolsPoints}, SideBoth);
+    setPage(config, 5, "Positions", "Last Six Weeks",
+            {TeamPoints, Position0, Position0 + 1, Position0 + 2, Position0 + 3, Position0 + 4, Position0 + 5,
+             Change0},
+            SideBoth);
+    for (int status = 0; status < kStatusCount; ++status)
+        setText(config.statusNames[status], kStatusNames[status]);
+    config.couponSize = kDefaultPoolsMatchCount;
+    config.matchReviewPages =
+        1 | (2 << 8); // the home page for the home team, the away page for the away team
+    config.version = kDataFileVersion;
+    for (int k = 0; k < 5; ++k) config.resultIndicators[k][0] = kDefaultResultIndicators[k];
+    config.loadMarker = kLoadMarker;
+    return config;
+}
+
+std::optional<std::vector<PackedDate>> buildDemoDatabase(DataOps& db, const SchedulePattern& pattern,
+                                                         const std::optional<MainTableConfig>& tableConfig,
+                                                         PackedDate seasonStart, std::uint32_t seed) {
+    if (db.leagueCount() != 0 || !DateClass::isValid(seasonStart)) return std::nullopt;
+
+    db.putTableConfig(tableConfig ? *tableConfig : demoTableConfig());
+    const int couponSize = db.getSetting16(SettingPoolsMatchCount);
+    db.setSetting16(SettingPoolsMatchCount,
+                    couponSize >= 30 && couponSize <= 70 ? couponSize : kDefaultPoolsMatchCount);
+    db.setSetting32(SettingOptions, std::int32_t(AskConfirmation | WeeklyPositions | AutoOptimiseSchedule |
+                                                 EnablePrediction | EnableScheduling));
+    db.setSetting32(SettingDrawLower, kDrawLower);
+    db.setSetting32(SettingDrawUpper, kDrawUpper);
+    db.setRoundStart(0, 15, 0);
+    for (const FactorSlot& f : kFactors) {
+        PredictionFactor factor{};
+        factor.kind = std::uint16_t(f.kind);
+        factor.mul = std::int16_t(f.mul);
+        factor.off = std::int16_t(f.off);
+        db.putPredictionFactor(f.algorithm, f.slot, factor);
+    }
+
+    LeagueRecord league{};
+    setText(league.name, "Demo County League");
+    std::copy(std::begin(kTeamPoints), std::end(kTeamPoints), league.teamPoints);
+    std::copy(std::begin(kPoolsPoints), std::end(kPoolsPoints), league.poolsPoints);
+    if (db.saveLeague(league) < 0 || !db.selectLeague(league.id)) return std::nullopt;
+
+    ResultDraw draw(seed);
+    std::map<std::uint32_t, TeamFacts> teams;
+    std::vector<DivisionOfficials> officials(std::size(kDivisions));
+    std::vector<std::uint32_t> divisionIds(std::size(kDivisions));
+    int weeks = 0;
+    for (std::size_t d = 0; d < std::size(kDivisions); ++d)
+        if (!addDivision(db, kDivisions[d], d, draw, teams, officials[d], divisionIds[d]))
+            return std::nullopt;
+    for (std::size_t d = 0; d < std::size(kDivisions); ++d) {
+        if (!db.selectDivision(divisionIds[d])) return std::nullopt;
+        const int divisionWeeks = scheduleDivision(db, pattern, seasonStart, seed + std::uint32_t(d));
+        if (divisionWeeks < 0) return std::nullopt;
+        weeks = std::max(weeks, divisionWeeks);
+    }
+
+    const int playedWeeks = weeks / 2;
+    std::vector<PackedDate> couponDates;
+    for (int week = 1; week <= weeks; ++week) {
+        const PackedDate date = DateClass::addDays(seasonStart, (week - 1) * kDaysBetweenWeeks);
+        const bool onCoupon = std::abs(week - playedWeeks) <= kCouponWeeksEachSide;
+        if (onCoupon) couponDates.push_back(date);
+        db.sortFixtures(date);
+        for (DivisionOfficials& crew : officials) crew.onThisDate = 0;
+        std::uint16_t couponNumber = 0;
+        FixtureRecord fixture{};
+        for (std::uint32_t i = 0; db.getFixture(date, i, fixture); ++i) {
+            completeFixture(fixture, week, week <= playedWeeks, onCoupon, couponNumber, teams, officials,
+                            draw);
+            if (!db.putFixture(date, i, fixture)) return std::nullopt;
+        }
+    }
+
+    NoProgress quiet;
+    recalculate(db, kResetWindowDate, kResetWindowDate, quiet);
+    db.selectDivision(divisionIds.front());
+    db.selectMatchDay(DateClass::addDays(seasonStart, playedWeeks * kDaysBetweenWeeks));
+    return couponDates;
+}
+
+} // namespace goalvane

@@ -1,0 +1,31 @@
+#pragma once
+
+// A demo database for a new user to explore: one league of two divisions of fictional teams with
+// their fields and officials, a season scheduled from the pattern file with its first half played,
+// and a pools coupon on several dates.
+
+#include "league/SettingsBlock.h"
+#include "schedule/SchedulePattern.h"
+#include "store/PackedDate.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace goalvane {
+
+class DataOps;
+
+// Fills an empty database: the league is scheduled week by week from `seasonStart`, the results
+// are drawn from `seed`, and the table layout is `tableConfig` (a configuration file's content)
+// or, without one, pages of overall, home, away, form, pools and position columns. Statistics are
+// recalculated. The pools coupon dates, in order; nothing when the database was not empty or a
+// step failed.
+std::optional<std::vector<PackedDate>> buildDemoDatabase(DataOps& db, const SchedulePattern& pattern,
+                                                         const std::optional<MainTableConfig>& tableConfig,
+                                                         PackedDate seasonStart, std::uint32_t seed);
+
+// The table layout a demo database has when no configuration file is given.
+MainTableConfig demoTableConfig();
+
+} // namespace goalvane

@@ -1,0 +1,186 @@
+#include "schedule/DemoDatabase.h"
+
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef GOALVANE_SCHEDULE_PATTERN_FILE
+#error "GOALVANE_SCHEDULE_PATTERN_FILE names the built pattern table"
+#endif
+
+namespace goalvane {
+namespace {
+
+constexpr PackedDate kSeasonStart = packDate(2024, 8, 10);
+
+class DemoDatabase : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::path(testing::TempDir()) /
+               (std::string("DemoDatabase_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        const std::optional<SchedulePattern> read = readSchedulePattern(GOALVANE_SCHEDULE_PATTERN_FILE);
+        ASSERT_TRUE(read);
+        pattern = *read;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Builds a demo into a new database, saves it and returns the saved file's name.
+    std::string saveDemo(const std::string& name, std::uint32_t seed,
+                         const std::optional<MainTableConfig>& config = std::nullopt) {
+        DataOps db;
+        const auto dates = buildDemoDatabase(db, pattern, config, kSeasonStart, seed);
+        EXPECT_TRUE(dates);
+        if (dates) couponDates = *dates;
+        const std::string path = (dir_ / name).string();
+        EXPECT_TRUE(db.save(path, true));
+        return path;
+    }
+
+    // Every fixture of the saved season, one line each.
+    static std::string seasonOf(const std::string& path) {
+        DataOps db;
+        EXPECT_TRUE(db.load(path));
+        LeagueRecord league{};
+        db.getLeague(0, league);
+        db.selectLeague(league.id);
+        std::vector<PackedDate> dates;
+        MatchDayRecord day{};
+        for (std::uint32_t m = 0; db.getMatchDay(m, day); ++m) dates.push_back(day.date);
+        std::ostringstream season;
+        for (const PackedDate date : dates) {
+            FixtureRecord f{};
+            for (std::uint32_t i = 0; db.getFixture(date, i, f); ++i)
+                season << date << ' ' << f.homeTeam << '-' << f.awayTeam << ' ' << f.status << ' '
+                       << f.homeGoals << ':' << f.awayGoals << ' ' << f.referee << '\n';
+        }
+        return season.str();
+    }
+
+    SchedulePattern pattern;
+    std::vector<PackedDate> couponDates;
+
+private:
+    std::filesystem::path dir_;
+};
+
+struct DivisionFigures {
+    std::string name;
+    int teams = 0;
+    int gamesPlayed = 0; // over the teams' statistics, home and away
+};
+
+TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
+    DataOps db;
+    ASSERT_TRUE(db.load(saveDemo("DEMO.STK", 7)));
+    ASSERT_EQ(db.leagueCount(), 1u);
+    LeagueRecord league{};
+    ASSERT_TRUE(db.getLeague(0, league));
+    ASSERT_TRUE(db.selectLeague(league.id));
+
+    std::map<std::uint32_t, DivisionFigures> divisions; // by division id
+    DivisionRecord division{};
+    for (std::uint32_t d = 0; db.getDivision(d, division); ++d) {
+        DivisionFigures& figures = divisions[division.id];
+        figures.name = textOf(division.name);
+        TeamRecord team{};
+        for (std::uint32_t t = 0; db.getTeam(t, team, division.teamsStack); ++t) {
+            ++figures.teams;
+            figures.gamesPlayed += team.current.home.played + team.current.away.played;
+            FieldRecord field{};
+            EXPECT_GE(db.findField(team.homeField, &field), 0) << textOf(team.name);
+            EXPECT_EQ(field.divisionId, division.id);
+        }
+    }
+    ASSERT_EQ(divisions.size(), 2u);
+    EXPECT_GT(db.officialCount(), 0u);
+
+    // Every division plays 18 weeks; the first nine are played, the rest to come.
+    const PackedDate current = db.currentMatchDay();
+    std::map<std::uint32_t, std::pair<int, int>> fixtures; // division id -> played, to come
+    std::set<PackedDate> pools;
+    MatchDayRecord day{};
+    for (std::uint32_t m = 0; db.getMatchDay(m, day); ++m) {
+        const PackedDate date = day.date;
+        int couponNumber = 0;
+        FixtureRecord fixture{};
+        for (std::uint32_t i = 0; db.getFixture(date, i, fixture); ++i) {
+            TeamRecord home{}, away{};
+            ASSERT_TRUE(db.findTeam(fixture.homeTeam, home));
+            ASSERT_TRUE(db.findTeam(fixture.awayTeam, away));
+            EXPECT_EQ(home.divisionId, away.divisionId);
+            EXPECT_EQ(fixture.venue, home.homeField);
+            auto& [played, toCome] = fixtures[home.divisionId];
+            ++(fixture.status == kStatusPlayed ? played : toCome);
+            if (fixture.flags & FixtureOnCoupon) {
+                EXPECT_EQ(fixture.couponNumber, ++couponNumber);
+                pools.insert(date);
+            }
+        }
+    }
+    EXPECT_EQ(db.matchDayCount(), 18u);
+    for (const auto& [id, figures] : divisions) {
+        SCOPED_TRACE(figures.name);
+        const auto [played, toCome] = fixtures[id];
+        EXPECT_GT(played, 0);
+        EXPECT_EQ(played, toCome);
+        EXPECT_EQ(figures.gamesPlayed, 2 * played);                      // the statistics were recalculated
+        EXPECT_EQ(played + toCome, figures.teams * (figures.teams - 1)); // the dummy's matches left out
+    }
+
+    EXPECT_EQ(std::vector<PackedDate>(pools.begin(), pools.end()), couponDates);
+    ASSERT_GE(couponDates.size(), 3u);
+    EXPECT_LT(couponDates.front(), current); // coupons already played and to come
+    EXPECT_GE(couponDates.back(), current);
+
+    PredictionFactor factor{};
+    for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm) {
+        ASSERT_TRUE(db.getPredictionFactor(algorithm, 0, factor));
+        EXPECT_NE(factor.kind, 0) << algorithm;
+    }
+    EXPECT_LT(db.getSetting32(SettingDrawLower), db.getSetting32(SettingDrawUpper));
+    EXPECT_TRUE(db.hasOption(EnablePrediction));
+    EXPECT_TRUE(db.hasOption(EnableScheduling));
+}
+
+TEST_F(DemoDatabase, IsTheSameForTheSameSeed) {
+    const std::string first = seasonOf(saveDemo("A.STK", 3));
+    EXPECT_EQ(seasonOf(saveDemo("B.STK", 3)), first);
+    EXPECT_NE(seasonOf(saveDemo("C.STK", 4)), first);
+}
+
+TEST_F(DemoDatabase, TakesAGivenTableLayoutOrBuildsItsOwn) {
+    const MainTableConfig builtIn = demoTableConfig();
+    EXPECT_EQ(textOf(builtIn.titles[0][7]), "Pts");
+    EXPECT_EQ(builtIn.statistics[0][0], 1);
+    EXPECT_EQ(textOf(builtIn.statusNames[1]), "Played");
+
+    MainTableConfig shipped = builtIn;
+    setText(shipped.legend1[0], "Shipped");
+    shipped.couponSize = 12; // outside 30..70: the demo keeps the default count
+    DataOps db;
+    ASSERT_TRUE(db.load(saveDemo("DEMO.STK", 1, shipped)));
+    MainTableConfig config{};
+    db.getTableConfig(config);
+    EXPECT_EQ(textOf(config.legend1[0]), "Shipped");
+    EXPECT_EQ(db.poolsMatchCount(), 58);
+}
+
+TEST_F(DemoDatabase, IsOnlyBuiltIntoAnEmptyDatabase) {
+    DataOps db;
+    ASSERT_TRUE(buildDemoDatabase(db, pattern, std::nullopt, kSeasonStart, 1));
+    EXPECT_FALSE(buildDemoDatabase(db, pattern, std::nullopt, kSeasonStart, 1));
+    EXPECT_EQ(db.leagueCount(), 1u);
+}
+
+} // namespace
+} // namespace goalvane

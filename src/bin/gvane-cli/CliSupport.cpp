@@ -1,6 +1,7 @@
 #include "CliSupport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "app/MessageText.h"
@@ -52,7 +53,8 @@ void recalculateEveryLeague(DataOps& data) {
     const std::uint32_t current = data.currentLeague();
     std::vector<std::uint32_t> leagues;
     LeagueRecord league;
-    for (std::uint32_t i = 0; data.getLeague(i, league); ++i) leagues.push_back(league.id);
+    for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
+        leagues.push_back(+league.id); // a copy: the field is packed
     NoProgress progress;
     for (const std::uint32_t id : leagues)
         if (data.selectLeague(id)) recalculate(data, kResetWindowDate, kResetWindowDate, progress);
@@ -70,6 +72,12 @@ std::optional<PackedDate> parseDate(std::string_view text) {
     const PackedDate date = packDate(number(0, 4), number(4, 2), number(6, 2));
     if (date == 0 || !DateClass::isValid(date)) return std::nullopt;
     return date;
+}
+
+std::string besideProgram(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? name : (program.parent_path() / name).string();
 }
 
 void writeOut(std::string_view bytes) {

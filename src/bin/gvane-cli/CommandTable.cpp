@@ -9,8 +9,8 @@ extern const Command predictCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
-        newCommand, infoCommand, recalcCommand, importCommand, exportCommand, tablesCommand, fixturesCommand,
-        predictCommand,
+        newCommand,    infoCommand,   recalcCommand,   importCommand,
+        exportCommand, tablesCommand, fixturesCommand, predictCommand,
     };
     return table;
 }

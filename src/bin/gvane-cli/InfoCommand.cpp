@@ -32,7 +32,8 @@ int run(const Arguments& arguments) {
     const std::uint32_t current = data.currentLeague();
     std::vector<std::uint32_t> leagues;
     LeagueRecord league;
-    for (std::uint32_t i = 0; data.getLeague(i, league); ++i) leagues.push_back(league.id);
+    for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
+        leagues.push_back(+league.id); // a copy: the field is packed
     std::printf("Leagues: %zu\n", leagues.size());
     for (const std::uint32_t id : leagues) {
         if (!data.selectLeague(id) || data.findLeague(id, &league) < 0) continue;
@@ -42,7 +43,7 @@ int run(const Arguments& arguments) {
                     windowDate(league.windowEnd).c_str());
         std::vector<PackedDate> days;
         MatchDayRecord day;
-        for (std::uint32_t i = 0; data.getMatchDay(i, day); ++i) days.push_back(day.date);
+        for (std::uint32_t i = 0; data.getMatchDay(i, day); ++i) days.push_back(+day.date);
         std::uint32_t fixtures = 0;
         for (const PackedDate date : days) fixtures += data.fixtureCount(date);
         std::printf("  Match days: %zu\n  Fixtures: %u\n", days.size(), fixtures);

@@ -18,11 +18,11 @@ ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end)
     : data_(data), start_(start), end_(end) {
     FieldRecord field;
     for (std::uint32_t i = 0, n = data.fieldCount(); i < n; ++i)
-        if (data.getField(i, field)) fields_.try_emplace(std::string(textOf(field.name)), field.id);
+        if (data.getField(i, field)) fields_.try_emplace(std::string(textOf(field.name)), +field.id);
     OfficialRecord official;
     for (std::uint32_t i = 0, n = data.officialCount(); i < n; ++i)
         if (data.getOfficial(i, official))
-            officials_.try_emplace(std::string(textOf(official.name)), official.id);
+            officials_.try_emplace(std::string(textOf(official.name)), +official.id);
 }
 
 std::uint32_t ImportMerge::teamId(const std::string& name) {

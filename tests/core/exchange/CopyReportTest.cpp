@@ -33,9 +33,9 @@ TEST_F(CopyReportTest, AReportWithoutSettingsStartsFromTheDefaults) {
     choice.proceed = false;
     EXPECT_EQ(copy(), CopyOutcome::Cancelled);
     ASSERT_TRUE(choice.shown);
-    EXPECT_EQ(choice.shown->reportId, ReportFixtureList);
-    EXPECT_EQ(choice.shown->firstPage, 1);
-    EXPECT_EQ(choice.shown->lastPage, 999);
+    EXPECT_EQ(+choice.shown->reportId, ReportFixtureList);
+    EXPECT_EQ(+choice.shown->firstPage, 1);
+    EXPECT_EQ(+choice.shown->lastPage, 999);
     EXPECT_EQ(textOf(choice.shown->extension), "txt");
     EXPECT_EQ(textOf(choice.shown->fileName), "*.txt");
     EXPECT_FALSE(choice.shownUnixMode);
@@ -51,7 +51,7 @@ TEST_F(CopyReportTest, TheClipboardGetsCrLfInDosModeAndTheChoicesAreStored) {
     EXPECT_EQ(reportedPages, std::make_pair(1, 999));
     CopySettingsRecord stored;
     ASSERT_TRUE(league.data.getCopySettings(ReportFixtureList, stored));
-    EXPECT_EQ(stored.flags, CopyToClipboard);
+    EXPECT_EQ(+stored.flags, CopyToClipboard);
 
     // The next run starts from what was stored, with the file name preset again.
     stored.firstPage = 2;

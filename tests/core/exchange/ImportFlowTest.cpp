@@ -54,21 +54,21 @@ TEST_F(ImportFlowTest, AddsEveryFieldOfALine) {
     ASSERT_EQ(all.size(), 1u);
     const FixtureRecord& f = all[0].fixture;
     EXPECT_EQ(all[0].date, packDate(1997, 8, 16));
-    EXPECT_EQ(f.round, 2);
-    EXPECT_EQ(f.homeTeam, league.id("Town A"));
-    EXPECT_EQ(f.awayTeam, league.id("City C"));
-    EXPECT_EQ(f.homeGoals, 2);
-    EXPECT_EQ(f.awayGoals, 1);
-    EXPECT_EQ(f.status, 1);
-    EXPECT_EQ(f.venue, league.id("Field 1"));
-    EXPECT_EQ(f.referee, league.id("Ref One"));
-    EXPECT_EQ(f.linesman1, league.id("Line Two"));
-    EXPECT_EQ(f.linesman2, league.id("Line Three"));
-    EXPECT_EQ(f.couponNumber, 7);
-    EXPECT_EQ(f.flags, FixtureOnCoupon);
-    EXPECT_EQ(f.prediction[0], -5);
-    EXPECT_EQ(f.prediction[2], 12);
-    EXPECT_EQ(f.prediction[3], 99);
+    EXPECT_EQ(+f.round, 2);
+    EXPECT_EQ(+f.homeTeam, league.id("Town A"));
+    EXPECT_EQ(+f.awayTeam, league.id("City C"));
+    EXPECT_EQ(+f.homeGoals, 2);
+    EXPECT_EQ(+f.awayGoals, 1);
+    EXPECT_EQ(+f.status, 1);
+    EXPECT_EQ(+f.venue, league.id("Field 1"));
+    EXPECT_EQ(+f.referee, league.id("Ref One"));
+    EXPECT_EQ(+f.linesman1, league.id("Line Two"));
+    EXPECT_EQ(+f.linesman2, league.id("Line Three"));
+    EXPECT_EQ(+f.couponNumber, 7);
+    EXPECT_EQ(+f.flags, FixtureOnCoupon);
+    EXPECT_EQ(+f.prediction[0], -5);
+    EXPECT_EQ(+f.prediction[2], 12);
+    EXPECT_EQ(+f.prediction[3], 99);
     EXPECT_TRUE(prompter.asked.empty());
 }
 
@@ -76,8 +76,8 @@ TEST_F(ImportFlowTest, UnknownVenuesAndOfficialsAreLeftEmpty) {
     importText("1997.08.16.00:Town A:2:1:City C:1:Nowhere:Nobody:::0\n");
     const auto all = fixtures();
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(all[0].fixture.venue, 0u);
-    EXPECT_EQ(all[0].fixture.referee, 0u);
+    EXPECT_EQ(+all[0].fixture.venue, 0u);
+    EXPECT_EQ(+all[0].fixture.referee, 0u);
 }
 
 TEST_F(ImportFlowTest, AResultUpdatesTheStoredFixtureAndKeepsAPlayedStatus) {
@@ -94,12 +94,12 @@ TEST_F(ImportFlowTest, AResultUpdatesTheStoredFixtureAndKeepsAPlayedStatus) {
     EXPECT_EQ(summaryLine(summary), "0 new, 2 updated, 0 rejected");
     const auto all = fixtures();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0].fixture.status, 1);
-    EXPECT_EQ(all[0].fixture.homeGoals, 2);
-    EXPECT_EQ(all[0].fixture.couponNumber, 4);
-    EXPECT_EQ(all[0].fixture.venue, league.id("Park 2"));
-    EXPECT_EQ(all[1].fixture.status, 3); // not 0, so kept
-    EXPECT_EQ(all[1].fixture.homeGoals, 4);
+    EXPECT_EQ(+all[0].fixture.status, 1);
+    EXPECT_EQ(+all[0].fixture.homeGoals, 2);
+    EXPECT_EQ(+all[0].fixture.couponNumber, 4);
+    EXPECT_EQ(+all[0].fixture.venue, league.id("Park 2"));
+    EXPECT_EQ(+all[1].fixture.status, 3); // not 0, so kept
+    EXPECT_EQ(+all[1].fixture.homeGoals, 4);
 }
 
 TEST_F(ImportFlowTest, ATeamThroughAReplacementIsMergedOntoTheReplacementsTeam) {
@@ -110,7 +110,7 @@ TEST_F(ImportFlowTest, ATeamThroughAReplacementIsMergedOntoTheReplacementsTeam) 
     const ImportSummary summary = importText("1997.08.16.00:Towne Athletic:2:1:Town B:1:::::0\n");
     EXPECT_EQ(summary.added, 1);
     ASSERT_EQ(fixtures().size(), 1u);
-    EXPECT_EQ(fixtures()[0].fixture.homeTeam, league.id("Town A"));
+    EXPECT_EQ(+fixtures()[0].fixture.homeTeam, league.id("Town A"));
 }
 
 TEST_F(ImportFlowTest, ASeparatorLineChangesTheSeparatorFromThereOn) {

@@ -34,20 +34,25 @@ protected:
         config.sides[1][0] = 1;
         league.data.putTableConfig(config);
 
-        setStatistics("Town A", [](TeamStatistics& s) {
-            s.home = VenueStatistics{.played = 2, .teamPoints = 60, .goalsFor = 5, .goalsAgainst = 1};
-            s.away = VenueStatistics{.played = 1, .teamPoints = 10, .goalsFor = 1, .goalsAgainst = 1};
-        });
-        setStatistics("Town B", [](TeamStatistics& s) {
-            s.away = VenueStatistics{.played = 1, .teamPoints = 30, .goalsFor = 2, .goalsAgainst = 1};
-        });
+        setStatistics("Town A", {2, 60, 5, 1}, {1, 10, 1, 1});
+        setStatistics("Town B", {}, {1, 30, 2, 1});
         setStatisticsWindow(league.data, packDate(1997, 8, 16), packDate(1997, 8, 17));
     }
 
-    template <class Change> void setStatistics(const std::string& name, Change change) {
+    struct Figures {
+        std::int16_t played = 0, teamPoints = 0, goalsFor = 0, goalsAgainst = 0;
+    };
+    static void set(VenueStatistics& venue, const Figures& figures) {
+        venue.played = figures.played;
+        venue.teamPoints = figures.teamPoints;
+        venue.goalsFor = figures.goalsFor;
+        venue.goalsAgainst = figures.goalsAgainst;
+    }
+    void setStatistics(const std::string& name, const Figures& home, const Figures& away) {
         TeamRecord team;
         ASSERT_TRUE(league.data.findTeam(league.id(name), team));
-        change(team.current);
+        set(team.current.home, home);
+        set(team.current.away, away);
         ASSERT_TRUE(league.data.saveTeam(team));
     }
 

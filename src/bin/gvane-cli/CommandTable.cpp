@@ -6,11 +6,12 @@ namespace goalvane::cli {
 extern const Command newCommand, infoCommand, recalcCommand, importCommand, exportCommand, tablesCommand,
     fixturesCommand;
 extern const Command predictCommand;
+extern const Command scheduleCommand, demoCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
-        newCommand,    infoCommand,   recalcCommand,   importCommand,
-        exportCommand, tablesCommand, fixturesCommand, predictCommand,
+        newCommand,    infoCommand,     recalcCommand,  importCommand,   exportCommand,
+        tablesCommand, fixturesCommand, predictCommand, scheduleCommand, demoCommand,
     };
     return table;
 }

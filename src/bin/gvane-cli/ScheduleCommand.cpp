@@ -43,7 +43,8 @@ constexpr CommandSpec kSpec{
 std::optional<std::uint64_t> number(const std::string& text, std::uint64_t low, std::uint64_t high) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < low || value > high)
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < low ||
+        value > high)
         return std::nullopt;
     return value;
 }
@@ -69,7 +70,8 @@ int run(const Arguments& arguments) {
     if (!start) return fail("--start YYYYMMDD is required, a real date");
     const auto every = arguments.has("--every") ? number(arguments.value("--every"), 1, 365) : 7;
     if (!every) return fail("--every takes a number of days 1..365");
-    const auto iterations = arguments.has("--optimise") ? number(arguments.value("--optimise"), 0, 1000000) : 100;
+    const auto iterations =
+        arguments.has("--optimise") ? number(arguments.value("--optimise"), 0, 1000000) : 100;
     if (!iterations) return fail("--optimise takes a number 0..1000000");
     const auto seed = arguments.has("--seed") ? number(arguments.value("--seed"), 0, UINT32_MAX)
                                               : std::optional<std::uint64_t>(scheduleTickSeed());
@@ -99,7 +101,8 @@ int run(const Arguments& arguments) {
         prompter.ask(2006, StyleExclamationOk, scheduler.teams()[std::size_t(clash.team)].name,
                      std::to_string(clash.week));
     for (int week = 1; week <= scheduler.weekCount(); ++week)
-        scheduler.setWeekDate(week, DateClass::addDays(*start, (week - 1) * int(*every)), data.currentRound());
+        scheduler.setWeekDate(week, DateClass::addDays(*start, (week - 1) * int(*every)),
+                              data.currentRound());
 
     std::string listing;
     char line[128];
@@ -111,15 +114,16 @@ int run(const Arguments& arguments) {
         listing += line;
     }
     const LongestRuns& runs = scheduler.runs();
-    std::snprintf(line, sizeof line, "longest home run: %d weeks (weeks %d to %d)\n", runs.homeEnd - runs.homeStart,
-                  runs.homeStart + 1, runs.homeEnd);
+    std::snprintf(line, sizeof line, "longest home run: %d weeks (weeks %d to %d)\n",
+                  runs.homeEnd - runs.homeStart, runs.homeStart + 1, runs.homeEnd);
     listing += line;
-    std::snprintf(line, sizeof line, "longest away run: %d weeks (weeks %d to %d)\n", runs.awayEnd - runs.awayStart,
-                  runs.awayStart + 1, runs.awayEnd);
+    std::snprintf(line, sizeof line, "longest away run: %d weeks (weeks %d to %d)\n",
+                  runs.awayEnd - runs.awayStart, runs.awayStart + 1, runs.awayEnd);
     listing += line;
 
     if (arguments.has("--commit")) {
-        if (!commitSchedule(data, scheduler)) return fail("the schedule could not be committed whole; nothing was saved");
+        if (!commitSchedule(data, scheduler))
+            return fail("the schedule could not be committed whole; nothing was saved");
         if (previousDivision != 0) data.selectDivision(previousDivision);
         if (!saveDataFile(data, path)) return 1;
     }

@@ -44,13 +44,13 @@ const DemoDivision kDivisions[] = {
      10,
      (2 << 8) | 0,
      {"Larkhill Villa", "Marlow Heath", "Northgate Celtic", "Oakridge Swifts", "Pendle Forest", "Quarrydale",
-      "Redcliffe Dynamos", "Stonemoor Park", "Thornbury Harriers"},
+      "Redcliffe Dynamos", "Stonemoor Sports", "Thornbury Harriers"},
      {"H. Abernethy", "I. Kowalczyk", "J. Penrose"},
      {"K. Dunmore", "L. Achebe", "M. Sorensen", "N. Hollis"}},
 };
 
-const char* const kStatusNames[kStatusCount] = {"Not Played", "Played",  "Postponed", "Abandoned",
-                                                "Void",       "Awarded", "Cancelled", "Replay"};
+const char* const kStatusNames[kStatusCount] = {"To Play", "Played",  "Postponed", "Abandoned",
+                                                "Void",    "Awarded", "Cancelled", "Replay"};
 
 // Points in tenths: win, draw 0-0, draw 1-1, draw X-X, loss; pools points for the coupon columns
 // "Home", "0-0", "1-1", "X-X", "Away".
@@ -254,8 +254,8 @@ std::optional<std::vector<PackedDate>> buildDemoDatabase(DataOps& db, const Sche
     const int couponSize = db.getSetting16(SettingPoolsMatchCount);
     db.setSetting16(SettingPoolsMatchCount,
                     couponSize >= 30 && couponSize <= 70 ? couponSize : kDefaultPoolsMatchCount);
-    db.setSetting32(SettingOptions, std::int32_t(AskConfirmation | WeeklyPositions | AutoOptimiseSchedule |
-                                                 EnablePrediction | EnableScheduling));
+    db.setSetting32(SettingOptions, std::int32_t(AskConfirmation | WeeklyPositions | DisplayZeroes |
+                                                 AutoOptimiseSchedule | EnablePrediction | EnableScheduling));
     db.setSetting32(SettingDrawLower, kDrawLower);
     db.setSetting32(SettingDrawUpper, kDrawUpper);
     db.setRoundStart(0, 15, 0);

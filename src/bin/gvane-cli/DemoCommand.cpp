@@ -1,0 +1,73 @@
+// gvane-cli demo DATA.STK
+
+#include "CliSupport.h"
+#include "Command.h"
+#include "league/DataOps.h"
+#include "predict/PredictionState.h"
+#include "schedule/DemoDatabase.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace goalvane::cli {
+namespace {
+
+constexpr CommandSpec kSpec{
+    "demo",
+    "DATA.STK",
+    "create a demo database to explore",
+    "Creates a demo database in DATA.STK: one league of two divisions of fictional teams with their "
+    "fields and officials, a season scheduled with the schedule pattern file beside gvane-cli, its "
+    "first half played with made-up results, a pools coupon on five dates with the predictions "
+    "calculated, and the table layout of MASTER.CFG beside gvane-cli (a built-in one when there is "
+    "none). An existing file is never replaced.",
+    {}};
+
+// The same season every time.
+constexpr PackedDate kSeasonStart = packDate(2024, 8, 10);
+constexpr std::uint32_t kSeed = 1997;
+constexpr const char* kConfigFileName = "MASTER.CFG";
+
+// A configuration file's table layout; nothing when it cannot be read or is too short.
+std::optional<MainTableConfig> readConfigFile(const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    MainTableConfig config;
+    if (!file || std::fread(&config, sizeof config, 1, file.get()) != 1) return std::nullopt;
+    return config;
+}
+
+int run(const Arguments& arguments) {
+    const std::string& path = arguments.operand(0);
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        return fail(path + " already exists; it was left as it is");
+    const std::string patternPath = besideProgram(kSchedulePatternFileName);
+    const std::optional<SchedulePattern> pattern = readSchedulePattern(patternPath);
+    if (!pattern)
+        return fail("cannot use the schedule pattern file " + patternPath +
+                    ": it is missing or is not a 37800-byte pattern file");
+
+    DataOps data;
+    const auto couponDates = buildDemoDatabase(data, *pattern, readConfigFile(besideProgram(kConfigFileName)),
+                                               kSeasonStart, kSeed);
+    if (!couponDates) return fail("the demo database could not be built");
+
+    LeagueRecord league{};
+    data.findLeague(data.currentLeague(), &league);
+    PoolsPoints points;
+    std::copy(std::begin(league.poolsPoints), std::end(league.poolsPoints), points.begin());
+    for (const PackedDate date : *couponDates) {
+        PredictionState prediction(data, points);
+        prediction.setDate(date);
+        prediction.calculatePredictions();
+    }
+    return data.save(path, true) ? 0 : fail("cannot write " + path);
+}
+
+} // namespace
+
+extern const Command demoCommand{kSpec, run};
+
+} // namespace goalvane::cli

@@ -6,8 +6,8 @@
 #include "predict/PredictionState.h"
 #include "schedule/DemoDatabase.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -57,7 +57,7 @@ int run(const Arguments& arguments) {
     LeagueRecord league{};
     data.findLeague(data.currentLeague(), &league);
     PoolsPoints points;
-    std::copy(std::begin(league.poolsPoints), std::end(league.poolsPoints), points.begin());
+    std::memcpy(points.data(), league.poolsPoints, sizeof league.poolsPoints); // a packed field
     for (const PackedDate date : *couponDates) {
         PredictionState prediction(data, points);
         prediction.setDate(date);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <random>
@@ -154,7 +155,7 @@ bool addDivision(DataOps& db, const DemoDivision& demo, std::size_t index, Resul
         team.colourDisable = 0x808080;
         team.homeField = field.id;
         if (!db.saveTeam(team)) return false;
-        teams[team.id] = {index, strengths[t]};
+        teams[+team.id] = {index, strengths[t]};
     }
     const auto addOfficials = [&](const std::vector<const char*>& names, std::uint16_t roles,
                                   std::vector<std::uint32_t>& ids) {
@@ -164,7 +165,7 @@ bool addDivision(DataOps& db, const DemoDivision& demo, std::size_t index, Resul
             official.divisionId = division.id;
             official.flags = roles;
             if (!db.saveOfficial(official)) return false;
-            ids.push_back(official.id);
+            ids.push_back(+official.id);
         }
         return true;
     };
@@ -192,8 +193,8 @@ int scheduleDivision(DataOps& db, const SchedulePattern& pattern, PackedDate sta
 void completeFixture(FixtureRecord& fixture, int week, bool played, bool onCoupon,
                      std::uint16_t& couponNumber, const std::map<std::uint32_t, TeamFacts>& teams,
                      std::vector<DivisionOfficials>& officials, ResultDraw& draw) {
-    const auto home = teams.find(fixture.homeTeam);
-    const auto away = teams.find(fixture.awayTeam);
+    const auto home = teams.find(+fixture.homeTeam);
+    const auto away = teams.find(+fixture.awayTeam);
     if (home == teams.end() || away == teams.end()) return;
     DivisionOfficials& crew = officials[home->second.division];
     const std::size_t k = crew.onThisDate++;
@@ -269,8 +270,8 @@ std::optional<std::vector<PackedDate>> buildDemoDatabase(DataOps& db, const Sche
 
     LeagueRecord league{};
     setText(league.name, "Demo County League");
-    std::copy(std::begin(kTeamPoints), std::end(kTeamPoints), league.teamPoints);
-    std::copy(std::begin(kPoolsPoints), std::end(kPoolsPoints), league.poolsPoints);
+    std::memcpy(league.teamPoints, kTeamPoints, sizeof kTeamPoints); // packed fields: no pointers into them
+    std::memcpy(league.poolsPoints, kPoolsPoints, sizeof kPoolsPoints);
     if (db.saveLeague(league) < 0 || !db.selectLeague(league.id)) return std::nullopt;
 
     ResultDraw draw(seed);

@@ -19,6 +19,8 @@
 namespace goalvane {
 namespace {
 
+// Record fields are packed: the tests compare copies of them (+field), never references.
+
 constexpr PackedDate kFirst = packDate(2024, 8, 10);
 constexpr PackedDate kSecond = packDate(2024, 8, 17);
 constexpr int kRound = 2;
@@ -58,7 +60,7 @@ protected:
             team.homeField = field.id;
             db.saveTeam(team);
             ids[teamName] = team.id;
-            homeFields[team.id] = field.id;
+            homeFields[+team.id] = field.id;
         }
         return d.id;
     }
@@ -137,21 +139,22 @@ TEST_F(ScheduleLeague, CommitReplacesTheRoundsFixturesOfEitherTeam) {
     const auto week1 = realMatches(1);
     int scheduledInRound = 0;
     for (const FixtureRecord& f : fixtures(kFirst)) {
-        EXPECT_NE(f.homeTeam, 0u);
-        EXPECT_NE(f.awayTeam, 0u);
+        EXPECT_NE(+f.homeTeam, 0u);
+        EXPECT_NE(+f.awayTeam, 0u);
         if (f.round == kRound && f.homeTeam == ids["Pine"]) continue;
         if (f.round == kRound - 1) {
-            EXPECT_EQ(f.homeGoals, 1);
+            EXPECT_EQ(+f.homeGoals, 1);
             continue;
         }
-        ASSERT_EQ(f.round, kRound);
+        ASSERT_EQ(+f.round, kRound);
         ++scheduledInRound;
-        EXPECT_NE(std::find(week1.begin(), week1.end(), std::make_pair(f.homeTeam, f.awayTeam)), week1.end());
-        EXPECT_EQ(f.venue, homeFields[f.homeTeam]);
-        EXPECT_EQ(f.status, kStatusNotPlayed);
-        EXPECT_EQ(f.homeGoals, 0);
-        EXPECT_NE(f.homeTeam, ids[resting]);
-        EXPECT_NE(f.awayTeam, ids[resting]);
+        EXPECT_NE(std::find(week1.begin(), week1.end(), std::make_pair(+f.homeTeam, +f.awayTeam)),
+                  week1.end());
+        EXPECT_EQ(+f.venue, homeFields[+f.homeTeam]);
+        EXPECT_EQ(+f.status, kStatusNotPlayed);
+        EXPECT_EQ(+f.homeGoals, 0);
+        EXPECT_NE(+f.homeTeam, ids[resting]);
+        EXPECT_NE(+f.awayTeam, ids[resting]);
     }
     EXPECT_EQ(scheduledInRound, 2);
     EXPECT_EQ(fixtures(kFirst).size(), 4u);
@@ -172,8 +175,8 @@ TEST_F(ScheduleLeague, CommittingTwiceLosesTheResultsEnteredBetween) {
     ASSERT_EQ(fixtures(kFirst).size(), 2u);
     EXPECT_EQ(fixtures(kSecond).size(), 2u);
     for (const FixtureRecord& f : fixtures(kFirst)) {
-        EXPECT_EQ(f.status, kStatusNotPlayed);
-        EXPECT_EQ(f.homeGoals, 0);
+        EXPECT_EQ(+f.status, kStatusNotPlayed);
+        EXPECT_EQ(+f.homeGoals, 0);
     }
 }
 

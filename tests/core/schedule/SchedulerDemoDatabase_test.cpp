@@ -19,6 +19,8 @@
 namespace goalvane {
 namespace {
 
+// Record fields are packed: the tests compare copies of them (+field), never references.
+
 constexpr PackedDate kSeasonStart = packDate(2024, 8, 10);
 
 class DemoDatabase : public testing::Test {
@@ -55,7 +57,7 @@ protected:
         db.selectLeague(league.id);
         std::vector<PackedDate> dates;
         MatchDayRecord day{};
-        for (std::uint32_t m = 0; db.getMatchDay(m, day); ++m) dates.push_back(day.date);
+        for (std::uint32_t m = 0; db.getMatchDay(m, day); ++m) dates.push_back(+day.date);
         std::ostringstream season;
         for (const PackedDate date : dates) {
             FixtureRecord f{};
@@ -90,7 +92,7 @@ TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
     std::map<std::uint32_t, DivisionFigures> divisions; // by division id
     DivisionRecord division{};
     for (std::uint32_t d = 0; db.getDivision(d, division); ++d) {
-        DivisionFigures& figures = divisions[division.id];
+        DivisionFigures& figures = divisions[+division.id];
         figures.name = textOf(division.name);
         TeamRecord team{};
         for (std::uint32_t t = 0; db.getTeam(t, team, division.teamsStack); ++t) {
@@ -98,7 +100,7 @@ TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
             figures.gamesPlayed += team.current.home.played + team.current.away.played;
             FieldRecord field{};
             EXPECT_GE(db.findField(team.homeField, &field), 0) << textOf(team.name);
-            EXPECT_EQ(field.divisionId, division.id);
+            EXPECT_EQ(+field.divisionId, +division.id);
         }
     }
     ASSERT_EQ(divisions.size(), 2u);
@@ -117,12 +119,12 @@ TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
             TeamRecord home{}, away{};
             ASSERT_TRUE(db.findTeam(fixture.homeTeam, home));
             ASSERT_TRUE(db.findTeam(fixture.awayTeam, away));
-            EXPECT_EQ(home.divisionId, away.divisionId);
-            EXPECT_EQ(fixture.venue, home.homeField);
-            auto& [played, toCome] = fixtures[home.divisionId];
+            EXPECT_EQ(+home.divisionId, +away.divisionId);
+            EXPECT_EQ(+fixture.venue, +home.homeField);
+            auto& [played, toCome] = fixtures[+home.divisionId];
             ++(fixture.status == kStatusPlayed ? played : toCome);
             if (fixture.flags & FixtureOnCoupon) {
-                EXPECT_EQ(fixture.couponNumber, ++couponNumber);
+                EXPECT_EQ(+fixture.couponNumber, ++couponNumber);
                 pools.insert(date);
             }
         }
@@ -145,7 +147,7 @@ TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
     PredictionFactor factor{};
     for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm) {
         ASSERT_TRUE(db.getPredictionFactor(algorithm, 0, factor));
-        EXPECT_NE(factor.kind, 0) << algorithm;
+        EXPECT_NE(+factor.kind, 0) << algorithm;
     }
     EXPECT_LT(db.getSetting32(SettingDrawLower), db.getSetting32(SettingDrawUpper));
     EXPECT_TRUE(db.hasOption(EnablePrediction));
@@ -161,7 +163,7 @@ TEST_F(DemoDatabase, IsTheSameForTheSameSeed) {
 TEST_F(DemoDatabase, TakesAGivenTableLayoutOrBuildsItsOwn) {
     const MainTableConfig builtIn = demoTableConfig();
     EXPECT_EQ(textOf(builtIn.titles[0][7]), "Pts");
-    EXPECT_EQ(builtIn.statistics[0][0], 1);
+    EXPECT_EQ(+builtIn.statistics[0][0], 1);
     EXPECT_EQ(textOf(builtIn.statusNames[1]), "Played");
 
     MainTableConfig shipped = builtIn;

@@ -257,7 +257,7 @@ private:
     void dropTeamIndex();
     bool buildTeamIndex();
     bool rebuildTeams(const DivisionRecord& division);
-    void placeTeamsSorted(StackId teams, std::vector<TeamRecord>& records, bool intoEmptyStack);
+    void placeTeamsSorted(StackId teams, const std::vector<TeamRecord>& records, bool intoEmptyStack);
     StackId leagueMemberStack(bool fields);
     StackId ensureLeagueMemberStack(bool fields);
     bool ensureAliasStack();

@@ -55,15 +55,18 @@ void DataOps::registerOrders() {
     LeagueRecord league;
     if (findLeague(settings_.currentLeague, &league) >= 0)
         setOrderIfSized(league.fieldsStack, compareFields, sizeof(FieldRecord));
-    setOrderIfSized(settings_.divisionsStack, compareDivisions, sizeof(DivisionRecord));
-    DivisionRecord division;
-    for (std::uint32_t i = 0; getDivision(i, division); ++i)
-        setOrderIfSized(division.teamsStack, compareTeams, sizeof(TeamRecord));
+    // Stacks of older record sizes (before conversion) get their orders once they have grown.
+    if (setOrderIfSized(settings_.divisionsStack, compareDivisions, sizeof(DivisionRecord))) {
+        DivisionRecord division;
+        for (std::uint32_t i = 0; getDivision(i, division); ++i)
+            setOrderIfSized(division.teamsStack, compareTeams, sizeof(TeamRecord));
+    }
     // The date order too, so that match days always go to their place.
-    setOrderIfSized(settings_.matchDaysStack, compareMatchDays, sizeof(MatchDayRecord));
-    MatchDayRecord day;
-    for (std::uint32_t i = 0; getMatchDay(i, day); ++i)
-        setOrderIfSized(day.fixturesStack, compareFixtureSequence, sizeof(FixtureRecord));
+    if (setOrderIfSized(settings_.matchDaysStack, compareMatchDays, sizeof(MatchDayRecord))) {
+        MatchDayRecord day;
+        for (std::uint32_t i = 0; getMatchDay(i, day); ++i)
+            setOrderIfSized(day.fixturesStack, compareFixtureSequence, sizeof(FixtureRecord));
+    }
 }
 
 bool DataOps::selectLeague(std::uint32_t id) {

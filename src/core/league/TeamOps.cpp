@@ -132,7 +132,7 @@ bool DataOps::deleteTeam(std::uint32_t id) {
 
 // Teams go where sorted insertion, one by one in their present order, would put them; the keys
 // are built once per team instead of once per comparison.
-void DataOps::placeTeamsSorted(StackId teams, std::vector<TeamRecord>& records, bool intoEmptyStack) {
+void DataOps::placeTeamsSorted(StackId teams, const std::vector<TeamRecord>& records, bool intoEmptyStack) {
     const std::vector<std::size_t> order = teamInsertionOrder(records);
     if (intoEmptyStack) {
         store_.setOrder(teams, {}, 0); // append in the computed order

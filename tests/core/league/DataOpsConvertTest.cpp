@@ -220,6 +220,19 @@ TEST(Conversion, UnknownVersionResetsPredictionsIndicatorsAndPerms) {
     }
 }
 
+// Growing records must not turn a file of many tiny records into a giant allocation.
+TEST(Conversion, RefusesToGrowAStackBeyondAnyRealDatabase) {
+    TempDir dir;
+    auto stacks = parseDataFile(oldFile(805));
+    stacks[kMatchDays] = StackImage{kMatchDays, 1, std::vector<std::uint8_t>(3u << 20)};
+    std::vector<StackImage> list;
+    for (auto& [id, s] : stacks) list.push_back(s);
+    writeBytes(dir.file("bomb.stk"), dataFileBytes(list));
+    DataOps db;
+    EXPECT_FALSE(db.load(dir.file("bomb.stk")));
+    EXPECT_EQ(db.lastLoadError(), DataOps::LoadError::Damaged);
+}
+
 TEST(Conversion, CurrentFileIsCleanUnlessItLacksColoursOrItsLoadMarker) {
     TempDir dir;
     DataOps source;

@@ -1,5 +1,6 @@
 // gvane-cli predict DATA.STK YYYYMMDD
 
+#include <cstring>
 #include "CliSupport.h"
 #include "Command.h"
 #include "league/DataOps.h"
@@ -51,7 +52,7 @@ int run(const Arguments& arguments) {
     LeagueRecord league{};
     data.findLeague(data.currentLeague(), &league);
     PoolsPoints points;
-    std::copy(std::begin(league.poolsPoints), std::end(league.poolsPoints), points.begin());
+    std::memcpy(points.data(), league.poolsPoints, sizeof points); // packed field: copy its bytes
 
     std::string report;
     {

@@ -1,6 +1,5 @@
 // gvane-cli predict DATA.STK YYYYMMDD
 
-#include <cstring>
 #include "CliSupport.h"
 #include "Command.h"
 #include "league/DataOps.h"
@@ -8,6 +7,7 @@
 #include "predict/PredictionState.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace goalvane::cli {
 namespace {

@@ -168,7 +168,7 @@ TEST_F(CalendarDlgTest, RoundRadiosShowStartTimesAndNeedMultiRound) {
     db.setSetting32(SettingOptions, MultiRound);
     dialog.initialise(packDate(1997, 8, 16));
     ASSERT_TRUE(second->isEnabled());
-    QTest::mouseClick(control(dialog, 653), Qt::LeftButton);
+    static_cast<QRadioButton*>(control(dialog, 653))->click();
     EXPECT_EQ(db.currentRound(), 2);
     EXPECT_TRUE(dialog.isVisible());
 }

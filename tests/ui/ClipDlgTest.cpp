@@ -77,8 +77,7 @@ TEST(ClipDlg, FileChoiceIsStoredWithTheReportsExtension) {
     QString filter;
     onNextModal<QFileDialog>([&](QFileDialog* files) {
         filter = files->nameFilters().value(0);
-        files->selectFile(chosen);
-        static_cast<QDialog*>(files)->accept();
+        chooseFile(files, chosen);
     });
     dialog.command(ClipDlg::ContinueButton);
 

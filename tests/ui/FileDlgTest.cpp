@@ -33,8 +33,7 @@ TEST(FileDlg, SaveReturnsTheTypedNameWithoutForcingAnExtension) {
     QString startedIn;
     onNextModal<QFileDialog>([&](QFileDialog* files) {
         startedIn = files->directory().absolutePath();
-        files->selectFile(dir.filePath(QStringLiteral("league")));
-        static_cast<QDialog*>(files)->accept();
+        chooseFile(files, dir.filePath(QStringLiteral("league")));
     });
     dialog.command(FileDlg::SaveButton);
     EXPECT_EQ(startedIn, QDir(before).absolutePath());
@@ -47,10 +46,8 @@ TEST(FileDlg, LoadAcceptsANameThatDoesNotExistYet) {
     QTemporaryDir dir;
     FileDlg dialog(nullptr, QString(), QStringLiteral("Perm Files (*.PRM)"));
     dialog.show();
-    onNextModal<QFileDialog>([&](QFileDialog* files) {
-        files->selectFile(dir.filePath(QStringLiteral("missing.PRM")));
-        static_cast<QDialog*>(files)->accept();
-    });
+    onNextModal<QFileDialog>(
+        [&](QFileDialog* files) { chooseFile(files, dir.filePath(QStringLiteral("missing.PRM"))); });
     dialog.command(FileDlg::LoadButton);
     EXPECT_EQ(dialog.result(), 825);
     EXPECT_EQ(dialog.fileName(), dir.filePath(QStringLiteral("missing.PRM")));

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 
 // Saves what the user sees of a window as screenshots/<name>.png in the build tree, so a person
 // can look at each state a test checked.
@@ -43,4 +46,17 @@ inline QImage canvas(int width, int height) {
 
 inline QColor pixelAt(const QImage& image, int x, int y) {
     return image.pixelColor(x, y);
+}
+
+// Types a path into a file dialog's name field and presses its OK button, as a user would; a
+// dialog that refuses the name is cancelled rather than left open.
+inline void chooseFile(QFileDialog* files, const QString& path) {
+    files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+    static_cast<QDialog*>(files)->accept();
+    if (files->isVisible()) files->reject();
+}
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
 }

@@ -158,9 +158,12 @@ CalendarDlg::CalendarDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) 
         auto* button = new QPushButton(QString::fromLatin1(def.text), this);
         button->setObjectName(QStringLiteral("c%1").arg(def.id));
         button->setAutoDefault(false);
+        // Narrow buttons, so the row is no wider than the weeks above it.
+        button->setMinimumWidth(0);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         const int id = def.id;
         connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
-        buttons->addWidget(button);
+        buttons->addWidget(button, def.id == Today || def.id == CancelButton ? 2 : 1);
     }
 
     auto* layout = new QVBoxLayout(this);

@@ -23,9 +23,7 @@ QString statBarPercentText(std::int32_t minimum, std::int32_t maximum, std::int3
     return QString::number(percent) + QLatin1Char('%');
 }
 
-StatBar::StatBar(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+StatBar::StatBar(QWidget* parent) : QWidget(parent) {}
 
 void StatBar::setRange(std::int32_t minimum, std::int32_t maximum) {
     minimum_ = minimum;

@@ -4,6 +4,8 @@
 // a directory block (stack id -1, 24-byte entries) and one block per stack (16-byte header,
 // then the records).
 
+#include "core/league/PackedField.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

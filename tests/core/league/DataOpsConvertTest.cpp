@@ -133,14 +133,14 @@ TEST_P(Conversion, BringsTheFileUpToTheCurrentRecords) {
 
     DivisionRecord division;
     ASSERT_TRUE(db.getDivision(0, division));
-    EXPECT_EQ(division.colourNormal, version <= 806 ? 0u : kNormal);
-    EXPECT_EQ(division.colourDisable, version <= 806 ? 0x808080u : kDisable);
-    EXPECT_EQ(division.reserved[0], version <= 809 ? 0 : 0x5A);
+    EXPECT_EQ(value(division.colourNormal), version <= 806 ? 0u : kNormal);
+    EXPECT_EQ(value(division.colourDisable), version <= 806 ? 0x808080u : kDisable);
+    EXPECT_EQ(value(division.reserved[0]), version <= 809 ? 0 : 0x5A);
 
     // Saving a division refreshes its teams' copies of rank and criteria, and sorts them.
     TeamRecord team;
     ASSERT_TRUE(db.getTeam(0, team, kTeams));
-    EXPECT_EQ(team.rank, version <= 806 ? 5 : 0);
+    EXPECT_EQ(value(team.rank), version <= 806 ? 5 : 0);
     const std::vector<std::string> sorted = {"Alpha", "Beta", "Delta", "Gamma"};
     const std::vector<std::string> asStored = {"Alpha", "Beta", "Gamma", "Delta"};
     EXPECT_EQ(teamNames(db, kTeams), version <= 806 ? sorted : asStored);
@@ -150,12 +150,12 @@ TEST_P(Conversion, BringsTheFileUpToTheCurrentRecords) {
     ASSERT_EQ(db.fixtureCount(kDay), version >= 806 && version <= 808 ? 3u : 2u);
     FixtureRecord f;
     ASSERT_TRUE(db.getFixture(kDay, 0, f));
-    EXPECT_EQ(f.couponNumber, 2);
+    EXPECT_EQ(value(f.couponNumber), 2);
 
     LeagueRecord league;
     ASSERT_GE(db.findLeague(kLeague, &league), 0);
     EXPECT_EQ(textOf(league.name), "Premier");
-    EXPECT_NE(league.officialsStack, 0);
+    EXPECT_NE(value(league.officialsStack), 0);
     OfficialRecord official{};
     setText(official.name, "Ref");
     EXPECT_TRUE(db.saveOfficial(official));
@@ -168,10 +168,11 @@ TEST_P(Conversion, BringsTheFileUpToTheCurrentRecords) {
     EXPECT_EQ(stacks.at(kDivisions).recordSize, 138u);
     EXPECT_EQ(stacks.at(kTeams).recordSize, 466u);
     EXPECT_EQ(stacks.at(kMatchDays).recordSize, 24u);
-    EXPECT_EQ(stacks.at(recordAt<MatchDayRecord>(stacks.at(kMatchDays), 0).fixturesStack).recordSize, 62u);
-    EXPECT_EQ(stacks.at(league.officialsStack).recordSize, 36u);
+    EXPECT_EQ(stacks.at(value(recordAt<MatchDayRecord>(stacks.at(kMatchDays), 0).fixturesStack)).recordSize,
+              62u);
+    EXPECT_EQ(stacks.at(value(league.officialsStack)).recordSize, 36u);
     // The day keeps its own fixtures stack: old bytes past the record's end were no group marker.
-    EXPECT_EQ(recordAt<MatchDayRecord>(stacks.at(kMatchDays), 0).fixturesStack, kFixtures);
+    EXPECT_EQ(value(recordAt<MatchDayRecord>(stacks.at(kMatchDays), 0).fixturesStack), kFixtures);
     DataOps again;
     ASSERT_TRUE(again.load(dir.file("new.stk")));
     EXPECT_FALSE(again.isDirty());
@@ -211,12 +212,12 @@ TEST(Conversion, UnknownVersionResetsPredictionsIndicatorsAndPerms) {
         EXPECT_EQ(db.leagueCount(), 1u);
         PredictionFactor loaded;
         ASSERT_TRUE(db.getPredictionFactor(2, 3, loaded));
-        EXPECT_EQ(loaded.kind, 0);
+        EXPECT_EQ(value(loaded.kind), 0);
         EXPECT_EQ(db.resultIndicator(1), '0');
         EXPECT_EQ(db.poolsMatchCount(), 58);
         PermRecord read;
         ASSERT_TRUE(db.getPerm(0, read)); // made anew, empty
-        EXPECT_EQ(read.bestColumns, 0);
+        EXPECT_EQ(value(read.bestColumns), 0);
     }
 }
 

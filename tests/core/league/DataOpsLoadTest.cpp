@@ -164,13 +164,13 @@ TEST(Load, DamagedFilesChangeNothing) {
              s[FixedStack::Settings].recordSize = 2024;
          })},
         {"divisions stack of team records", rebuilt([&](auto& s) {
-             s[league.divisionsStack].recordSize = 466;
-             s[league.divisionsStack].records.resize(466);
+             s[value(league.divisionsStack)].recordSize = 466;
+             s[value(league.divisionsStack)].records.resize(466);
          })},
         {"fixtures stack of 61-byte records", rebuilt([&](auto& s) {
-             const auto day = recordAt<MatchDayRecord>(s.at(league.matchDaysStack), 0);
-             s[day.fixturesStack].recordSize = 61;
-             s[day.fixturesStack].records.resize(61);
+             const auto day = recordAt<MatchDayRecord>(s.at(value(league.matchDaysStack)), 0);
+             s[value(day.fixturesStack)].recordSize = 61;
+             s[value(day.fixturesStack)].records.resize(61);
          })},
         {"aliases of another size", rebuilt([](auto& s) {
              s[FixedStack::Aliases] = StackImage{FixedStack::Aliases, 57, std::vector<std::uint8_t>(57)};
@@ -199,10 +199,10 @@ TEST(Load, StacksNamedButMissingAreTreatedAsMissing) {
     fill(source);
     auto stacks = parseDataFile(savedBytes(source, dir));
     const LeagueRecord league = recordAt<LeagueRecord>(stacks.at(1), 0);
-    const auto day = recordAt<MatchDayRecord>(stacks.at(league.matchDaysStack), 0);
-    const auto division = recordAt<DivisionRecord>(stacks.at(league.divisionsStack), 0);
-    stacks.erase(day.fixturesStack);
-    stacks.erase(division.teamsStack);
+    const auto day = recordAt<MatchDayRecord>(stacks.at(value(league.matchDaysStack)), 0);
+    const auto division = recordAt<DivisionRecord>(stacks.at(value(league.divisionsStack)), 0);
+    stacks.erase(value(day.fixturesStack));
+    stacks.erase(value(division.teamsStack));
     std::vector<StackImage> list;
     for (auto& [id, s] : stacks) list.push_back(s);
     writeBytes(dir.file("holes.stk"), dataFileBytes(list));

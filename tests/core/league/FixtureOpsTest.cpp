@@ -39,7 +39,7 @@ protected:
                 if (id == f.awayTeam) text += "-" + name;
             }
             out.push_back(text + "/" + std::to_string(f.round));
-            EXPECT_EQ(f.sequence, 2 * (i + 1));
+            EXPECT_EQ(value(f.sequence), 2 * (i + 1));
         }
         return out;
     }
@@ -79,14 +79,14 @@ TEST_F(Fixtures, AResultMergesIntoTheStoredMatch) {
     FixtureRecord f;
     ASSERT_TRUE(db.getFixture(kDay, 0, f));
     EXPECT_EQ(db.fixtureCount(kDay), 1u);
-    EXPECT_EQ(f.status, kStatusPlayed);
-    EXPECT_EQ(f.homeGoals, 2);
-    EXPECT_EQ(f.awayGoals, 1);
-    EXPECT_EQ(f.couponNumber, 7);
-    EXPECT_EQ(f.flags, FixtureOnCoupon);
-    EXPECT_EQ(f.venue, 40u);
-    EXPECT_EQ(f.referee, 41u);
-    EXPECT_EQ(f.linesman2, 42u);
+    EXPECT_EQ(value(f.status), kStatusPlayed);
+    EXPECT_EQ(value(f.homeGoals), 2);
+    EXPECT_EQ(value(f.awayGoals), 1);
+    EXPECT_EQ(value(f.couponNumber), 7);
+    EXPECT_EQ(value(f.flags), FixtureOnCoupon);
+    EXPECT_EQ(value(f.venue), 40u);
+    EXPECT_EQ(value(f.referee), 41u);
+    EXPECT_EQ(value(f.linesman2), 42u);
 
     // A later status leaves a played status alone but still brings its score; a not-played
     // fixture brings nothing.
@@ -97,8 +97,8 @@ TEST_F(Fixtures, AResultMergesIntoTheStoredMatch) {
     result.homeGoals = 5;
     ASSERT_TRUE(db.saveFixture(kDay, result));
     ASSERT_TRUE(db.getFixture(kDay, 0, f));
-    EXPECT_EQ(f.status, kStatusPlayed);
-    EXPECT_EQ(f.homeGoals, 0);
+    EXPECT_EQ(value(f.status), kStatusPlayed);
+    EXPECT_EQ(value(f.homeGoals), 0);
 }
 
 TEST_F(Fixtures, SequenceNumbersPlaceAndRenumber) {
@@ -136,11 +136,11 @@ TEST_F(Fixtures, MatchDaysStayInDateOrder) {
     std::vector<PackedDate> dates;
     MatchDayRecord matchDay;
     for (bool ok = db.getFirstMatchDay(matchDay); ok; ok = db.getNextMatchDay(matchDay))
-        dates.push_back(matchDay.date);
+        dates.push_back(value(matchDay.date));
     EXPECT_EQ(dates,
               (std::vector<PackedDate>{packDate(1996, 12, 26), packDate(1997, 1, 5), packDate(1997, 2, 1)}));
     ASSERT_TRUE(db.getLastMatchDay(matchDay));
-    EXPECT_EQ(matchDay.date, packDate(1997, 2, 1));
+    EXPECT_EQ(value(matchDay.date), packDate(1997, 2, 1));
 }
 
 TEST_F(Fixtures, SortingGoesByRoundThenDivisionThenHomeName) {
@@ -160,7 +160,7 @@ TEST_F(Fixtures, FindingByTeamsLooksInTheCurrentRound) {
     EXPECT_EQ(db.findFixtureByTeams(kDay, wanted), 0);
     db.setCurrentRound(1);
     EXPECT_EQ(db.findFixtureByTeams(kDay, wanted), 1);
-    EXPECT_EQ(wanted.couponNumber, 12);
+    EXPECT_EQ(value(wanted.couponNumber), 12);
     FixtureRecord other = match("B", "A");
     EXPECT_EQ(db.findFixtureByTeams(kDay, other), -1);
     EXPECT_EQ(db.findFixtureByTeams(packDate(1999, 1, 1), other), -1);

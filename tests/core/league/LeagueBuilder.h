@@ -2,6 +2,7 @@
 
 // Small steps that fill a database the way the definition dialogs do.
 
+#include "core/league/PackedField.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 

@@ -42,7 +42,7 @@ TEST(Ids, OneCounterServesEveryKind) {
     DataOps db;
     EXPECT_EQ(addLeague(db, "Premier"), 1u);
     const DivisionRecord division = addDivision(db, "First");
-    EXPECT_EQ(division.id, 2u);
+    EXPECT_EQ(value(division.id), 2u);
     EXPECT_EQ(addTeam(db, division.id, "Alpha"), 3u);
     EXPECT_EQ(addField(db, division.id, "Park"), 4u);
     EXPECT_EQ(addOfficial(db, division.id, "Ref"), 5u);
@@ -99,7 +99,7 @@ TEST(Selections, AreRememberedPerLeagueAndDivision) {
     EXPECT_EQ(db.currentDivision(), 0u);
     EXPECT_EQ(db.divisionCount(), 0u);
     ASSERT_TRUE(db.selectLeague(premier));
-    EXPECT_EQ(db.currentDivision(), first.id);
+    EXPECT_EQ(db.currentDivision(), value(first.id));
     EXPECT_EQ(db.currentTeam(), alpha);
     EXPECT_EQ(db.teamCount(), 1u);
 
@@ -187,7 +187,7 @@ TEST(FieldsAndOfficials, FieldsSortByNameOfficialsStayInSavingOrder) {
     EXPECT_EQ(db.findField(zoo, &field), 1);
     EXPECT_EQ(textOf(field.name), "Ground");
     EXPECT_EQ(db.findField(999, &field), -1);
-    EXPECT_EQ(field.id, 0u);
+    EXPECT_EQ(value(field.id), 0u);
     ASSERT_TRUE(db.deleteOfficial(0));
     EXPECT_EQ(db.findOfficial(official.id), -1);
 }
@@ -203,7 +203,7 @@ TEST(DuplicateLeague, StartsANewSeasonWithTheSameStructure) {
     std::vector<std::uint32_t> sourceDivisions;
     for (const char* name : {"First", "Second"}) {
         const DivisionRecord division = addDivision(db, name, 1, {1});
-        sourceDivisions.push_back(division.id);
+        sourceDivisions.push_back(value(division.id));
         addField(db, division.id, std::string(name) + " Park");
         addOfficial(db, division.id, std::string(name) + " Ref");
         for (int t = 0; t < 3; ++t) {
@@ -225,20 +225,20 @@ TEST(DuplicateLeague, StartsANewSeasonWithTheSameStructure) {
     LeagueRecord league;
     ASSERT_GE(db.findLeague(copy, &league), 0);
     EXPECT_EQ(textOf(league.name), "Premier");
-    EXPECT_EQ(league.teamPoints[PointsWin], 30);
+    EXPECT_EQ(value(league.teamPoints[PointsWin]), 30);
     EXPECT_EQ(db.matchDayCount(), 0u);
     ASSERT_EQ(db.divisionCount(), 2u);
 
     std::set<std::uint32_t> newDivisions;
     DivisionRecord division;
     for (std::uint32_t d = 0; db.getDivision(d, division); ++d) {
-        newDivisions.insert(division.id);
-        EXPECT_EQ(std::count(sourceDivisions.begin(), sourceDivisions.end(), division.id), 0);
+        newDivisions.insert(value(division.id));
+        EXPECT_EQ(std::count(sourceDivisions.begin(), sourceDivisions.end(), value(division.id)), 0);
         TeamRecord team;
         ASSERT_EQ(db.teamCount(division.teamsStack), 3u);
         for (std::uint32_t t = 0; db.getTeam(t, team, division.teamsStack); ++t) {
-            EXPECT_EQ(team.divisionId, division.id);
-            EXPECT_GT(team.id, division.id);
+            EXPECT_EQ(value(team.divisionId), value(division.id));
+            EXPECT_GT(value(team.id), value(division.id));
             const TeamStatistics& last = seasonEnd.at(std::string(textOf(team.name)));
             EXPECT_EQ(std::memcmp(&team.lastSeason, &last, sizeof last), 0);
             const TeamStatistics zero{};
@@ -246,7 +246,7 @@ TEST(DuplicateLeague, StartsANewSeasonWithTheSameStructure) {
             EXPECT_EQ(std::memcmp(&team.offsets, &zero, sizeof zero), 0);
         }
     }
-    EXPECT_EQ(db.currentDivision(), division.id); // the last one copied
+    EXPECT_EQ(db.currentDivision(), value(division.id)); // the last one copied
     ASSERT_EQ(db.fieldCount(), 2u);
     ASSERT_EQ(db.officialCount(), 2u);
     for (std::uint32_t i = 0; i < 2; ++i) {
@@ -254,8 +254,8 @@ TEST(DuplicateLeague, StartsANewSeasonWithTheSameStructure) {
         OfficialRecord official;
         ASSERT_TRUE(db.getField(i, field));
         ASSERT_TRUE(db.getOfficial(i, official));
-        EXPECT_EQ(newDivisions.count(field.divisionId), 1u);
-        EXPECT_EQ(newDivisions.count(official.divisionId), 1u);
+        EXPECT_EQ(newDivisions.count(value(field.divisionId)), 1u);
+        EXPECT_EQ(newDivisions.count(value(official.divisionId)), 1u);
     }
 
     // The old league is untouched.

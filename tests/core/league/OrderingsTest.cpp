@@ -1,6 +1,7 @@
 #include "league/Orderings.h"
 
 #include "app/Collation.h"
+#include "core/league/PackedField.h"
 #include "league/FixedText.h"
 #include "store/StackMaster32.h"
 
@@ -11,6 +12,8 @@
 
 namespace goalvane {
 namespace {
+
+using test::value;
 
 const std::uint8_t* bytes(const void* record) {
     return static_cast<const std::uint8_t*>(record);
@@ -126,7 +129,7 @@ TEST(TeamOrder, InsertionOrderMatchesSortedInsertion) {
         for (std::uint32_t at = 0; at < order.size(); ++at) {
             TeamRecord stored;
             store.get(stack, at, &stored);
-            EXPECT_EQ(teams[order[at]].id, stored.id) << "position " << at;
+            EXPECT_EQ(value(teams[order[at]].id), value(stored.id)) << "position " << at;
         }
     }
 }

@@ -76,12 +76,12 @@ TEST(Settings, ColoursStatusNamesAndRounds) {
     DataOps db;
     db.setColour(ColourDemote, 0x010203);
     EXPECT_EQ(db.getColour(ColourDemote), 0x010203u);
-    EXPECT_EQ(db.colours().slots[14], 0x010203u);
+    EXPECT_EQ(value(db.colours().slots[14]), 0x010203u);
     for (int id : {999, 1015, 1019}) {
         db.setColour(id, 1);
         EXPECT_EQ(db.getColour(id), 0u);
     }
-    EXPECT_EQ(db.colours().slots[15], 0u);
+    EXPECT_EQ(value(db.colours().slots[15]), 0u);
 
     MainTableConfig config;
     db.getTableConfig(config);
@@ -121,7 +121,7 @@ TEST(Settings, PredictionFactorsAndTheDrawWindow) {
     EXPECT_EQ(at<std::uint16_t>(db, 1356 + 112 * 3 + 14 * 7 + 8), 5);
     PredictionFactor out;
     ASSERT_TRUE(db.getPredictionFactor(3, 7, out));
-    EXPECT_EQ(out.mul, -12);
+    EXPECT_EQ(value(out.mul), -12);
     EXPECT_FALSE(db.getPredictionFactor(4, 0, out));
     EXPECT_FALSE(db.putPredictionFactor(0, 8, factor));
 
@@ -145,7 +145,7 @@ TEST(Perms, AreFourRecordsMadeOnFirstUse) {
     ASSERT_TRUE(db.putPerm(3, perm));
     PermRecord back;
     ASSERT_TRUE(db.getPerm(3, back));
-    EXPECT_EQ(back.rows[69], 0x81);
+    EXPECT_EQ(value(back.rows[69]), 0x81);
     EXPECT_FALSE(db.getPerm(4, back));
     EXPECT_FALSE(db.putPerm(-1, back));
 
@@ -160,8 +160,8 @@ TEST(CopySettings, OneRecordPerReport) {
     DataOps db;
     CopySettingsRecord record;
     EXPECT_FALSE(db.getCopySettings(6, record));
-    EXPECT_EQ(record.reportId, 6);
-    EXPECT_EQ(record.flags, 0);
+    EXPECT_EQ(value(record.reportId), 6);
+    EXPECT_EQ(value(record.flags), 0);
     EXPECT_NE(db.settings().copySettingsStack, 0);
 
     record.flags = CopyToFile;
@@ -174,7 +174,7 @@ TEST(CopySettings, OneRecordPerReport) {
 
     CopySettingsRecord out;
     ASSERT_TRUE(db.getCopySettings(6, out));
-    EXPECT_EQ(out.flags, CopyToClipboard);
+    EXPECT_EQ(value(out.flags), CopyToClipboard);
     EXPECT_EQ(textOf(out.fileName), "fixtures.txt");
     EXPECT_TRUE(db.getCopySettings(1, out));
     EXPECT_FALSE(db.getCopySettings(11, out));

@@ -30,8 +30,8 @@ TEST(Teams, SavingADivisionWithNewCriteriaResortsItsTeams) {
     EXPECT_EQ(teamNames(db, division.teamsStack), (Names{"Beta", "Gamma", "Alpha"}));
     TeamRecord team;
     for (std::uint32_t i = 0; db.getTeam(i, team, division.teamsStack); ++i) {
-        EXPECT_EQ(team.rank, 7);
-        EXPECT_EQ(team.criteria[0], 1);
+        EXPECT_EQ(value(team.rank), 7);
+        EXPECT_EQ(value(team.criteria[0]), 1);
     }
 }
 
@@ -67,8 +67,8 @@ TEST(Teams, SavingMovesATeamToItsDivision) {
     ASSERT_TRUE(db.saveTeam(team));
     EXPECT_EQ(db.teamCount(first.teamsStack), 0u);
     ASSERT_EQ(teamNames(db, second.teamsStack), Names{"Mover"});
-    EXPECT_EQ(team.rank, 1); // the new division's copies
-    EXPECT_EQ(team.id, id);
+    EXPECT_EQ(value(team.rank), 1); // the new division's copies
+    EXPECT_EQ(value(team.id), id);
 
     // A team whose division is not in the league is refused and the stored one kept.
     team.divisionId = 999;
@@ -104,11 +104,11 @@ TEST(TeamIndex, ListsTheCurrentLeaguesTeamsByIdAndIsRebuiltAfterChanges) {
     TeamRecord team;
     TeamIndexEntry entry;
     std::vector<std::uint32_t> ids;
-    for (std::uint32_t i = 0; db.teamByIndexPosition(i, team); ++i) ids.push_back(team.id);
+    for (std::uint32_t i = 0; db.teamByIndexPosition(i, team); ++i) ids.push_back(value(team.id));
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{zulu, alpha, mike}));
     ASSERT_TRUE(db.findTeam(mike, team, &entry));
-    EXPECT_EQ(entry.teamsStack, first.teamsStack);
-    EXPECT_EQ(entry.index, 0u); // "Mike" sorts before "Zulu"
+    EXPECT_EQ(value(entry.teamsStack), value(first.teamsStack));
+    EXPECT_EQ(value(entry.index), 0u); // "Mike" sorts before "Zulu"
     const std::uint32_t late = addTeam(db, second.id, "Late");
     EXPECT_TRUE(db.findTeam(late, team));
     EXPECT_FALSE(db.findTeam(999, team));

@@ -70,7 +70,8 @@ public:
     void setRoundStart(int round, int hour, int minute);
     // Hour from the leading number, minute from the number after the first ":" (0 if none).
     void parseRoundStart(int round, std::string_view text);
-    // Name of fixture status 0..7; "" for any other status.
+    // Name of fixture status 0..7 (a view into the settings, valid until they change); "" for
+    // any other status.
     std::string_view statusName(int status) const;
 
     // Setting selectors: Setting16 / Setting32. Unknown selectors read 0 and write nothing.

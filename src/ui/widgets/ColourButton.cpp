@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace goalvane {
 
 void drawColourButton(QPainter& painter, const QRect& rect, bool pressed, const QColor& colour,

@@ -128,12 +128,20 @@ std::string divisionKey(const DivisionRecord& division) {
     return text;
 }
 
-std::string matchDayKey(PackedDate date) {
+namespace {
+
+// The match-day key written into `text` (at least 16 bytes).
+void formatMatchDayKey(PackedDate date, char* text, std::size_t size) {
     const std::uint32_t magnitude =
         date < 0 ? 0u - static_cast<std::uint32_t>(date) : static_cast<std::uint32_t>(date);
+    std::snprintf(text, size, "%04u%02u%02u", magnitude >> 16, (magnitude >> 8) & 0xFF, magnitude & 0xFF);
+}
+
+} // namespace
+
+std::string matchDayKey(PackedDate date) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04u%02u%02u", magnitude >> 16, (magnitude >> 8) & 0xFF,
-                  magnitude & 0xFF);
+    formatMatchDayKey(date, text, sizeof text);
     return text;
 }
 
@@ -156,9 +164,14 @@ int compareTeams(const std::uint8_t* a, const std::uint8_t* b) {
     return lstrcmpA(teamKey(recordAt<TeamRecord>(a)).c_str(), teamKey(recordAt<TeamRecord>(b)).c_str());
 }
 
+// Every match-day lookup compares these keys. They hold digits only, which the collation orders
+// one by one from 0 to 9 with nothing ignorable, so a byte comparison gives lstrcmpA's order exactly
+// at a fraction of the cost.
 int compareMatchDays(const std::uint8_t* a, const std::uint8_t* b) {
-    return lstrcmpA(matchDayKey(fieldAt<std::int32_t>(a, 0)).c_str(),
-                    matchDayKey(fieldAt<std::int32_t>(b, 0)).c_str());
+    char keyA[32], keyB[32];
+    formatMatchDayKey(fieldAt<std::int32_t>(a, 0), keyA, sizeof keyA);
+    formatMatchDayKey(fieldAt<std::int32_t>(b, 0), keyB, sizeof keyB);
+    return std::strcmp(keyA, keyB);
 }
 
 int compareFixtureSequence(const std::uint8_t* a, const std::uint8_t* b) {

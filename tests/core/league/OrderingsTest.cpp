@@ -157,6 +157,21 @@ TEST(MatchDayOrder, IsChronological) {
     EXPECT_EQ(compareMatchDays(bytes(&jan), bytes(&jan)), 0);
 }
 
+TEST(MatchDayOrder, AgreesWithTheCollationForEveryKeyShape) {
+    // Five-digit years and out-of-range months and days (a damaged file) make keys of other lengths.
+    const PackedDate dates[] = {packDate(1997, 1, 5),   packDate(1997, 1, 50),   packDate(1997, 12, 31),
+                                packDate(1997, 255, 1), packDate(10000, 1, 1),   packDate(999, 9, 9),
+                                packDate(2024, 8, 10),  packDate(32767, 12, 31), 0,
+                                -packDate(1996, 2, 29)};
+    for (const PackedDate a : dates)
+        for (const PackedDate b : dates) {
+            const MatchDayRecord x{a, 0, 0, 0, 0, 0, {}}, y{b, 0, 0, 0, 0, 0, {}};
+            const int bytesOrder = compareMatchDays(bytes(&x), bytes(&y));
+            const int collated = lstrcmpA(matchDayKey(a).c_str(), matchDayKey(b).c_str());
+            EXPECT_EQ((bytesOrder > 0) - (bytesOrder < 0), (collated > 0) - (collated < 0)) << a << " " << b;
+        }
+}
+
 TEST(FixtureSortKey, RoundThenStrongerDivisionThenHomeName) {
     EXPECT_EQ(fixtureSortKey(0, 1000, "Leeds"), "00000xfc17Leeds");
     EXPECT_EQ(fixtureSortKey(1, 0, "Leeds"), "0x010xffffLeeds");

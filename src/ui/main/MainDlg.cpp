@@ -40,8 +40,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -194,8 +194,10 @@ void MainDlg::buildControls() {
     // The team names take the first column: room for the position, 25 pixels in, and a name.
     table->setColumnMinimumWidth(0, 25 + list_->frameWidth() + fontMetrics().averageCharWidth() * 22);
     for (int c = 1; c <= kColumns; ++c) table->setColumnStretch(c, 1);
-    table->setColumnMinimumWidth(kColumns + 1,
-                                 list_->verticalScrollBar()->sizeHint().width() + list_->frameWidth());
+    // The last column keeps clear of the list's scroll bar: cells are drawn one frame width right
+    // of their titles, since they are measured from the list's outer edge.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    table->setColumnMinimumWidth(kColumns + 1, scrollBar + 2 * list_->frameWidth() + 3);
     table->setRowStretch(2, 1);
 
     // The statistics window and the rounds.
@@ -406,6 +408,7 @@ void MainDlg::exitCommand() {
     close();
 }
 
+// QDialog would hand a close to reject(), which the main window ignores: here it ends.
 void MainDlg::closeEvent(QCloseEvent* event) {
     if (!ending_) {
         if (!saveBeforeEnding()) {
@@ -415,7 +418,7 @@ void MainDlg::closeEvent(QCloseEvent* event) {
         closeHelp();
         ending_ = true;
     }
-    QDialog::closeEvent(event);
+    event->accept();
 }
 
 void MainDlg::changeEvent(QEvent* event) {
@@ -723,14 +726,14 @@ void MainDlg::fileCommand() {
         saveModified(); // the database in use keeps its changes before another one replaces it
         if (db_.load(name)) return;
         const bool damaged = db_.lastLoadError() == DataOps::LoadError::Damaged;
+        const QString why = damaged
+                                ? QStringLiteral("The data file %1 could not be read: it is damaged or it is "
+                                                 "not a Goalvane data file.")
+                                : QStringLiteral("The data file %1 could not be opened.");
         QMessageBox::warning(this, kProductName,
-                             (damaged
-                                  ? QStringLiteral("The data file %1 could not be read: it is damaged or it "
-                                                   "is not a Goalvane data file.")
-                                  : QStringLiteral("The data file %1 could not be opened.")) +
-                                 QStringLiteral("\n\nThe database in use is unchanged, and the file has been "
-                                                "left as it is.")
-                                     .arg(shown));
+                             why.arg(shown) +
+                                 QStringLiteral("\n\nThe database in use is unchanged, and the file "
+                                                "has been left as it is."));
         return;
     }
 

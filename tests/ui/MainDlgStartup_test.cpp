@@ -1,0 +1,232 @@
+// Start-up: the command line, the shipped MASTER.CFG and a new database, a data file that does
+// not load, the first-start help, and what gvane16 does differently.
+
+#include "MainDlgFixture.h"
+
+#include "app/StringTable.h"
+#include "ui/app/CommandLine.h"
+#include "ui/app/DamagedDataFile.h"
+#include "ui/app/FreeResources.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/main/TableConfigFile.h"
+
+#include <QTextBrowser>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+using namespace goalvane;
+using namespace goalvane::test;
+
+namespace {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+} // namespace
+
+TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    writeFile(folder + "cup.lgx", "FILE(CUP.STK) 19970816\r\nrest of the file\r\n");
+    writeFile(folder + "sneaky.lgx", "FILE(..\\..\\secret\\LEAGUE.STK)\n");
+    writeFile(folder + "plain.lgx", "no file named here\n");
+    const struct {
+        std::string lastDataFile; // "" = none yet
+        std::string argument;
+        std::string dataFile;   // afterwards
+        std::string autoImport; // afterwards
+    } cases[] = {
+        {"C:\\DATA\\SOCCER.STK", "LEAGUE.STK", "C:\\DATA\\LEAGUE.STK", ""},
+        {"", "league.stk", "./league.stk", ""},
+        {"/home/me/soccer.stk", "other/cup.Stk", "other/cup.Stk", ""},
+        {"C:\\DATA\\SOCCER.STK", folder + "cup.lgx", "C:\\DATA\\CUP.STK", folder + "cup.lgx"},
+        {"/home/me/soccer.stk", folder + "sneaky.lgx", "/home/me/LEAGUE.STK", folder + "sneaky.lgx"},
+        {"/home/me/soccer.stk", folder + "plain.lgx", "/home/me/soccer.stk", ""},
+        {"/home/me/soccer.stk", folder + "missing.lgx", "/home/me/soccer.stk", ""},
+        {"/home/me/soccer.stk", "", "/home/me/soccer.stk", ""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SettingsFile settings(folder + "case" + std::to_string(n++) + ".ini");
+        if (!c.lastDataFile.empty()) settings.writeString("Files", "LastDataFile", c.lastDataFile);
+        applyCommandLine(settings, c.argument);
+        EXPECT_EQ(settings.readString("Files", "LastDataFile", "soccer.stk"), c.dataFile) << c.argument;
+        EXPECT_EQ(settings.readString("Files", "AutoImportFile", ""), c.autoImport) << c.argument;
+    }
+}
+
+TEST(FreeResources, PercentagesOfTheMemoryLines) {
+    const auto resources = freeResourcesFrom("MemTotal:  1000 kB\nMemFree:  250 kB\nMemAvailable: 700 kB\n"
+                                             "SwapTotal: 400 kB\nSwapFree: 100 kB\n");
+    ASSERT_TRUE(resources);
+    EXPECT_EQ(resources->system, 70);
+    EXPECT_EQ(resources->gdi, 25);
+    EXPECT_EQ(resources->user, 25);
+    EXPECT_EQ(freeResourcesLine(*resources), "RESOURCES:   Sys: 70      GDI: 25      Usr: 25");
+
+    const auto noSwap =
+        freeResourcesFrom("MemTotal: 800 kB\nMemFree: 200 kB\nSwapTotal: 0 kB\nSwapFree: 0 kB\n");
+    ASSERT_TRUE(noSwap);
+    EXPECT_EQ(noSwap->system, 25); // without MemAvailable the free memory stands in
+    EXPECT_EQ(noSwap->user, 100);
+    EXPECT_FALSE(freeResourcesFrom("garbage"));
+    EXPECT_TRUE(freeResources());
+}
+
+TEST(DamagedDataFile, IsSetAsideUnderTheFirstFreeName) {
+    QTemporaryDir dir;
+    const std::string file = dir.path().toStdString() + "/soccer.stk";
+    writeFile(file, "first");
+    const auto first = setAsideDamagedFile(file);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, dir.path().toStdString() + "/soccer-damaged.stk");
+    EXPECT_EQ(fileBytes(*first), "first");
+    EXPECT_FALSE(dataFileExists(file));
+
+    writeFile(file, "second");
+    const auto second = setAsideDamagedFile(file);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*second, dir.path().toStdString() + "/soccer-damaged-2.stk");
+    EXPECT_EQ(fileBytes(*first), "first");
+    EXPECT_EQ(fileBytes(*second), "second");
+    EXPECT_FALSE(setAsideDamagedFile(file)); // nothing there any more
+}
+
+// The layout every new database starts with: eight pages of sensible columns.
+TEST(MasterConfig, TheShippedFileHoldsEightUsefulPages) {
+    const std::string bytes = fileBytes(shippedMasterConfig());
+    ASSERT_EQ(bytes.size(), sizeof(MainTableConfig));
+    const std::optional<MainTableConfig> read = readTableConfigFile(shippedMasterConfig());
+    ASSERT_TRUE(read);
+    const MainTableConfig& config = *read;
+    EXPECT_EQ(config.currentPage, 0);
+    std::set<int> statistics;
+    std::set<int> pageSides;
+    for (int p = 0; p < 8; ++p) {
+        EXPECT_FALSE(textOf(config.legend1[p]).empty()) << p;
+        int sides = 0;
+        for (int c = 0; c < 12; ++c) {
+            const int s = config.statistics[p][c];
+            ASSERT_GE(s, 1) << p << "/" << c;
+            ASSERT_LE(s, 43) << p << "/" << c;
+            statistics.insert(s);
+            EXPECT_GE(config.sides[p][c], 1) << p << "/" << c;
+            EXPECT_LE(config.sides[p][c], 3) << p << "/" << c;
+            sides |= 1 << config.sides[p][c];
+            // The title is the statistic's short title, or "H"/"A" and it for one side of a
+            // page that shows both.
+            std::string shortTitle(stringText(101 + s).substr(0, 3));
+            while (!shortTitle.empty() && shortTitle.back() == ' ') shortTitle.pop_back();
+            const std::string title(textOf(config.titles[p][c]));
+            EXPECT_TRUE(title == shortTitle || title == "H" + shortTitle || title == "A" + shortTitle)
+                << p << "/" << c << ": " << title;
+        }
+        pageSides.insert(sides);
+    }
+    for (int wanted : {1, 2, 3, 5, 11, 12, 13, 14, 24, 34}) EXPECT_TRUE(statistics.count(wanted)) << wanted;
+    EXPECT_TRUE(pageSides.count(1 << 1)) << "a page of home figures";
+    EXPECT_TRUE(pageSides.count(1 << 2)) << "a page of away figures";
+    std::set<std::string> statusNames;
+    for (const auto& name : config.statusNames) statusNames.insert(std::string(textOf(name)));
+    EXPECT_EQ(statusNames.size(), 8u);
+    EXPECT_EQ(std::string(textOf(config.statusNames[0])), "Not Played");
+    EXPECT_EQ(std::string(textOf(config.statusNames[1])), "Played");
+    EXPECT_FALSE(statusNames.count(""));
+    EXPECT_EQ(config.couponSize, kDefaultPoolsMatchCount);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(config.resultIndicators[k][0], kDefaultResultIndicators[k]);
+}
+
+TEST_F(MainDlgTest, AFirstStartTakesTheTableLayoutFromMasterCfg) {
+    ASSERT_TRUE(std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG")));
+    MainDlg& window = open();
+    EXPECT_EQ(
+        std::memcmp(&window.tableConfig(), fileBytes(path("MASTER.CFG")).data(), sizeof(MainTableConfig)), 0);
+    EXPECT_EQ(text(MainDlg::Legend1), QStringLiteral("League Table"));
+    EXPECT_EQ(text(MainDlg::FirstTitle), QStringLiteral("Ply"));
+    EXPECT_EQ(db->statusName(2), "Postponed");
+    EXPECT_EQ(db->poolsMatchCount(), kDefaultPoolsMatchCount);
+    saveScreenshot(window, QStringLiteral("maindlg_first_start"));
+
+    // The new database was saved with it.
+    DataOps saved(nullptr);
+    ASSERT_TRUE(saved.load(path("soccer.stk")));
+    EXPECT_EQ(std::string(textOf(saved.settings().table.legend1[3])), "At Home");
+}
+
+TEST_F(MainDlgTest, ADataFileLoadedBeforeKeepsItsOwnLayout) {
+    ASSERT_TRUE(std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG")));
+    writeDataFile([](DataOps& db) {
+        MainTableConfig config;
+        db.getTableConfig(config);
+        setText(config.legend1[0], "Own Layout");
+        db.putTableConfig(config);
+    });
+    open();
+    EXPECT_EQ(text(MainDlg::Legend1), QStringLiteral("Own Layout"));
+}
+
+TEST_F(MainDlgTest, ADamagedDataFileIsSetAsideBeforeAnythingIsSavedInItsPlace) {
+    ASSERT_TRUE(std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG")));
+    std::string damaged(5000, '\0');
+    for (std::size_t i = 0; i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 37 % 251);
+    writeFile(path("soccer.stk"), damaged);
+
+    QString told;
+    answerNextMessage(QMessageBox::Ok, &told);
+    MainDlg& window = open();
+    EXPECT_TRUE(told.contains(QString::fromStdString(path("soccer.stk")))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromStdString(path("soccer-damaged.stk")))) << told.toStdString();
+    EXPECT_EQ(fileBytes(path("soccer-damaged.stk")), damaged);
+    EXPECT_FALSE(window.savingBlocked());
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("< No Leagues >"));
+    EXPECT_EQ(text(MainDlg::Legend1), QStringLiteral("League Table"));
+
+    // The new database now lives under the old name; the damaged bytes stay where they were put.
+    window.refresh();
+    DataOps saved(nullptr);
+    EXPECT_TRUE(saved.load(path("soccer.stk")));
+    EXPECT_EQ(fileBytes(path("soccer-damaged.stk")), damaged);
+}
+
+TEST_F(MainDlgTest, TheFirstStartOpensTheIntroductionOnce) {
+    settings->writeString("User", "FirstStartUp", "1");
+    MainDlg& window = open();
+    ASSERT_TRUE(waitUntil([] { return helpWindow() && helpWindow()->isVisible(); }));
+    EXPECT_EQ(helpWindow()->browser()->source(), helpTopicUrl(QStringLiteral("Introduction")));
+    EXPECT_EQ(settings->readInt("User", "FirstStartUp", 1), 0);
+    window.command(MainDlg::HelpButton);
+    EXPECT_EQ(helpWindow()->browser()->source(), helpTopicUrl(QStringLiteral("Main Dialog")));
+    window.command(MainDlg::ExitButton);
+    EXPECT_TRUE(waitUntil([] { return !helpWindow() || !helpWindow()->isVisible(); }));
+}
+
+TEST_F(MainDlgTest, Gvane16ShowsItsVersionAndTheFreeResourcesLine) {
+    settings->writeString("Debug", "Resources", "1");
+    open(kEdition16);
+    EXPECT_EQ(text(MainDlg::VersionText), QStringLiteral("Version 8.10.06.16"));
+    EXPECT_TRUE(waitUntil(
+        [this] { return text(MainDlg::DiagnosticLine).startsWith(QStringLiteral("RESOURCES:   Sys: ")); }));
+    saveScreenshot(*dlg, QStringLiteral("maindlg_gvane16_resources"));
+    dlg.reset();
+
+    settings->writeString("Debug", "Resources", "0");
+    open(kEdition16);
+    QTest::qWait(200);
+    EXPECT_EQ(text(MainDlg::DiagnosticLine), QString());
+    EXPECT_EQ(settings->readString("Debug", "Resources", "missing"), "0");
+}
+
+TEST_F(MainDlgTest, Gvane32HasNoResourcesLine) {
+    settings->writeString("Debug", "Resources", "1");
+    open(kEdition32);
+    QTest::qWait(200);
+    EXPECT_EQ(text(MainDlg::DiagnosticLine), QString());
+}

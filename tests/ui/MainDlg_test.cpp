@@ -1,0 +1,447 @@
+// The main window's commands, clicked by control id: selectors and their popups, pages, the
+// button row, deletes, the statistics window, the copy of the tables, "File" and "Exit".
+
+#include "MainDlgFixture.h"
+
+#include "ui/define/FileDlg.h"
+#include "ui/exchange/ClipDlg.h"
+#include "ui/main/CalendarDlg.h"
+#include "ui/main/DivisionTableList.h"
+#include "ui/main/SelectorPopup.h"
+#include "ui/platform/BusyState.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QRadioButton>
+
+#include <fstream>
+#include <iterator>
+
+using namespace goalvane;
+using namespace goalvane::test;
+
+namespace {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string currentLeagueName(DataOps& db) {
+    LeagueRecord league;
+    return db.findLeague(db.currentLeague(), &league) >= 0 ? std::string(textOf(league.name)) : std::string();
+}
+
+} // namespace
+
+TEST_F(MainDlgTest, AnEmptyDatabaseShowsNoLeaguesAndAnEmptyTable) {
+    MainDlg& window = open();
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("< No Leagues >"));
+    EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("< No Divisions >"));
+    EXPECT_EQ(window.teamList()->count(), 0);
+    EXPECT_EQ(text(MainDlg::StartDate), QString());
+    EXPECT_EQ(text(MainDlg::EndDate), QString());
+    for (int c = 0; c < MainDlg::kColumns; ++c) EXPECT_EQ(text(MainDlg::FirstTotal + c), QString()) << c;
+    EXPECT_EQ(text(MainDlg::VersionText), QStringLiteral("Version 8.10.06.32"));
+    EXPECT_EQ(text(MainDlg::DiagnosticLine), QString());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Goalvane   (SOCCER.STK)"));
+    saveScreenshot(window, QStringLiteral("maindlg_empty"));
+
+    // Nothing to delete: each delete says so.
+    const struct {
+        int id;
+        const char* text;
+    } deletes[] = {{MainDlg::LeagueDelete, "Error (#3003)|No league is currently selected!"},
+                   {MainDlg::DivisionDelete, "Error (#3004)|No division is currently selected!"},
+                   {MainDlg::TeamDelete, "Error (#3005)|No team is currently selected!"}};
+    for (const auto& d : deletes) {
+        QString shown;
+        answerNextMessage(QMessageBox::Ok, &shown);
+        window.command(d.id);
+        EXPECT_EQ(shown, QString::fromLatin1(d.text));
+    }
+    // No database change, so nothing was written.
+    EXPECT_FALSE(std::filesystem::exists(path("soccer.stk")));
+}
+
+TEST_F(MainDlgTest, ShowsTheCurrentDivisionOfADemoLeague) {
+    writeDataFile([this](DataOps& db) {
+        ASSERT_TRUE(std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG")));
+        MainTableConfig config;
+        std::ifstream(path("MASTER.CFG"), std::ios::binary)
+            .read(reinterpret_cast<char*>(&config), sizeof config);
+        db.putTableConfig(config);
+        buildDemoLeague(db);
+        db.setSetting32(SettingOptions, EnablePrediction | EnableScheduling | DisplayZeroes);
+    });
+    MainDlg& window = open();
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("County League"));
+    EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("Premier Division"));
+    EXPECT_EQ(window.teamList()->count(), 12);
+    EXPECT_EQ(text(MainDlg::PageNumber), QStringLiteral("1"));
+    EXPECT_EQ(text(MainDlg::Legend1), QStringLiteral("League Table"));
+    EXPECT_EQ(text(MainDlg::FirstTitle), QStringLiteral("Ply"));
+    EXPECT_EQ(text(MainDlg::StartDate), QStringLiteral("August 16, 1997"));
+    EXPECT_EQ(text(MainDlg::EndDate), QStringLiteral("September 20, 1997"));
+    // Twelve teams, six games each: 72 played in all, 36 matches' goals for and against alike.
+    EXPECT_EQ(text(MainDlg::FirstTotal), QStringLiteral("72"));
+    EXPECT_EQ(text(MainDlg::FirstTotal + 4), text(MainDlg::FirstTotal + 5));
+    EXPECT_EQ(window.promotionRows(), 2);
+    EXPECT_EQ(window.firstDemotionRow(), 9);
+    saveScreenshot(window, QStringLiteral("maindlg_demo_league"));
+
+    for (int page = 2; page <= 8; ++page) {
+        window.command(MainDlg::NextPage);
+        saveScreenshot(window, QStringLiteral("maindlg_demo_page%1").arg(page));
+    }
+}
+
+TEST_F(MainDlgTest, LeaguePopupOf45LeaguesHasColumnsOf20) {
+    writeDataFile([](DataOps& db) {
+        for (int i = 1; i <= 45; ++i)
+            addLeague(db, "League " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        LeagueRecord league;
+        db.getLeague(22, league);
+        db.selectLeague(league.id);
+    });
+    MainDlg& window = open();
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("League 23"));
+
+    int items = 0, columns = 0, checked = -1;
+    std::vector<QPoint> cells;
+    onNextPopup([&](QMenu* menu) {
+        auto* popup = qobject_cast<SelectorPopup*>(menu);
+        ASSERT_NE(popup, nullptr);
+        items = popup->itemCount();
+        columns = popup->columnCount();
+        for (int i = 0; i < items; ++i) {
+            cells.push_back(popup->cellOf(i));
+            if (popup->item(i)->isChecked()) checked = checked == -1 ? i : -2;
+        }
+        saveScreenshot(*popup, QStringLiteral("maindlg_league_popup_45"));
+        controlOf<SelectorPopupItem>(*popup, 1041)->click();
+    });
+    window.command(MainDlg::LeagueSelector);
+
+    EXPECT_EQ(items, 45);
+    EXPECT_EQ(columns, 3);
+    ASSERT_EQ(cells.size(), 45u);
+    EXPECT_EQ(cells[0], QPoint(0, 0));
+    EXPECT_EQ(cells[19], QPoint(0, 19));
+    EXPECT_EQ(cells[20], QPoint(1, 0));
+    EXPECT_EQ(cells[39], QPoint(1, 19));
+    EXPECT_EQ(cells[40], QPoint(2, 0));
+    EXPECT_EQ(cells[44], QPoint(2, 4));
+    EXPECT_EQ(checked, 22);
+    EXPECT_EQ(currentLeagueName(*db), "League 41");
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("League 41"));
+}
+
+TEST_F(MainDlgTest, APopupLeftWithoutAChoiceChangesNothing) {
+    writeDataFile([](DataOps& db) {
+        addLeague(db, "Alpha");
+        addLeague(db, "Beta");
+        addDivision(db, "North");
+        addDivision(db, "South");
+    });
+    MainDlg& window = open();
+    EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("South"));
+    onNextPopup([](QMenu* menu) { menu->close(); });
+    window.command(MainDlg::DivisionSelector);
+    EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("South"));
+
+    onNextPopup([](QMenu* menu) { controlOf<SelectorPopupItem>(*menu, 1001)->click(); });
+    window.command(MainDlg::DivisionSelector);
+    EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("North"));
+}
+
+TEST_F(MainDlgTest, PagesWrapAroundAndAreSavedWithTheDataFile) {
+    writeDataFile([](DataOps& db) {
+        MainTableConfig config;
+        db.getTableConfig(config);
+        config.currentPage = 7;
+        for (int p = 0; p < 8; ++p) setText(config.legend1[p], "Legend of page " + std::to_string(p + 1));
+        db.putTableConfig(config);
+        addLeague(db, "League");
+    });
+    MainDlg& window = open();
+    EXPECT_EQ(text(MainDlg::PageNumber), QStringLiteral("8"));
+    window.command(MainDlg::NextPage);
+    EXPECT_EQ(text(MainDlg::PageNumber), QStringLiteral("1"));
+    EXPECT_EQ(text(MainDlg::Legend1), QStringLiteral("Legend of page 1"));
+    window.command(MainDlg::PreviousPage);
+    EXPECT_EQ(text(MainDlg::PageNumber), QStringLiteral("8"));
+    window.command(MainDlg::PreviousPage);
+    EXPECT_EQ(text(MainDlg::PageNumber), QStringLiteral("7"));
+    EXPECT_EQ(text(MainDlg::Legend1), QStringLiteral("Legend of page 7"));
+
+    DataOps reloaded(nullptr);
+    ASSERT_TRUE(reloaded.load(path("soccer.stk")));
+    EXPECT_EQ(reloaded.settings().table.currentPage, 6);
+}
+
+TEST_F(MainDlgTest, ButtonsBetweenExitAndHelpSpreadOverTheSameWidth) {
+    writeDataFile([](DataOps& db) { db.setSetting32(SettingOptions, EnablePrediction | EnableScheduling); });
+    MainDlg& window = open();
+    const int xExit = button(MainDlg::ExitButton)->x();
+    const int xHelp = button(MainDlg::HelpButton)->x();
+    const int y = button(MainDlg::ExitButton)->y();
+    ASSERT_GT(xHelp, xExit);
+    for (int k = 1; k <= 6; ++k) {
+        QWidget* b = button(MainDlg::ExitButton + k);
+        EXPECT_TRUE(b->isVisible()) << k;
+        EXPECT_EQ(b->x(), xExit + k * ((xHelp - xExit) / 7)) << k;
+        EXPECT_EQ(b->y(), y) << k;
+    }
+    saveScreenshot(window, QStringLiteral("maindlg_eight_buttons"));
+
+    setOptions(0);
+    EXPECT_EQ(button(MainDlg::ExitButton)->x(), xExit);
+    EXPECT_EQ(button(MainDlg::HelpButton)->x(), xHelp);
+    EXPECT_FALSE(button(MainDlg::ScheduleButton)->isVisible());
+    EXPECT_FALSE(button(MainDlg::PredictButton)->isVisible());
+    const int spread[] = {MainDlg::FileButton, MainDlg::FixturesButton, MainDlg::SummaryButton,
+                          MainDlg::PrintButton};
+    for (int k = 1; k <= 4; ++k) {
+        QWidget* b = button(spread[k - 1]);
+        EXPECT_TRUE(b->isVisible()) << k;
+        EXPECT_EQ(b->x(), xExit + k * ((xHelp - xExit) / 5)) << k;
+        EXPECT_EQ(b->y(), y) << k;
+    }
+    saveScreenshot(window, QStringLiteral("maindlg_six_buttons"));
+
+    setOptions(EnablePrediction);
+    EXPECT_FALSE(button(MainDlg::ScheduleButton)->isVisible());
+    EXPECT_EQ(button(MainDlg::PredictButton)->x(), xExit + 4 * ((xHelp - xExit) / 6));
+}
+
+TEST_F(MainDlgTest, RoundRadiosShowOnlyForSeparateRounds) {
+    MainDlg& window = open();
+    const auto radiosShown = [this] {
+        int shown = 0;
+        for (int r = 0; r < MainDlg::kRounds; ++r)
+            shown += control(MainDlg::FirstRoundRadio + r)->isVisible();
+        return shown;
+    };
+    EXPECT_EQ(radiosShown(), 0);
+    setOptions(MultiRound);
+    EXPECT_EQ(radiosShown(), 8);
+    setOptions(MultiRound | CombineRounds);
+    EXPECT_EQ(radiosShown(), 0);
+
+    setOptions(MultiRound);
+    window.command(MainDlg::FirstRoundRadio + 2);
+    EXPECT_EQ(db->currentRound(), 2);
+    EXPECT_TRUE(controlOf<QRadioButton>(window, MainDlg::FirstRoundRadio + 2)->isChecked());
+    saveScreenshot(window, QStringLiteral("maindlg_rounds"));
+}
+
+TEST_F(MainDlgTest, DeletingTheLeagueAsksAndTheFirstRemainingLeagueBecomesCurrent) {
+    writeDataFile([](DataOps& db) {
+        addLeague(db, "Alpha");
+        addLeague(db, "Beta");
+    });
+    MainDlg& window = open();
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("Beta"));
+
+    QString asked;
+    answerNextMessage(QMessageBox::No, &asked);
+    window.command(MainDlg::LeagueDelete);
+    EXPECT_EQ(asked,
+              QStringLiteral("Confirm (#1005)|Confirm you wish to DELETE the currently selected league?"));
+    EXPECT_EQ(db->leagueCount(), 2u);
+
+    answerNextMessage(QMessageBox::Yes);
+    window.command(MainDlg::LeagueDelete);
+    EXPECT_EQ(db->leagueCount(), 1u);
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("Alpha"));
+    EXPECT_EQ(currentLeagueName(*db), "Alpha");
+}
+
+TEST_F(MainDlgTest, DeletingADivisionAsksFirst) {
+    writeDataFile([](DataOps& db) {
+        addLeague(db, "League");
+        addDivision(db, "North");
+        addDivision(db, "South");
+    });
+    MainDlg& window = open();
+    QString asked;
+    answerNextMessage(QMessageBox::Yes, &asked);
+    window.command(MainDlg::DivisionDelete);
+    EXPECT_EQ(asked,
+              QStringLiteral("Confirm (#1006)|Confirm you wish to DELETE the currently selected division?"));
+    EXPECT_EQ(db->divisionCount(), 1u);
+    EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("North"));
+}
+
+TEST_F(MainDlgTest, DeletingATeamTakesItsHomeFieldAndKeepsTheRowSelected) {
+    std::uint32_t fieldId = 0;
+    writeDataFile([&fieldId](DataOps& db) {
+        addLeague(db, "League");
+        const DivisionRecord division = addDivision(db, "Division");
+        for (const char* name : {"Albion", "Borough", "City", "Dynamo"}) addTeam(db, division, name);
+        FieldRecord field{};
+        field.divisionId = division.id;
+        setText(field.name, "Borough Park");
+        field.flags = FieldHomeOfTeam;
+        ASSERT_TRUE(db.saveField(field));
+        fieldId = field.id;
+        TeamRecord team;
+        const std::int32_t at = 1;
+        ASSERT_TRUE(db.getTeam(at, team));
+        team.homeField = field.id;
+        ASSERT_TRUE(db.saveTeam(team));
+    });
+    MainDlg& window = open();
+    ASSERT_EQ(window.teamList()->count(), 4);
+    window.teamList()->setCurrentRow(1);
+    window.rowPicked(1);
+
+    answerNextMessage(QMessageBox::No);
+    window.command(MainDlg::TeamDelete);
+    EXPECT_EQ(db->teamCount(), 4u);
+
+    QString asked;
+    answerNextMessage(QMessageBox::Yes, &asked);
+    window.command(MainDlg::TeamDelete);
+    EXPECT_EQ(asked,
+              QStringLiteral("Confirm (#1007)|Confirm you wish to DELETE the currently selected team?"));
+    EXPECT_EQ(db->teamCount(), 3u);
+    EXPECT_EQ(db->findField(fieldId), -1);
+    EXPECT_EQ(window.teamList()->currentRow(), 1);
+    TeamRecord current;
+    ASSERT_TRUE(db->findTeam(db->currentTeam(), current));
+    EXPECT_EQ(textOf(current.name), "City");
+}
+
+TEST_F(MainDlgTest, TheDateLabelsOpenTheCalendarAndMoveTheStatisticsWindow) {
+    writeDataFile(buildDemoLeague);
+    MainDlg& window = open();
+    QWidget* start = control(MainDlg::StartDate);
+
+    PackedDate shownMonth = 0;
+    onNextModal<CalendarDlg>([&](CalendarDlg* calendar) {
+        shownMonth = calendar->month().dates[10];
+        const auto& dates = calendar->month().dates;
+        const int cell = int(std::find(dates.begin(), dates.end(), packDate(1997, 8, 30)) - dates.begin());
+        saveScreenshot(*calendar, QStringLiteral("maindlg_calendar_from_start_label"));
+        controlOf<QAbstractButton>(*calendar, CalendarDlg::FirstDayCell + cell)->click();
+    });
+    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    EXPECT_EQ(shownMonth >> 8, packDate(1997, 8, 1) >> 8); // the month of the first match day
+    EXPECT_EQ(text(MainDlg::StartDate), QStringLiteral("August 30, 1997"));
+    EXPECT_EQ(windowStart(*db), packDate(1997, 8, 30));
+    EXPECT_EQ(text(MainDlg::FirstTotal), QStringLiteral("48")); // four of six weeks counted
+
+    onNextModal<CalendarDlg>([](CalendarDlg* calendar) { calendar->command(CalendarDlg::CancelButton); });
+    QWidget* end = control(MainDlg::EndDate);
+    QTest::mouseClick(end, Qt::LeftButton, {}, end->rect().center());
+    EXPECT_EQ(text(MainDlg::EndDate), QStringLiteral("September 20, 1997"));
+    EXPECT_EQ(window.teamList()->count(), 12);
+}
+
+TEST_F(MainDlgTest, ClicksOnTheSurfaceAreIgnoredWhileACommandRuns) {
+    writeDataFile(buildDemoLeague);
+    MainDlg& window = open();
+    // A click that opened the calendar or the copy dialog would wait in it until this closes it.
+    bool opened = false;
+    QTimer::singleShot(300, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    {
+        BusyState busy(&window);
+        window.surfaceClick(control(MainDlg::StartDate)->geometry().center());
+        window.surfaceClick(control(MainDlg::VersionText)->geometry().center());
+    }
+    QTest::qWait(400);
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(MainDlgTest, AClickOnTheSurfaceCopiesTheDivisionTables) {
+    writeDataFile(buildDemoLeague);
+    MainDlg& window = open();
+    QGuiApplication::clipboard()->clear();
+    onNextModal<ClipDlg>([](ClipDlg* clip) {
+        controlOf<QCheckBox>(*clip, ClipDlg::ClipboardBox)->setChecked(true);
+        controlOf<QCheckBox>(*clip, ClipDlg::FileBox)->setChecked(false);
+        saveScreenshot(*clip, QStringLiteral("maindlg_copy_dialog"));
+        clip->command(ClipDlg::ContinueButton);
+    });
+    const QPoint surface = control(MainDlg::VersionText)->geometry().center();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, surface);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QStringLiteral("Division: Premier Division"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("Division: First Division")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("Ashford Town")));
+}
+
+TEST_F(MainDlgTest, FileLoadOfADamagedFileKeepsTheDatabaseAndTheFile) {
+    writeDataFile(buildDemoLeague);
+    const std::string damaged = path("damaged.stk");
+    std::ofstream(damaged, std::ios::binary) << "not a data file at all";
+    const std::string before = fileBytes(damaged);
+    MainDlg& window = open();
+
+    QString told;
+    onNextModal<FileDlg>([&](FileDlg* files) {
+        chooseInNextFileDialog(damaged);
+        answerNextMessage(QMessageBox::Ok, &told);
+        files->command(FileDlg::LoadButton);
+    });
+    window.command(MainDlg::FileButton);
+    EXPECT_TRUE(told.contains(QStringLiteral("could not be read"))) << told.toStdString();
+    EXPECT_EQ(fileBytes(damaged), before);
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("County League"));
+    EXPECT_EQ(settings->readString("Files", "LastDataFile", ""), path("soccer.stk"));
+}
+
+TEST_F(MainDlgTest, FileSavesUnderAnotherNameAndLoadsItBack) {
+    writeDataFile(buildDemoLeague);
+    MainDlg& window = open();
+    onNextModal<FileDlg>([&](FileDlg* files) {
+        chooseInNextFileDialog(path("copy"));
+        files->command(FileDlg::SaveButton);
+    });
+    window.command(MainDlg::FileButton);
+    EXPECT_EQ(settings->readString("Files", "LastDataFile", ""), path("copy.stk"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Goalvane   (COPY.STK)"));
+
+    DataOps copy(nullptr);
+    ASSERT_TRUE(copy.load(path("copy.stk")));
+    EXPECT_EQ(copy.leagueCount(), 1u);
+
+    // Loading the first file again makes it the data file.
+    onNextModal<FileDlg>([&](FileDlg* files) {
+        chooseInNextFileDialog(path("soccer.stk"));
+        files->command(FileDlg::LoadButton);
+    });
+    window.command(MainDlg::FileButton);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Goalvane   (SOCCER.STK)"));
+}
+
+TEST_F(MainDlgTest, ExitSavesAModifiedDatabaseAndCloses) {
+    writeDataFile([](DataOps& db) { addLeague(db, "League"); });
+    MainDlg& window = open();
+    db->setColour(ColourPromote, 0x123456);
+    window.command(MainDlg::ExitButton);
+    EXPECT_FALSE(window.isVisible());
+    DataOps reloaded(nullptr);
+    ASSERT_TRUE(reloaded.load(path("soccer.stk")));
+    EXPECT_EQ(reloaded.getColour(ColourPromote), 0x123456u);
+}
+
+TEST_F(MainDlgTest, ClosingTheWindowAlsoSavesAModifiedDatabase) {
+    writeDataFile([](DataOps& db) { addLeague(db, "League"); });
+    MainDlg& window = open();
+    db->setColour(ColourDemote, 0x654321);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    DataOps reloaded(nullptr);
+    ASSERT_TRUE(reloaded.load(path("soccer.stk")));
+    EXPECT_EQ(reloaded.getColour(ColourDemote), 0x654321u);
+}

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and starts it. The program runs in the directory
+# this command was started from: that is where it keeps its data file (soccer.stk), as it always
+# has. Arguments are passed on (a data file or an exchange file).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
-if [ -x build/src/bin/gvane32 ]; then
-  exec build/src/bin/gvane32 "$@"
-elif [ -x build/src/bin/gvane-cli ]; then
-  exec build/src/bin/gvane-cli "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+(
+  cd "$root"
+  scripts/deps.sh
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j "$(nproc)"
+)
+if [ -x "$root/build/bin/gvane32" ]; then
+  exec "$root/build/bin/gvane32" "$@"
+elif [ -x "$root/build/bin/gvane-cli" ]; then
+  exec "$root/build/bin/gvane-cli" "$@"
 else
-  echo "Built:"; find build -maxdepth 3 -type f -perm -u+x -name 'gvane*' -o -maxdepth 3 -name 'test_*' -type f -perm -u+x
+  echo "Built:"; find "$root/build" -maxdepth 3 -type f -perm -u+x -name 'gvane*' -o -maxdepth 3 -name 'test_*' -type f -perm -u+x
 fi

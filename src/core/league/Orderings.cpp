@@ -130,18 +130,35 @@ std::string divisionKey(const DivisionRecord& division) {
 
 namespace {
 
-// The match-day key written into `text` (at least 16 bytes).
-void formatMatchDayKey(PackedDate date, char* text, std::size_t size) {
+// Writes `value` in decimal with at least `width` digits at `out`; returns the end.
+char* putDigits(char* out, unsigned value, int width) {
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = count; i < width; ++i) *out++ = '0';
+    while (count > 0) *out++ = digits[--count];
+    return out;
+}
+
+// The match-day key, "%04u%02u%02u", written into `text` (16 bytes are always enough). It is
+// formatted by hand because every match-day lookup formats two of them.
+void formatMatchDayKey(PackedDate date, char* text) {
     const std::uint32_t magnitude =
         date < 0 ? 0u - static_cast<std::uint32_t>(date) : static_cast<std::uint32_t>(date);
-    std::snprintf(text, size, "%04u%02u%02u", magnitude >> 16, (magnitude >> 8) & 0xFF, magnitude & 0xFF);
+    char* end = putDigits(text, magnitude >> 16, 4);
+    end = putDigits(end, (magnitude >> 8) & 0xFF, 2);
+    end = putDigits(end, magnitude & 0xFF, 2);
+    *end = '\0';
 }
 
 } // namespace
 
 std::string matchDayKey(PackedDate date) {
-    char text[32];
-    formatMatchDayKey(date, text, sizeof text);
+    char text[16];
+    formatMatchDayKey(date, text);
     return text;
 }
 
@@ -168,9 +185,9 @@ int compareTeams(const std::uint8_t* a, const std::uint8_t* b) {
 // one by one from 0 to 9 with nothing ignorable, so a byte comparison gives lstrcmpA's order exactly
 // at a fraction of the cost.
 int compareMatchDays(const std::uint8_t* a, const std::uint8_t* b) {
-    char keyA[32], keyB[32];
-    formatMatchDayKey(fieldAt<std::int32_t>(a, 0), keyA, sizeof keyA);
-    formatMatchDayKey(fieldAt<std::int32_t>(b, 0), keyB, sizeof keyB);
+    char keyA[16], keyB[16];
+    formatMatchDayKey(fieldAt<std::int32_t>(a, 0), keyA);
+    formatMatchDayKey(fieldAt<std::int32_t>(b, 0), keyB);
     return std::strcmp(keyA, keyB);
 }
 

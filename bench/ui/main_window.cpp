@@ -1,0 +1,160 @@
+// The main window with a ten-league data file: from start-up to the first painted window, and one
+// activation refresh with the save of the data file that ends it.
+//   bench_main_window (runs offscreen unless QT_QPA_PLATFORM says otherwise)
+
+#include "app/Progress.h"
+#include "app/SettingsFile.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "league/Orderings.h"
+#include "league/Statistics.h"
+#include "store/DateClass.h"
+#include "ui/app/Edition.h"
+#include "ui/main/MainDlg.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace goalvane {
+namespace {
+
+constexpr int kLeagues = 10;
+constexpr int kDivisions = 4;
+constexpr int kTeams = 20;
+
+// Ten leagues of four divisions of twenty teams, each division a whole double round robin
+// (38 match days, 380 fixtures), recalculated.
+void buildTenLeagues(DataOps& db) {
+    const std::uint8_t criteria[] = {Criterion::TotalBase + 1, Criterion::TotalBase + 13,
+                                     Criterion::TeamName};
+    for (int l = 0; l < kLeagues; ++l) {
+        LeagueRecord league{};
+        setText(league.name, "League " + std::to_string(l + 1));
+        const std::int16_t points[5] = {30, 10, 10, 10, 0};
+        std::memcpy(league.teamPoints, points, sizeof points);
+        db.saveLeague(league);
+        db.selectLeague(league.id);
+        for (int d = 0; d < kDivisions; ++d) {
+            DivisionRecord division{};
+            setText(division.name, "Division " + std::to_string(d + 1));
+            division.rank = static_cast<std::uint16_t>(1000 - d);
+            division.places = 3 << 8 | 3;
+            std::memcpy(division.criteria, criteria, sizeof criteria);
+            db.saveDivision(division);
+            std::vector<std::uint32_t> ids;
+            for (int t = 0; t < kTeams; ++t) {
+                TeamRecord team{};
+                setText(team.name, "Team " + std::to_string(d + 1) + "-" + std::to_string(t + 1));
+                team.divisionId = division.id;
+                db.saveTeam(team);
+                ids.push_back(team.id);
+            }
+            for (int round = 0; round < 2 * (kTeams - 1); ++round) {
+                const PackedDate date = DateClass::addDays(packDate(1997, 8, 16), 7 * round);
+                const auto at = [round](int i) { return i == 0 ? 0 : 1 + (i - 1 + round) % (kTeams - 1); };
+                for (int k = 0; k < kTeams / 2; ++k) {
+                    FixtureRecord fixture{};
+                    fixture.sequence = kSequenceLast;
+                    const bool swap = round >= kTeams - 1;
+                    fixture.homeTeam = ids[swap ? at(kTeams - 1 - k) : at(k)];
+                    fixture.awayTeam = ids[swap ? at(k) : at(kTeams - 1 - k)];
+                    fixture.homeGoals = static_cast<std::int16_t>((k + round) % 4);
+                    fixture.awayGoals = static_cast<std::int16_t>((k * 3 + round) % 3);
+                    fixture.status = kStatusPlayed;
+                    db.saveFixture(date, fixture);
+                }
+            }
+        }
+        NoProgress progress;
+        recalculate(db, kResetWindowDate, kResetWindowDate, progress);
+    }
+}
+
+// A folder with the settings file and the ten-league data file, made once.
+struct Setup {
+    QTemporaryDir dir;
+    std::string dataFile = dir.path().toStdString() + "/soccer.stk";
+    SettingsFile settings{dir.path().toStdString() + "/gvane32.ini"};
+
+    Setup() {
+        settings.writeString("User", "FirstStartUp", "0");
+        settings.writeString("Files", "LastDataFile", dataFile);
+        settings.writeString("Files", "HomeDir", dir.path().toStdString() + "/");
+        DataOps db(nullptr);
+        buildTenLeagues(db);
+        db.save(dataFile, true);
+    }
+};
+
+Setup& setup() {
+    static Setup instance;
+    return instance;
+}
+
+// Tells when the window has been painted.
+class PaintWatch final : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        auto db = std::make_unique<DataOps>(&s.settings);
+        auto window = std::make_unique<MainDlg>(*db, s.settings, kEdition32);
+        PaintWatch watch;
+        window->installEventFilter(&watch);
+        window->start();
+        window->show();
+        while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.PauseTiming();
+        window->removeEventFilter(&watch);
+        window.reset();
+        db.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ActivationRefreshWithSave(benchmark::State& state) {
+    Setup& s = setup();
+    DataOps db(&s.settings);
+    MainDlg window(db, s.settings, kEdition32);
+    window.start();
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window.refresh(); // the current league is selected again, so the data file is written
+        QCoreApplication::processEvents();
+    }
+    state.counters["data file bytes"] = double(std::filesystem::file_size(s.dataFile));
+}
+BENCHMARK(BM_ActivationRefreshWithSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace goalvane
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,166 @@
+#include "app/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace goalvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/gv-atomic-XXXXXX";
+        ASSERT_NE(::mkdtemp(folder), nullptr);
+        dir_ = folder;
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(dir_, error);
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void writeFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string readFile(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    std::set<std::string> names() const {
+        std::set<std::string> out;
+        for (const auto& entry : fs::directory_iterator(dir_)) out.insert(entry.path().filename().string());
+        return out;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(AtomicFileTest, TheNewContentTakesThePlaceOfTheOldOnlyOnCommit) {
+    writeFile("soccer.stk", "old");
+    {
+        AtomicFile file;
+        ASSERT_TRUE(file.open(path("soccer.stk")));
+        ASSERT_TRUE(file.write("new "));
+        ASSERT_GE(std::fputs("content", file.stream()), 0);
+        EXPECT_EQ(readFile("soccer.stk"), "old");
+        EXPECT_EQ(names().size(), 2u) << "the new content is written beside the file";
+        // Given up without a commit.
+    }
+    EXPECT_EQ(readFile("soccer.stk"), "old");
+    EXPECT_EQ(names(), std::set<std::string>{"soccer.stk"});
+
+    AtomicFile file;
+    ASSERT_TRUE(file.open(path("soccer.stk")));
+    ASSERT_TRUE(file.write("new "));
+    ASSERT_GE(std::fputs("content", file.stream()), 0);
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readFile("soccer.stk"), "new content");
+    EXPECT_EQ(names(), std::set<std::string>{"soccer.stk"});
+    EXPECT_FALSE(file.commit()) << "committed once";
+    EXPECT_EQ(file.stream(), nullptr);
+
+    ASSERT_TRUE(replaceFileContent(path("fresh.prm"), std::string("a\0b", 3)));
+    EXPECT_EQ(readFile("fresh.prm"), std::string("a\0b", 3));
+}
+
+TEST_F(AtomicFileTest, WritersAtTheSameTimeEachGetANewFileOfTheirOwn) {
+    writeFile("gvane32.ini", "old");
+    AtomicFile first, second;
+    ASSERT_TRUE(first.open(path("gvane32.ini")));
+    ASSERT_TRUE(second.open(path("gvane32.ini")));
+    ASSERT_TRUE(first.write("first"));
+    ASSERT_TRUE(second.write("second"));
+    EXPECT_EQ(names().size(), 3u);
+    ASSERT_TRUE(second.commit());
+    EXPECT_EQ(readFile("gvane32.ini"), "second");
+    ASSERT_TRUE(first.commit());
+    EXPECT_EQ(readFile("gvane32.ini"), "first");
+    EXPECT_EQ(names(), std::set<std::string>{"gvane32.ini"});
+}
+
+TEST_F(AtomicFileTest, AFailureAtAnyStepLeavesTheOldFileWholeAndNothingBeside) {
+    writeFile("soccer.stk", "old");
+    fs::create_directory(path("folder"));
+
+    // Refused at once: nothing is created.
+    for (const char* name : {"missing/soccer.stk", "folder"}) {
+        AtomicFile file;
+        EXPECT_FALSE(file.open(path(name))) << name;
+        EXPECT_FALSE(file.write("x")) << name;
+        EXPECT_FALSE(file.commit()) << name;
+        EXPECT_FALSE(replaceFileContent(path(name), "x")) << name;
+    }
+    EXPECT_TRUE(fs::is_directory(path("folder")));
+
+    // The content does not fit: the file size limit stops the writing half way.
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool replaced = replaceFileContent(path("soccer.stk"), std::string(10000, 'x'));
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_FALSE(replaced);
+    }
+
+    // The name is taken by a folder between open and commit, so the rename fails.
+    {
+        AtomicFile file;
+        ASSERT_TRUE(file.open(path("taken")));
+        ASSERT_TRUE(file.write("new"));
+        fs::create_directories(path("taken/inside"));
+        EXPECT_FALSE(file.commit());
+    }
+    EXPECT_EQ(readFile("soccer.stk"), "old");
+    EXPECT_EQ(names(), (std::set<std::string>{"folder", "soccer.stk", "taken"}));
+}
+
+TEST_F(AtomicFileTest, ReplacesAsWritingInPlaceWould) {
+    // A link stays a link; the file it names gets the content.
+    writeFile("target.sch", "old");
+    fs::create_symlink(path("target.sch"), path("link.sch"));
+    ASSERT_TRUE(replaceFileContent(path("link.sch"), "new"));
+    EXPECT_TRUE(fs::is_symlink(path("link.sch")));
+    EXPECT_EQ(readFile("target.sch"), "new");
+
+    // The permissions of the old file are kept.
+    writeFile("gvane32.ini", "old");
+    fs::permissions(path("gvane32.ini"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(replaceFileContent(path("gvane32.ini"), "new"));
+    EXPECT_EQ(fs::status(path("gvane32.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // A file that may not be written is not replaced.
+    writeFile("locked.prm", "old");
+    if (::geteuid() != 0) {
+        fs::permissions(path("locked.prm"), fs::perms::owner_read);
+        EXPECT_FALSE(replaceFileContent(path("locked.prm"), "new"));
+        EXPECT_EQ(readFile("locked.prm"), "old");
+    }
+    EXPECT_EQ(names(), (std::set<std::string>{"gvane32.ini", "link.sch", "locked.prm", "target.sch"}));
+
+    // A device is written directly, and its failure is reported.
+    EXPECT_TRUE(replaceFileContent("/dev/null", "new"));
+    if (fs::exists("/dev/full")) {
+        EXPECT_FALSE(replaceFileContent("/dev/full", "new"));
+    }
+}
+
+} // namespace
+} // namespace goalvane

@@ -1,17 +1,14 @@
 #include "app/SettingsFile.h"
 
+#include "app/AtomicFile.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace goalvane {
 namespace {
@@ -117,30 +114,12 @@ std::string_view unquoted(std::string_view value) {
     return value;
 }
 
-// Writes text to a temporary file beside path and renames it over path.
+// Replaces the file with text, creating its folder when missing.
 bool replaceFile(const std::string& path, const std::string& text) {
     const std::filesystem::path target(path);
     std::error_code error;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
-
-    bool ok = true;
-    for (size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
-    return ok;
+    return replaceFileContent(path, text);
 }
 
 bool hasLineEnd(std::string_view s) {

@@ -1,12 +1,10 @@
 #include "predict/PermFile.h"
 
+#include "app/AtomicFile.h"
 #include "league/DataOps.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace goalvane {
 
@@ -26,29 +24,9 @@ std::optional<PermSet> readPermFile(const std::string& path) {
     return parsePermFile(std::span(bytes.data(), n));
 }
 
-// Writes a new file beside the target and renames it over the target once it is on disk.
 bool writePermFile(const std::string& path, const PermSet& perms) {
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(perms.data());
-    std::size_t done = 0;
-    while (done < kPermFileSize) {
-        const ssize_t n = ::write(fd, bytes + done, kPermFileSize - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    bool ok = done == kPermFileSize && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    return replaceFileContent(path,
+                              std::string_view(reinterpret_cast<const char*>(perms.data()), kPermFileSize));
 }
 
 bool savePermFile(DataOps& db, const std::string& path) {

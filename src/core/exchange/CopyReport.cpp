@@ -1,9 +1,9 @@
 #include "exchange/CopyReport.h"
 
+#include "app/AtomicFile.h"
 #include "exchange/Clipboard.h"
 #include "exchange/CopyChoice.h"
 #include "exchange/LineEnds.h"
-#include "exchange/OutputFile.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 

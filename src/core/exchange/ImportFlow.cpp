@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/AtomicFile.h"
 #include "app/MessageText.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
@@ -12,7 +13,6 @@
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportMerge.h"
 #include "exchange/LineEnds.h"
-#include "exchange/OutputFile.h"
 #include "league/DataOps.h"
 
 namespace goalvane {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "app/AtomicFile.h"
+
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace goalvane {
 
-// A file being written by an export or a report. Replacing writes a new file beside the target,
-// created exclusively, and renames it over the target on commit, so a failure leaves the old file
-// whole. Appending adds to the end of the file (creating it when missing).
+// A file being written by an export or a report. Replacing goes through an AtomicFile, so a
+// failure leaves the old file whole. Appending adds to the end of the file (creating it when
+// missing).
 class OutputFile {
 public:
     enum class Mode { Replace, Append };
@@ -25,15 +28,11 @@ public:
     bool commit();
 
 private:
-    void discard();
+    void closeAppended();
 
-    std::FILE* file_ = nullptr;
-    std::string path_;
-    std::string temp_; // replacing: the new file beside path_
-    bool failed_ = false;
+    std::optional<AtomicFile> replacement_; // replacing
+    std::FILE* appended_ = nullptr;         // appending
+    bool failed_ = false;                   // appending: a write failed
 };
-
-// Writes bytes as the whole new content of path, atomically.
-bool replaceFileContent(const std::string& path, std::string_view bytes);
 
 } // namespace goalvane

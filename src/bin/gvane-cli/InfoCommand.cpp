@@ -5,9 +5,9 @@
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "app/DateText.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "store/DateClass.h"
 
 namespace goalvane::cli {
 namespace {
@@ -21,7 +21,7 @@ constexpr CommandSpec kSpec{
     kOptions};
 
 std::string windowDate(PackedDate date) {
-    return date == 0 ? std::string("not set") : dateText(date);
+    return date == 0 ? std::string("not set") : DateClass::longText(date);
 }
 
 int run(const Arguments& arguments) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/DateText.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
 #include "app/TextUtils.h"
@@ -71,7 +70,7 @@ ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, c
     for (PackedDate date = start; limit > 0 && DateClass::isValid(date) && date <= end;
          date = DateClass::addDays(date, 1), ++daysDone) {
         progress.setPosition(daysDone, false);
-        progress.setTitle(dateText(date));
+        progress.setTitle(DateClass::longText(date));
         progress.pumpMessages();
         if (!data.hasMatchDay(date)) continue;
         const std::uint32_t count = data.fixtureCount(date);

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/DateText.h"
 #include "app/PathPieces.h"
 #include "app/TextUtils.h"
 #include "exchange/TextLineReader.h"
+#include "store/DateClass.h"
 
 namespace goalvane {
 namespace {
@@ -23,9 +23,9 @@ std::string expandHeaderLine(std::string_view line, const HeaderValues& values) 
     std::string out = replaceAll(line, "%FileName%", fileName);
     out = replaceAll(out, "%Separator%", std::to_string(static_cast<unsigned char>(values.separator)));
     out = replaceAll(out, "%Version%", values.version);
-    out = replaceAll(out, "%Date%", dateText(values.today));
-    out = replaceAll(out, "%Start%", dateText(values.start));
-    out = replaceAll(out, "%End%", dateText(values.end));
+    out = replaceAll(out, "%Date%", DateClass::longText(values.today));
+    out = replaceAll(out, "%Start%", DateClass::longText(values.start));
+    out = replaceAll(out, "%End%", DateClass::longText(values.end));
     return replaceAll(out, "%UserName%", values.userName);
 }
 

@@ -1,11 +1,11 @@
 #include "predict/PredictionReport.h"
 
-#include "app/DateText.h"
 #include "app/NumberText.h"
 #include "app/TextUtils.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "predict/PredictionState.h"
+#include "store/DateClass.h"
 
 #include <cstdio>
 
@@ -33,7 +33,7 @@ std::string predictionReport(DataOps& db, const PredictionState& state, bool uni
 
     const char* eol = unixMode ? "\n" : "\r\n";
 
-    std::string text = "Fixture List For " + dateText(state.date()) + eol + eol;
+    std::string text = "Fixture List For " + DateClass::longText(state.date()) + eol + eol;
     text += "ABCDEFGH Cpn Status                   Home Team Score Away Team                ";
     text += showCalc ? "  CALC" : "   Pts";
     text += std::string(" Pred") + eol;

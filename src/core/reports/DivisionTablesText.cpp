@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "app/DateText.h"
 #include "app/TextUtils.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/StatisticCellText.h"
 #include "reports/ReportText.h"
+#include "store/DateClass.h"
 
 namespace goalvane {
 namespace {
@@ -66,8 +66,8 @@ std::string divisionTablesText(DataOps& data, int firstPage, int lastPage, int t
 
     LeagueRecord league{};
     data.findLeague(data.currentLeague(), &league);
-    std::string out =
-        "Start: " + dateText(league.windowStart) + "\nEnd  : " + dateText(league.windowEnd) + "\n";
+    std::string out = "Start: " + DateClass::longText(league.windowStart) +
+                      "\nEnd  : " + DateClass::longText(league.windowEnd) + "\n";
 
     DivisionRecord division;
     for (int number = 1; number <= lastPage && data.getDivision(number - 1, division); ++number)

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/DateText.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "reports/ReportText.h"
+#include "store/DateClass.h"
 
 namespace goalvane {
 namespace {
@@ -20,7 +20,7 @@ std::string divisionNameOf(DataOps& data, std::uint32_t teamId) {
 } // namespace
 
 std::string fixtureListText(DataOps& data, PackedDate date, bool divisions, bool fields) {
-    std::string out = "Fixture List For " + dateText(date) + "\n\n";
+    std::string out = "Fixture List For " + DateClass::longText(date) + "\n\n";
     out += "Cpn Status                   Home Team Score Away Team\n";
     const std::string indent(13, ' ');
     FixtureRecord fixture;

@@ -1,8 +1,8 @@
 #include "reports/FixtureReviewText.h"
 
-#include "app/DateText.h"
 #include "league/DataOps.h"
 #include "reports/ReportText.h"
+#include "store/DateClass.h"
 
 namespace goalvane {
 
@@ -12,7 +12,7 @@ std::string fixtureReviewText(DataOps& data, std::string_view teamName,
     out += "Fixture Date     Status                   Home Team Score Away Team\n";
     for (const DatedFixture& entry : fixtures) {
         const FixtureRecord& fixture = entry.fixture;
-        out += leftIn(dateText(entry.date), 17);
+        out += leftIn(DateClass::longText(entry.date), 17);
         out += leftIn(data.statusName(fixture.status), 8) + ' ';
         out += rightIn(teamNameOf(data, fixture.homeTeam), 25);
         out += scoreText(fixture);

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "app/DateText.h"
 #include "core/exchange/TestLeague.h"
 #include "exchange/ImportFlow.h"
 #include "store/DateClass.h"
@@ -95,7 +94,7 @@ TEST_F(ExportFlowTest, CopiesTheHeaderTemplateWithItsPlaceholdersFirst) {
     EXPECT_EQ(output(), "FILE(SOCCER.STK)\n"
                         "SEPARATOR=58 8.10.06 by Pat\n"
                         "Sat 16 Aug 1997 to Sun 17 Aug 1997, " +
-                            dateText(0) +
+                            DateClass::longText(0) +
                             "\n"
                             "1997.08.16.00:Town A:2:1:Town B:1:Field 1::::3\n");
 }

@@ -68,6 +68,40 @@ TEST(DateClass, WeekdaysAndNames) {
     EXPECT_EQ(DateClass::longText(packDate(812, 12, 25)), "Tue 25 Dec 0812");
 }
 
+TEST(DateClass, LongText) {
+    const struct {
+        PackedDate date;
+        const char* expected;
+    } cases[] = {
+        {packDate(1997, 1, 5), "Sun 05 Jan 1997"},
+        {packDate(1996, 1, 1), "Mon 01 Jan 1996"},
+        {packDate(1996, 2, 29), "Thu 29 Feb 1996"},
+        {packDate(2000, 12, 31), "Sun 31 Dec 2000"},
+        {packDate(1997, 2, 29), ""},
+        {packDate(1997, 4, 31), ""},
+        {packDate(1997, 13, 1), ""},
+        {packDate(1997, 1, 0), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateClass::longText(c.date), c.expected) << std::hex << c.date;
+}
+
+std::string todayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateClass::longText(packDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+}
+
+TEST(DateClass, LongTextOfZeroAndMinusOneIsToday) {
+    const std::string before = todayText();
+    const std::string zero = DateClass::longText(0);
+    const std::string minusOne = DateClass::longText(-1);
+    const std::string after = todayText(); // the day may turn between the readings
+    EXPECT_FALSE(zero.empty());
+    EXPECT_TRUE(zero == before || zero == after) << zero;
+    EXPECT_TRUE(minusOne == before || minusOne == after) << minusOne;
+}
+
 TEST(DateClass, MonthBounds) {
     struct Case {
         PackedDate date, first, last;

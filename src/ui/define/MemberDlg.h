@@ -1,0 +1,101 @@
+#pragma once
+
+#include "league/FixedText.h"
+#include "ui/platform/AnsiText.h"
+#include "ui/platform/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdint>
+#include <vector>
+
+namespace goalvane {
+
+// The small dialog that edits one field or official of a division in place: its name and the
+// check boxes of its flags. Each click on a box flips that flag in the record at once; "Accept"
+// takes the name. Nothing is stored: the caller does that after "Accept".
+template <class Record> class MemberDlg : public QDialog {
+public:
+    enum Control { NameEdit = 803, AcceptButton = 802, CancelButton = 808 };
+    struct Box {
+        int id;
+        std::uint16_t flag;
+        const char* text;
+    };
+
+    // 1 after "Accept", 2 after "Cancel".
+    int run() {
+        adjustSize();
+        centreWindow(this);
+        return exec();
+    }
+
+    // The dialog's commands by control id.
+    void command(int id) {
+        if (id == AcceptButton) {
+            setText(record_.name, toAnsi(name_->text()));
+            done(1);
+        } else if (id == CancelButton) {
+            done(2);
+        } else {
+            for (const Box& box : boxes_)
+                if (box.id == id) record_.flags = static_cast<std::uint16_t>(record_.flags ^ box.flag);
+        }
+    }
+
+protected:
+    MemberDlg(Record& record, QWidget* owner, const QString& title, std::vector<Box> boxes)
+        : QDialog(owner), record_(record), boxes_(std::move(boxes)) {
+        setWindowTitle(title);
+        name_ = new QLineEdit(fromAnsi(textOf(record_.name)), this);
+        name_->setObjectName(QStringLiteral("c%1").arg(NameEdit));
+        name_->setMaxLength(int(kNameSize) - 1);
+        name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 28);
+
+        auto* layout = new QVBoxLayout(this);
+        auto* nameRow = new QHBoxLayout;
+        auto* nameLabel = new QLabel(QStringLiteral("&Name"), this);
+        nameLabel->setBuddy(name_);
+        nameRow->addWidget(nameLabel);
+        nameRow->addWidget(name_, 1);
+        layout->addLayout(nameRow);
+        for (const Box& box : boxes_) {
+            auto* check = new QCheckBox(QString::fromLatin1(box.text), this);
+            check->setObjectName(QStringLiteral("c%1").arg(box.id));
+            const std::uint16_t flags = record_.flags;
+            check->setChecked((flags & box.flag) != 0);
+            const int id = box.id;
+            connect(check, &QCheckBox::clicked, this, [this, id] { command(id); });
+            layout->addWidget(check);
+        }
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        for (const auto& [id, text] :
+             {std::pair{AcceptButton, "Accept"}, std::pair{CancelButton, "Cancel"}}) {
+            auto* button = new QPushButton(QString::fromLatin1(text), this);
+            button->setObjectName(QStringLiteral("c%1").arg(id));
+            button->setAutoDefault(id == AcceptButton);
+            button->setDefault(id == AcceptButton);
+            const int controlId = id;
+            connect(button, &QPushButton::clicked, this, [this, controlId] { command(controlId); });
+            buttons->addWidget(button);
+        }
+        layout->addLayout(buttons);
+    }
+
+    // Escape and the window's close button cancel, as "Cancel" does.
+    void reject() override { command(CancelButton); }
+
+private:
+    Record& record_;
+    std::vector<Box> boxes_;
+    QLineEdit* name_;
+};
+
+} // namespace goalvane

@@ -230,3 +230,37 @@ TEST_F(MainDlgTest, Gvane32HasNoResourcesLine) {
     QTest::qWait(200);
     EXPECT_EQ(text(MainDlg::DiagnosticLine), QString());
 }
+
+TEST_F(MainDlgTest, ADataFileThatCannotBeSetAsideIsNeverSavedOver) {
+    // A folder in the data file's place: it cannot be read as a data file, nor renamed as one.
+    std::filesystem::create_directory(path("soccer.stk"));
+    QString told;
+    answerNextMessage(QMessageBox::Ok, &told);
+    MainDlg& window = open();
+    EXPECT_TRUE(told.contains(QStringLiteral("could not be set aside"))) << told.toStdString();
+    EXPECT_TRUE(window.savingBlocked());
+
+    addLeague(*db, "League"); // a change, which a refresh would save
+    window.refresh();
+    EXPECT_TRUE(db->isDirty());
+    EXPECT_TRUE(std::filesystem::is_directory(path("soccer.stk")));
+
+    // Saved under another name, the database is saved from then on.
+    ASSERT_TRUE(db->save(path("elsewhere.stk"), true));
+    EXPECT_FALSE(window.savingBlocked());
+    db->markDirty();
+    window.refresh();
+    EXPECT_FALSE(db->isDirty());
+
+    // Ending with changes that cannot be saved asks first.
+    settings->writeString("Files", "LastDataFile", path("soccer.stk"));
+    db->markDirty();
+    QString asked;
+    answerNextMessage(QMessageBox::No, &asked);
+    window.command(MainDlg::ExitButton);
+    EXPECT_TRUE(asked.contains(QStringLiteral("End Goalvane anyway?"))) << asked.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    answerNextMessage(QMessageBox::Yes);
+    window.command(MainDlg::ExitButton);
+    EXPECT_FALSE(window.isVisible());
+}

@@ -337,23 +337,26 @@ void MainDlg::loadAtStart() {
     if (db_.load()) return;
     const std::string name = dataFileName();
     if (dataFileExists(name)) {
-        const QString shown = fileNameText(name);
+        const QString why =
+            (db_.lastLoadError() == DataOps::LoadError::Damaged
+                 ? QStringLiteral("The data file %1 could not be read: it is damaged or it is "
+                                  "not a Goalvane data file.")
+                 : QStringLiteral("The data file %1 could not be opened."))
+                .arg(fileNameText(name));
         if (const std::optional<std::string> aside = setAsideDamagedFile(name)) {
-            QMessageBox::warning(
-                this, kProductName,
-                QStringLiteral("The data file %1 could not be read: it is damaged or it is not a "
-                               "Goalvane data file.\n\nIt has been kept as %2. Goalvane starts "
-                               "with a new, empty database in its place.")
-                    .arg(shown, fileNameText(*aside)));
+            QMessageBox::warning(this, kProductName,
+                                 why +
+                                     QStringLiteral("\n\nIt has been kept as %1. Goalvane starts with a new, "
+                                                    "empty database in its place.")
+                                         .arg(fileNameText(*aside)));
         } else {
             blockedFile_ = name;
             QMessageBox::warning(
                 this, kProductName,
-                QStringLiteral("The data file %1 could not be read, and it could not be set "
-                               "aside under another name either.\n\nIt is left as it is and "
-                               "nothing will be saved over it. Use \"File\" to save your work "
-                               "under another name.")
-                    .arg(shown));
+                why + QStringLiteral("\n\nIt could not be set aside under another name either, "
+                                     "so it is left as it is and nothing will be saved over "
+                                     "it. Use \"File\" to save your work under another "
+                                     "name."));
         }
     }
     takeMasterConfig();

@@ -1,55 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-
+#include "cli/CliRun.h"
 #include "core/exchange/TestLeague.h"
 #include "league/Statistics.h"
 
 namespace goalvane {
 namespace {
 
+using test::CliRun;
 using test::readFile;
+using test::runCli;
 using test::TempDir;
 using test::TestLeague;
 using test::writeFile;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs gvane-cli with args in directory dir.
-CliRun runCli(const TempDir& dir, std::vector<std::string> args) {
-    const std::string outFile = dir.file(".stdout");
-    const std::string errFile = dir.file(".stderr");
-    args.insert(args.begin(), GVANE_CLI);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || ::chdir(dir.path().c_str()) != 0) ::_exit(127);
-        ::dup2(out, 1);
-        ::dup2(err, 2);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    CliRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readFile(outFile);
-    run.err = readFile(errFile);
-    std::remove(outFile.c_str());
-    std::remove(errFile.c_str());
-    return run;
-}
 
 constexpr PackedDate kSat = packDate(1997, 8, 16);
 constexpr PackedDate kSun = packDate(1997, 8, 17);
@@ -132,6 +95,8 @@ TEST_F(GvaneCli, EveryCommandRefusesAMissingOrDamagedDataFileAndLeavesItAsItIs) 
         {"export", "out.lgx", "--from", "19970816", "--to", "19970817"},
         {"tables"},
         {"fixtures", "19970816"},
+        {"predict", "19970816"},
+        {"schedule", "--division", "North", "--start", "19970816"},
     };
     for (const auto& command : commands) {
         for (const std::string file : {"BAD.STK", "MISSING.STK"}) {
@@ -282,7 +247,8 @@ TEST_F(GvaneCli, FixturesPrintsTheFixtureListOfADate) {
 }
 
 TEST_F(GvaneCli, EveryCommandExplainsItself) {
-    for (const char* command : {"new", "info", "recalc", "import", "export", "tables", "fixtures"}) {
+    for (const char* command :
+         {"new", "info", "recalc", "import", "export", "tables", "fixtures", "predict", "schedule", "demo"}) {
         const CliRun help = cli({command, "--help"});
         EXPECT_EQ(help.exitCode, 0) << command;
         EXPECT_EQ(help.out.rfind(std::string("usage: gvane-cli ") + command, 0), 0u) << help.out;

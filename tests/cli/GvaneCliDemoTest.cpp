@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "cli/CliRun.h"
+#include "league/DataOps.h"
+#include "store/DateClass.h"
+
+namespace goalvane {
+namespace {
+
+using test::CliRun;
+using test::readFile;
+using test::runCli;
+using test::TempDir;
+
+constexpr auto npos = std::string::npos;
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string trimmed(const std::string& text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The demo database, made by the tool itself in a fresh folder.
+class GvaneCliDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const CliRun demo = cli({"demo", "DEMO.STK"});
+        ASSERT_EQ(demo.exitCode, 0) << demo.err;
+    }
+    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
+    std::string database() const { return readFile(dir.file("DEMO.STK")); }
+
+    TempDir dir;
+};
+
+TEST_F(GvaneCliDemo, DemoCreatesTheDatabaseOnlyWhereNothingIsThere) {
+    const std::string info = cli({"info", "DEMO.STK"}).out;
+    EXPECT_NE(info.find("  Division: Premier Division, 10 teams\n  Division: First Division, 9 teams\n"),
+              npos)
+        << info;
+
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.file("folder"));
+    fs::create_symlink(dir.file("nowhere"), dir.file("dangling"));
+    const std::string before = database();
+    for (const char* name : {"DEMO.STK", "folder", "dangling"}) {
+        const CliRun refused = cli({"demo", name});
+        EXPECT_EQ(refused.exitCode, 1) << name;
+        EXPECT_NE(refused.err.find(std::string(name) + " already exists"), npos) << refused.err;
+    }
+    EXPECT_EQ(database(), before);
+    EXPECT_TRUE(fs::is_directory(dir.file("folder")) && fs::is_empty(dir.file("folder")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("dangling")));
+    EXPECT_FALSE(fs::exists(dir.file("nowhere")));
+}
+
+// One division of the text copy of the tables: its name, and the first eight figures of each
+// team's row and of its totals line (played, won, drawn, lost, for, against, difference, points).
+struct DivisionTable {
+    std::string name;
+    std::vector<std::vector<int>> rows;
+    std::vector<int> totals;
+};
+
+std::vector<int> firstEightFigures(const std::string& line) {
+    std::istringstream in(line.substr(std::min<std::size_t>(line.size(), 32))); // after the team name
+    std::vector<int> figures;
+    for (int n; figures.size() < 8 && in >> n;) figures.push_back(n);
+    return figures;
+}
+
+std::vector<DivisionTable> divisionTables(const std::string& text) {
+    std::vector<DivisionTable> tables;
+    for (const std::string& line : linesOf(text)) {
+        if (line.rfind("Division: ", 0) == 0)
+            tables.push_back({line.substr(10), {}, {}});
+        else if (tables.empty())
+            continue;
+        else if (line.rfind("Totals:", 0) == 0)
+            tables.back().totals = firstEightFigures(line);
+        else if (line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2]))) // "%3u  " rank
+            tables.back().rows.push_back(firstEightFigures(line));
+    }
+    return tables;
+}
+
+TEST_F(GvaneCliDemo, TablesShowBothDivisionsWithFiguresThatAddUp) {
+    const std::string before = database();
+    const CliRun run = cli({"tables", "DEMO.STK", "--page", "1", "--unix"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(database(), before);
+
+    const std::vector<DivisionTable> tables = divisionTables(run.out);
+    ASSERT_EQ(tables.size(), 2u) << run.out;
+    // The first half of a double round robin is nine weeks; in the nine-team division every team
+    // sits one of them out.
+    const struct {
+        const char* name;
+        std::size_t teams;
+        int played;
+    } expected[] = {{"Premier Division", 10, 9}, {"First Division", 9, 8}};
+    for (std::size_t d = 0; d < tables.size(); ++d) {
+        const DivisionTable& table = tables[d];
+        SCOPED_TRACE(table.name);
+        EXPECT_EQ(table.name, expected[d].name);
+        ASSERT_EQ(table.rows.size(), expected[d].teams) << run.out;
+        std::vector<int> sums(8, 0);
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const std::vector<int>& f = table.rows[r];
+            ASSERT_EQ(f.size(), 8u) << "row " << r + 1;
+            EXPECT_EQ(f[0], expected[d].played) << "row " << r + 1;
+            EXPECT_EQ(f[1] + f[2] + f[3], f[0]) << "row " << r + 1;
+            EXPECT_EQ(f[4] - f[5], f[6]) << "row " << r + 1;
+            EXPECT_EQ(3 * f[1] + f[2], f[7]) << "row " << r + 1;
+            if (r > 0) {
+                EXPECT_LE(f[7], table.rows[r - 1][7]) << "row " << r + 1 << " is below fewer points";
+            }
+            for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += f[i];
+        }
+        EXPECT_EQ(table.totals, sums);
+        EXPECT_EQ(sums[1], sums[3]) << "every win is a loss for the other side";
+        EXPECT_EQ(sums[4], sums[5]);
+    }
+}
+
+TEST_F(GvaneCliDemo, PredictPrintsACouponDateAndSavesOnlyWithCalculate) {
+    const std::string before = database();
+    // The last played week: every match of the date is on the coupon, with its score, the pools
+    // points that result scores and a prediction.
+    const CliRun played = cli({"predict", "DEMO.STK", "20241005"});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const std::vector<std::string> lines = linesOf(played.out);
+    ASSERT_EQ(lines.size(), 3u + 9) << played.out;
+    EXPECT_EQ(lines[0], "Fixture List For Sat 05 Oct 2024");
+    const std::regex entry(R"(-{8} +(\d+) Played +.+ (\d+)-(\d+) +.+ (\d+\.\d) (Home|Away|DRAW))");
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, entry)) << lines[i];
+        EXPECT_EQ(std::stoul(m[1]), i - 2) << "coupon order";
+        const int home = std::stoi(m[2]), away = std::stoi(m[3]);
+        const char* points = home > away ? "1.0" : home < away ? "1.5" : home == 0 ? "2.0" : "3.0";
+        EXPECT_EQ(m[4], points) << lines[i];
+    }
+    const CliRun other = cli({"predict", "DEMO.STK", "20241005", "--algorithm", "2"});
+    EXPECT_EQ(other.exitCode, 0) << other.err;
+    EXPECT_NE(other.out, played.out) << "another algorithm predicts otherwise";
+    EXPECT_EQ(cli({"predict", "DEMO.STK", "20241005"}).out, played.out) << "the current algorithm stays";
+    EXPECT_EQ(cli({"predict", "DEMO.STK", "20241005", "--perm", "5"}).exitCode, 1);
+    EXPECT_EQ(database(), before);
+
+    // A coming coupon date with its predictions wiped shows them as stored until --calculate
+    // calculates them again and saves them.
+    const PackedDate coming = packDate(2024, 10, 12);
+    const std::string calculated = cli({"predict", "DEMO.STK", "20241012"}).out;
+    {
+        DataOps data;
+        ASSERT_TRUE(data.load(dir.file("DEMO.STK")));
+        FixtureRecord fixture;
+        for (std::uint32_t i = 0; data.getFixture(coming, i, fixture); ++i) {
+            for (int algorithm = 0; algorithm < 4; ++algorithm) fixture.prediction[algorithm] = 0;
+            ASSERT_TRUE(data.putFixture(coming, i, fixture));
+        }
+        ASSERT_TRUE(data.save(dir.file("DEMO.STK"), true));
+    }
+    const std::string wiped = database();
+    EXPECT_NE(cli({"predict", "DEMO.STK", "20241012"}).out, calculated);
+    EXPECT_EQ(database(), wiped);
+    const CliRun again = cli({"predict", "DEMO.STK", "20241012", "--calculate"});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, calculated);
+    EXPECT_EQ(cli({"predict", "DEMO.STK", "20241012"}).out, calculated) << "the calculation was saved";
+}
+
+int fixtureCount(const std::string& info) {
+    const std::size_t at = info.find("  Fixtures: ");
+    return at == npos ? -1 : std::stoi(info.substr(at + 12));
+}
+
+TEST_F(GvaneCliDemo, ScheduleListsADoubleRoundRobinAndCommitsItOnlyWhenAsked) {
+    const std::string before = database();
+    std::vector<std::string> args = {"schedule", "DEMO.STK", "--division", "First Division",
+                                     "--start",  "20250104", "--seed",     "5"};
+    const CliRun run = cli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(database(), before);
+    EXPECT_EQ(cli(args).out, run.out) << "the same seed, the same schedule";
+
+    // Nine teams and the stand-in "---" of an odd count: eighteen weeks of five matches, every
+    // pairing once each way round, every team once a week.
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 18u * 5 + 2) << run.out;
+    const std::regex matchLine(R"(([ \d]\d) (\d{8}) (.{24}) (.+))");
+    std::set<std::pair<std::string, std::string>> pairings;
+    std::map<int, std::set<std::string>> weekTeams;
+    std::vector<std::pair<std::string, std::string>> firstWeek;
+    int committable = 0;
+    for (std::size_t i = 0; i < 18 * 5; ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, matchLine)) << lines[i];
+        const int week = std::stoi(m[1]);
+        const std::string home = trimmed(m[3]), away = m[4];
+        const PackedDate date = DateClass::addDays(packDate(2025, 1, 4), 7 * (week - 1));
+        char expectedDate[16];
+        std::snprintf(expectedDate, sizeof expectedDate, "%04d%02d%02d", DateClass::year(date),
+                      DateClass::month(date), DateClass::day(date));
+        EXPECT_EQ(m[2], expectedDate) << lines[i];
+        EXPECT_NE(home, away) << lines[i];
+        EXPECT_TRUE(pairings.insert({home, away}).second) << "again: " << lines[i];
+        EXPECT_TRUE(weekTeams[week].insert(home).second) << "twice in a week: " << lines[i];
+        EXPECT_TRUE(weekTeams[week].insert(away).second) << "twice in a week: " << lines[i];
+        if (home == "---" || away == "---") continue;
+        ++committable;
+        if (week == 1) firstWeek.emplace_back(home, away);
+    }
+    EXPECT_EQ(weekTeams.size(), 18u);
+    EXPECT_EQ(weekTeams[1].size(), 10u);
+    EXPECT_TRUE(weekTeams[1].count("---"));
+    const std::regex runsLine(R"(longest (home|away) run: \d+ weeks \(weeks \d+ to \d+\))");
+    EXPECT_TRUE(std::regex_match(lines[90], runsLine)) << lines[90];
+    EXPECT_TRUE(std::regex_match(lines[91], runsLine)) << lines[91];
+
+    const CliRun unknown =
+        cli({"schedule", "DEMO.STK", "--division", "Third Division", "--start", "20250104"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.err.find("Third Division"), npos) << unknown.err;
+    EXPECT_EQ(database(), before);
+
+    // --commit makes the matches fixtures, the stand-in's excepted, and saves them.
+    const int fixturesBefore = fixtureCount(cli({"info", "DEMO.STK"}).out);
+    args.push_back("--commit");
+    const CliRun committed = cli(args);
+    EXPECT_EQ(committed.exitCode, 0) << committed.err;
+    EXPECT_EQ(committed.out, run.out);
+    EXPECT_EQ(fixtureCount(cli({"info", "DEMO.STK"}).out), fixturesBefore + committable);
+    const std::string list = cli({"fixtures", "DEMO.STK", "20250104", "--unix"}).out;
+    std::size_t listed = 0;
+    for (std::size_t at = list.find("   -   "); at != npos; at = list.find("   -   ", at + 1)) ++listed;
+    EXPECT_EQ(listed, firstWeek.size()) << list;
+    for (const auto& [home, away] : firstWeek)
+        EXPECT_NE(list.find(home + "   -   " + away), npos) << home << " v " << away << "\n" << list;
+}
+
+} // namespace
+} // namespace goalvane

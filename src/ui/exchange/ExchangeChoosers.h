@@ -1,0 +1,31 @@
+#pragma once
+
+// The choosers behind the buttons of the export and import dialogs: a date from the calendar and
+// an exchange or header file from the system file dialog.
+
+#include "store/PackedDate.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace goalvane {
+
+class DataOps;
+
+// The calendar (with the match days marked) opened at date; the day picked, or nothing.
+std::optional<PackedDate> pickDate(DataOps& db, QWidget* owner, PackedDate date);
+
+// The system file dialog in the directory of current, showing the files of filter
+// ("Exchange Files (*.lgx)"); save picks a name to write (no question about replacing it), otherwise an
+// existing file. The name chosen, or nothing when cancelled. Names are the file system's bytes.
+std::optional<std::string> chooseFile(QWidget* owner, const std::string& current, const QString& filter,
+                                      bool save);
+
+// A file name for a button or label, and back.
+QString fileNameText(const std::string& name);
+
+} // namespace goalvane

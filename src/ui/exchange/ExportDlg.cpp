@@ -1,0 +1,175 @@
+#include "ui/exchange/ExportDlg.h"
+
+#include "app/SettingsFile.h"
+#include "exchange/ExchangeSettings.h"
+#include "league/DataOps.h"
+#include "store/DateClass.h"
+#include "ui/exchange/ExchangeChoosers.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/main/StatBarDlg.h"
+#include "ui/platform/AnsiText.h"
+#include "ui/platform/BusyState.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/QtClipboard.h"
+#include "ui/platform/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace goalvane {
+
+namespace {
+
+QGroupBox* framed(const QString& caption, QWidget* content, QWidget* parent) {
+    auto* group = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(content);
+    return group;
+}
+
+} // namespace
+
+ExportDlg::ExportDlg(DataOps& db, const ExportParameters& parameters, QWidget* owner)
+    : QDialog(owner), db_(db), parameters_(parameters) {
+    setObjectName(QStringLiteral("ExportDlg"));
+    setWindowTitle(QStringLiteral("Export"));
+
+    const auto button = [this](int id, const QString& text) {
+        auto* widget = new QPushButton(text, this);
+        widget->setObjectName(QStringLiteral("c%1").arg(id));
+        widget->setAutoDefault(false);
+        connect(widget, &QPushButton::clicked, this, [this, id] { command(id); });
+        return widget;
+    };
+    startDate_ = button(StartDate, QString());
+    endDate_ = button(EndDate, QString());
+    file_ = button(FileButton, QString());
+    header_ = button(HeaderButton, QString());
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(framed(QStringLiteral("FROM Date"), startDate_, this));
+    dates->addWidget(framed(QStringLiteral("TO Date"), endDate_, this));
+
+    static const char* const flagTexts[kFlagBoxes] = {
+        "Export Prediction CALC Values?",       "Include Pools Matches Only?", "Append To Existing File?",
+        "Export to Clipboard Instead of File?", "Make Use Of Changed Flag?",   "Use Header File?"};
+    auto* flagsLayout = new QVBoxLayout;
+    for (int bit = 0; bit < kFlagBoxes; ++bit) {
+        flags_[bit] = new QCheckBox(QString::fromLatin1(flagTexts[bit]), this);
+        flags_[bit]->setObjectName(QStringLiteral("c%1").arg(FirstFlagBox + bit));
+        const int id = FirstFlagBox + bit;
+        connect(flags_[bit], &QCheckBox::clicked, this, [this, id] { command(id); });
+        flagsLayout->addWidget(flags_[bit]);
+    }
+
+    auto* mode = new QLabel(db_.hasOption(UnixMode) ? QStringLiteral("Unix® mode is ON!")
+                                                    : QStringLiteral("DOS mode is ON!"),
+                            this);
+    mode->setObjectName(QStringLiteral("c%1").arg(ModeText));
+    mode->setAlignment(Qt::AlignCenter);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* exportButton = button(ExportButton, QStringLiteral("Export"));
+    exportButton->setDefault(true);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(button(CancelButton, QStringLiteral("Cancel")));
+    buttons->addWidget(button(HelpButton, QStringLiteral("Help")));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(dates);
+    layout->addWidget(framed(QStringLiteral("File Name"), file_, this));
+    layout->addWidget(framed(QStringLiteral("Header File"), header_, this));
+    layout->addLayout(flagsLayout);
+    layout->addWidget(mode);
+    layout->addLayout(buttons);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 48);
+}
+
+int ExportDlg::run() {
+    initialise();
+    return exec();
+}
+
+void ExportDlg::initialise() {
+    if (parameters_.start == 0) parameters_.start = DateClass::today();
+    if (parameters_.end == 0) parameters_.end = DateClass::today();
+    for (int bit = 0; bit < kFlagBoxes; ++bit) flags_[bit]->setChecked(parameters_.flags & (1u << bit));
+    refresh();
+    adjustSize();
+    centreWindow(this);
+}
+
+void ExportDlg::refresh() {
+    startDate_->setText(fromAnsi(DateClass::longText(parameters_.start)));
+    endDate_->setText(fromAnsi(DateClass::longText(parameters_.end)));
+    file_->setText(fileNameText(parameters_.exportFile));
+    header_->setText(fileNameText(parameters_.headerFile));
+    file_->setEnabled(!(parameters_.flags & ExportToClipboard));
+    header_->setEnabled(parameters_.flags & ExportUseHeader);
+}
+
+void ExportDlg::command(int id) {
+    if (id >= FirstFlagBox && id < FirstFlagBox + kFlagBoxes) {
+        const auto bit = static_cast<std::uint16_t>(1u << (id - FirstFlagBox));
+        parameters_.flags ^= bit;
+        flags_[id - FirstFlagBox]->setChecked(parameters_.flags & bit);
+        refresh();
+        return;
+    }
+    switch (id) {
+    case StartDate:
+    case EndDate: {
+        PackedDate& date = id == StartDate ? parameters_.start : parameters_.end;
+        BusyState busy(this);
+        if (const std::optional<PackedDate> picked = pickDate(db_, this, date)) date = *picked;
+        break;
+    }
+    case FileButton:
+    case HeaderButton: {
+        std::string& name = id == FileButton ? parameters_.exportFile : parameters_.headerFile;
+        const QString filter = id == FileButton ? QStringLiteral("Exchange Files (*.lgx)")
+                                                : QStringLiteral("Header Files (*.hdr)");
+        BusyState busy(this);
+        if (const std::optional<std::string> chosen = chooseFile(this, name, filter, true)) name = *chosen;
+        break;
+    }
+    case ExportButton:
+        done(1);
+        return;
+    case CancelButton:
+        done(2);
+        return;
+    case HelpButton:
+        showHelp(this, QStringLiteral("Export Dialog"));
+        break;
+    default:
+        return;
+    }
+    refresh();
+}
+
+void ExportDlg::reject() {
+    command(CancelButton);
+}
+
+void runExport(DataOps& db, SettingsFile& settings, PackedDate fixtureDate, QWidget* owner) {
+    ExportOptions options;
+    options.separator = readSeparator(settings);
+    options.unixMode = db.hasOption(UnixMode);
+    options.dataFile = readHeaderDataFile(settings);
+    options.userName = readUserName(settings);
+
+    ExportDlg dialog(db, readExportParameters(settings, fixtureDate), owner);
+    if (dialog.run() != 1) return;
+    writeExportParameters(settings, dialog.parameters());
+
+    StatBarDlg bar(owner);
+    QtPrompter prompter(owner);
+    QtClipboard clipboard(owner);
+    exportFixtures(db, dialog.parameters(), options, bar, prompter, &clipboard);
+}
+
+} // namespace goalvane

@@ -1,0 +1,102 @@
+#include "ui/exchange/ImportRes.h"
+
+#include "store/DateClass.h"
+#include "ui/exchange/ExchangeChoosers.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/platform/AnsiText.h"
+#include "ui/platform/WindowPlacement.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace goalvane {
+
+namespace {
+
+// "???" for no date (and for the open end of an import of all dates).
+QString summaryDate(PackedDate date) {
+    return date != 0 && DateClass::isValid(date) ? fromAnsi(DateClass::longText(date))
+                                                 : QStringLiteral("???");
+}
+
+QString summaryCount(int count) {
+    return count != 0 ? QString::number(count) : QStringLiteral("-");
+}
+
+} // namespace
+
+ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile, QWidget* owner)
+    : QDialog(owner), errorFile_(errorFile) {
+    setObjectName(QStringLiteral("ImportRes"));
+    setWindowTitle(QStringLiteral("Import Summary"));
+
+    auto* figures = new QFormLayout;
+    const auto figure = [this, figures](int id, const char* caption, const QString& text) {
+        auto* value = new QLabel(text, this);
+        value->setObjectName(QStringLiteral("c%1").arg(id));
+        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Wed 30 Sep 2000")) + 16);
+        figures->addRow(QString::fromLatin1(caption), value);
+    };
+    figure(FileName, "File:", fileNameText(summary.fileName));
+    figure(StartDate, "Import Start Date:", summaryDate(summary.start));
+    figure(EndDate, "Import End Date:", summaryDate(summary.end));
+    figure(NewRecords, "New Records:", summaryCount(summary.added));
+    figure(UpdatedRecords, "Updated Records:", summaryCount(summary.updated));
+    figure(ErrorsFound, "Errors Found:", summaryCount(summary.rejected));
+
+    auto* buttons = new QHBoxLayout;
+    const struct {
+        int id;
+        const char* text;
+    } buttonDefs[] = {{OkayButton, "Okay"}, {ViewErrors, "View Errors"}, {HelpButton, "Help"}};
+    for (const auto& def : buttonDefs) {
+        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
+        button->setObjectName(QStringLiteral("c%1").arg(def.id));
+        button->setDefault(def.id == OkayButton);
+        const int id = def.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
+        buttons->addWidget(button);
+        if (id == ViewErrors) button->setEnabled(summary.rejected != 0);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(figures);
+    layout->addLayout(buttons);
+}
+
+int ImportRes::run() {
+    adjustSize();
+    centreWindow(this);
+    return exec();
+}
+
+void ImportRes::command(int id) {
+    switch (id) {
+    case OkayButton:
+        done(1);
+        break;
+    case ViewErrors:
+        // The desktop's viewer for text files; nothing goes through a shell.
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QFileInfo(fileNameText(errorFile_)).absoluteFilePath()));
+        break;
+    case HelpButton:
+        showHelp(this, QStringLiteral("Import Summary Dialog"));
+        break;
+    default:
+        break;
+    }
+}
+
+void ImportRes::reject() {
+    command(OkayButton);
+}
+
+} // namespace goalvane

@@ -117,6 +117,7 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
         }
     }
     columns->setColumnStretch(1, 1);
+    columns->setRowStretch(1 + kColumns, 1);
 
     // Status names and result indicators.
     auto* statusBox = new QGroupBox(QStringLiteral("Match Status Descriptions"), this);

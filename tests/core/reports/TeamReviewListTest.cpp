@@ -82,8 +82,10 @@ TEST_F(TeamReviewListTest, AnEntryHoldsTheDateThePositionInItsDayAndTheFixture) 
     ASSERT_EQ(list.count(), 2u);
     TeamReviewEntry entry;
     ASSERT_TRUE(list.entry(0, entry));
-    EXPECT_EQ(entry.date, kAug30);
-    EXPECT_EQ(entry.index, 1);
+    const PackedDate date = entry.date;
+    const std::uint16_t index = entry.index;
+    EXPECT_EQ(date, kAug30);
+    EXPECT_EQ(index, 1);
     const std::uint16_t sequence = entry.fixture.sequence;
     const std::uint16_t status = entry.fixture.status;
     EXPECT_EQ(sequence, 4);

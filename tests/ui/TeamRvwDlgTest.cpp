@@ -210,6 +210,10 @@ TEST_F(TeamRvwDlgRows, TheReviewedTeamIsInItsOwnColourAndItsOpponentDimmed) {
 
     const QImage selected = paintRow(dialog, 2, true);
     EXPECT_EQ(selected.pixelColor(595, 0), colourFromRef(0x3F3F3F));
+
+    EXPECT_FALSE(hasInk(coming, 116, 128));
+    review.league.setOption(MultiRound, true);
+    EXPECT_TRUE(hasInk(paintRow(dialog, 2), 116, 126)); // round 2
 }
 
 TEST_F(TeamRvwDlgRows, AMissingTeamLeavesItsPartOfTheRowOut) {

@@ -1,6 +1,7 @@
 // The division dialog: its criteria lists, rank and places, and the commands of its fields and
 // officials (with the field and official dialogs they open).
 
+#include "DefineTestSupport.h"
 #include "MainDlgFixture.h"
 
 #include "ui/define/DivisionDlg.h"
@@ -17,31 +18,8 @@ using namespace goalvane::test;
 
 namespace {
 
-QStringList lines(QWidget& dialog, int id) {
-    QStringList out;
-    auto* list = controlOf<QListWidget>(dialog, id);
-    for (int row = 0; row < list->count(); ++row) out.append(list->item(row)->text());
-    return out;
-}
-
-void selectLine(QWidget& dialog, int id, const QString& text) {
-    auto* list = controlOf<QListWidget>(dialog, id);
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    list->setCurrentItem(found.front());
-}
-
 std::string criteriaOf(const DivisionRecord& division) {
     return std::string(textOf(division.criteria));
-}
-
-// Answers the next field (official) dialog with a name and the boxes to click, then "Accept".
-template <class Dialog> void acceptNext(const QString& name, std::vector<int> boxes = {}) {
-    onNextModal<Dialog>([name, boxes](Dialog* dialog) {
-        controlOf<QLineEdit>(*dialog, 803)->setText(name);
-        for (int id : boxes) controlOf<QCheckBox>(*dialog, id)->click();
-        dialog->command(802);
-    });
 }
 
 class DivisionDlgTest : public ::testing::Test {
@@ -76,8 +54,8 @@ TEST_F(DivisionDlgTest, ADivisionWithoutCriteriaStartsSortedByName) {
     DivisionDlg dialog(db, division, nullptr);
     dialog.show();
     saveScreenshot(dialog, QStringLiteral("divisiondlg_new"));
-    EXPECT_EQ(lines(dialog, DivisionDlg::SetList), QStringList{QStringLiteral("Team Name")});
-    const QStringList available = lines(dialog, DivisionDlg::Available);
+    EXPECT_EQ(listLines(dialog, DivisionDlg::SetList), QStringList{QStringLiteral("Team Name")});
+    const QStringList available = listLines(dialog, DivisionDlg::Available);
     EXPECT_EQ(available.size(), 13);
     EXPECT_FALSE(available.contains(QStringLiteral("Team Name")));
     EXPECT_EQ(available.front(), QStringLiteral("Team Points"));
@@ -98,14 +76,14 @@ TEST_F(DivisionDlgTest, CriteriaMoveBetweenTheListsOnEachSide) {
     controlOf<QRadioButton>(dialog, DivisionDlg::HomeRadio)->click();
     EXPECT_EQ(dialog.side(), CriterionSide::Home);
     EXPECT_EQ(controlOf<QLineEdit>(dialog, DivisionDlg::NameEdit)->text(), QStringLiteral("North"));
-    const QStringList home = lines(dialog, DivisionDlg::Available);
+    const QStringList home = listLines(dialog, DivisionDlg::Available);
     EXPECT_EQ(home.size(), 13); // "Team Name" is set; the Home criteria are all on offer
     EXPECT_TRUE(home.contains(QStringLiteral("Team Points")));
     auto* available = controlOf<QListWidget>(dialog, DivisionDlg::Available);
     QListWidgetItem* goalsFor = available->findItems(QStringLiteral("Goals For"), Qt::MatchExactly).front();
     available->setCurrentItem(goalsFor);
     Q_EMIT available->itemDoubleClicked(goalsFor);
-    EXPECT_EQ(lines(dialog, DivisionDlg::SetList),
+    EXPECT_EQ(listLines(dialog, DivisionDlg::SetList),
               (QStringList{QStringLiteral("Team Name"), QStringLiteral("Total: Team Points"),
                            QStringLiteral("Home: Goals For")}));
     EXPECT_EQ(criteriaOf(division), std::string({char(127), char(65), char(11)}));
@@ -116,7 +94,7 @@ TEST_F(DivisionDlgTest, CriteriaMoveBetweenTheListsOnEachSide) {
     selectLine(dialog, DivisionDlg::SetList, QStringLiteral("Team Name"));
     dialog.command(DivisionDlg::RemoveCriterion);
     EXPECT_EQ(criteriaOf(division), std::string({char(65), char(11)}));
-    EXPECT_EQ(lines(dialog, DivisionDlg::Available).front(), QStringLiteral("Team Name"));
+    EXPECT_EQ(listLines(dialog, DivisionDlg::Available).front(), QStringLiteral("Team Name"));
 
     // Nothing selected: 523, nothing changes.
     for (int id : {int(DivisionDlg::AddCriterion), int(DivisionDlg::RemoveCriterion)}) {
@@ -145,7 +123,7 @@ TEST_F(DivisionDlgTest, ANinthCriterionIsRefused) {
               QStringLiteral(
                   "Information (#522)|The maximum number of sort options have already been configured!"));
     EXPECT_EQ(criteriaOf(division).size(), 8u);
-    EXPECT_EQ(lines(dialog, DivisionDlg::SetList).size(), 8);
+    EXPECT_EQ(listLines(dialog, DivisionDlg::SetList).size(), 8);
 }
 
 TEST_F(DivisionDlgTest, ReturnAsksAboutSortingByNameAloneAndRefusesNoOrder) {
@@ -273,7 +251,7 @@ TEST_F(DivisionDlgTest, FieldsAreAddedEditedAndDeletedAtOnce) {
     acceptNext<FieldDlg>(QStringLiteral("Abbey Lane"));
     dialog.command(DivisionDlg::FieldAdd);
     ASSERT_EQ(fields().size(), 2u);
-    EXPECT_EQ(lines(dialog, DivisionDlg::FieldList),
+    EXPECT_EQ(listLines(dialog, DivisionDlg::FieldList),
               (QStringList{QStringLiteral("Abbey Lane"), QStringLiteral("North Park")}));
     FieldRecord north;
     for (const FieldRecord& field : fields())
@@ -316,7 +294,7 @@ TEST_F(DivisionDlgTest, FieldsAreAddedEditedAndDeletedAtOnce) {
     EXPECT_EQ(fields().size(), 2u);
     answerNextMessage(QMessageBox::Yes);
     dialog.command(DivisionDlg::FieldDelete);
-    EXPECT_EQ(lines(dialog, DivisionDlg::FieldList), QStringList{QStringLiteral("North Park Ground")});
+    EXPECT_EQ(listLines(dialog, DivisionDlg::FieldList), QStringList{QStringLiteral("North Park Ground")});
     EXPECT_EQ(fields().size(), 1u);
     EXPECT_TRUE(dialog.isEnabled());
     EXPECT_TRUE(controlOf<QLineEdit>(dialog, DivisionDlg::NameEdit)->isEnabled());
@@ -334,7 +312,7 @@ TEST_F(DivisionDlgTest, OfficialsCarryTheirDutiesAndAreDeletedOnConfirmation) {
     EXPECT_EQ(int(officials()[0].flags), OfficialLinesman2);
     EXPECT_EQ(int(officials()[1].flags), OfficialReferee | OfficialGlobal);
     EXPECT_EQ(std::uint32_t(officials()[1].divisionId), std::uint32_t(premier.id));
-    EXPECT_EQ(lines(dialog, DivisionDlg::OfficialList),
+    EXPECT_EQ(listLines(dialog, DivisionDlg::OfficialList),
               (QStringList{QStringLiteral("Ann Referee"), QStringLiteral("Lee Second")}));
 
     // The official dialog shows each duty from its flag bit.
@@ -381,7 +359,7 @@ TEST_F(DivisionDlgTest, ATeamsHomeFieldIsNeverListed) {
 
     DivisionRecord division = premier;
     DivisionDlg dialog(db, division, nullptr);
-    EXPECT_TRUE(lines(dialog, DivisionDlg::FieldList).isEmpty());
+    EXPECT_TRUE(listLines(dialog, DivisionDlg::FieldList).isEmpty());
     FieldRecord stored;
     db.findField(home.id, &stored);
     EXPECT_EQ(int(stored.flags), FieldHomeOfTeam);

@@ -11,6 +11,7 @@
 #include "ui/app/DamagedDataFile.h"
 #include "ui/app/FreeResources.h"
 #include "ui/app/ProgramIcon.h"
+#include "ui/define/DefinitionCommands.h"
 #include "ui/define/FileDlg.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/help/HelpWindow.h"
@@ -18,6 +19,7 @@
 #include "ui/main/DivisionTableList.h"
 #include "ui/main/SelectorPopup.h"
 #include "ui/main/StatBarDlg.h"
+#include "ui/main/SysOptDlg.h"
 #include "ui/main/TableConfigFile.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
@@ -595,14 +597,44 @@ void MainDlg::command(int id) {
             exitCommand();
             refreshAfter = false;
             break;
-        // Opened from here by the dialogs of their own, as those are built.
         case LeagueAdd:
+            addLeague(db_, this);
+            break;
         case LeagueEdit:
+            if (editLeague(db_, this)) recalculateAll();
+            break;
         case DivisionAdd:
+            addDivision(db_, this);
+            break;
         case DivisionEdit:
+            if (editDivision(db_, this)) recalculateAll();
+            break;
         case TeamAdd:
-        case TeamEdit:
-        case Logo:
+            if (addTeam(db_, this)) recalculateAll();
+            break;
+        case TeamEdit: {
+            const int row = list_->currentRow();
+            if (editTeam(db_, row >= 0 ? static_cast<std::uint32_t>(list_->rowData(row)) : 0, this))
+                recalculateAll();
+            break;
+        }
+        case Logo: {
+            SysOptDlg options(db_, settings_, this);
+            // The list takes a new list colour at once, the selectors those they share with it.
+            connect(&options, &SysOptDlg::colourChanged, this, [this](int colourId) {
+                if (colourId < ColourListBack) return;
+                list_->setBackground(colourOf(db_, ColourListBack));
+                list_->viewport()->update();
+                if (colourId != ColourPromote && colourId != ColourDemote) {
+                    leagueSelector_->update();
+                    divisionSelector_->update();
+                }
+            });
+            if (options.run() == 1) recalculateAll();
+            db_.getTableConfig(config_);
+            break;
+        }
+        // Opened from here by the dialogs of their own, as those are built.
         case FixturesButton:
         case ScheduleButton:
         case PredictButton:

@@ -1,0 +1,324 @@
+// The export and import dialogs over the exchange flows: their choices, the team-name
+// replacements, the import summary and the imports and exports the fixtures dialog starts.
+
+#include "FixtureLeague.h"
+
+#include "app/SettingsFile.h"
+#include "store/DateClass.h"
+#include "ui/exchange/ExchangeDlg.h"
+#include "ui/exchange/ExportDlg.h"
+#include "ui/exchange/ImportDlg.h"
+#include "ui/exchange/ImportRes.h"
+#include "ui/widgets/OwnerDrawList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include <fstream>
+#include <iterator>
+
+using namespace goalvane;
+using namespace goalvane::test;
+
+namespace {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A click on a check box's tick.
+void tick(QWidget& window, int id) {
+    QWidget* box = controlOf(window, id);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+QString text(QWidget& window, int id) {
+    QWidget* widget = controlOf(window, id);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    return {};
+}
+
+// The files the flows write beside the program (IMPORT.ERR, the default export file) land in the
+// test's folder: it is the current directory while the test runs.
+class ExchangeTest : public ::testing::Test {
+protected:
+    ExchangeTest()
+        : previous(QDir::currentPath()), settings(path("gvane32.ini")), league(buildFixtureLeague(db)) {
+        QDir::setCurrent(dir.path());
+    }
+    ~ExchangeTest() override { QDir::setCurrent(previous); }
+
+    std::string path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+
+    std::vector<std::string> replacements() {
+        std::vector<std::string> out;
+        TeamAliasRecord alias;
+        for (std::uint32_t i = 0; db.getAlias(i, alias); ++i)
+            out.push_back(std::string(textOf(alias.replaceName)) + "=" + std::string(textOf(alias.withName)));
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    SettingsFile settings;
+    DataOps db;
+    FixtureLeague league;
+};
+
+// Answers the next replacement dialog with a name and a team.
+void answerReplacement(const QString& replace, const QString& with) {
+    onNextModal<ExchangeDlg>([replace, with](ExchangeDlg* dialog) {
+        controlOf<QLineEdit>(*dialog, ExchangeDlg::ReplaceEdit)->setText(replace);
+        auto* teams = controlOf<QComboBox>(*dialog, ExchangeDlg::WithCombo);
+        teams->setCurrentIndex(teams->findText(with));
+        dialog->command(ExchangeDlg::AcceptButton);
+    });
+}
+
+} // namespace
+
+TEST_F(ExchangeTest, ExportDialogShowsTheChoicesAndEnablesTheFileButtons) {
+    ExportParameters parameters;
+    parameters.exportFile = "19970816.LGX";
+    parameters.flags = ExportCalcValues;
+    ExportDlg dialog(db, parameters, nullptr);
+    dialog.initialise();
+    dialog.show();
+    const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
+    EXPECT_EQ(text(dialog, ExportDlg::StartDate), today);
+    EXPECT_EQ(text(dialog, ExportDlg::EndDate), today);
+    EXPECT_EQ(text(dialog, ExportDlg::FileButton), QStringLiteral("19970816.LGX"));
+    EXPECT_EQ(text(dialog, ExportDlg::ModeText), QStringLiteral("DOS mode is ON!"));
+    EXPECT_TRUE(controlOf<QCheckBox>(dialog, 401)->isChecked());
+    EXPECT_TRUE(controlOf(dialog, ExportDlg::FileButton)->isEnabled());
+    EXPECT_FALSE(controlOf(dialog, ExportDlg::HeaderButton)->isEnabled());
+
+    tick(dialog, 404); // to the clipboard
+    EXPECT_FALSE(controlOf(dialog, ExportDlg::FileButton)->isEnabled());
+    dialog.command(406); // with a header
+    EXPECT_TRUE(controlOf(dialog, ExportDlg::HeaderButton)->isEnabled());
+    EXPECT_TRUE(controlOf<QCheckBox>(dialog, 406)->isChecked());
+    EXPECT_EQ(dialog.parameters().flags, ExportCalcValues | ExportToClipboard | ExportUseHeader);
+    saveScreenshot(dialog, QStringLiteral("export_dialog"));
+    dialog.command(ExportDlg::ExportButton);
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(dialog.parameters().start, DateClass::today());
+}
+
+TEST_F(ExchangeTest, TheExportWritesTheChosenFileAndRemembersItsChoices) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 1, 2, 1, true);
+    FixtureRecord numbered = fixtureAt(db, kMatchDay, 0);
+    numbered.couponNumber = 1;
+    db.putFixture(kMatchDay, 0, numbered);
+    settings.writeInt("Export", "StartDate", kMatchDay);
+    settings.writeInt("Export", "EndDate", kMatchDay);
+    const std::string target = path("round one.lgx");
+    onNextModal<ExportDlg>([&](ExportDlg* dialog) {
+        EXPECT_EQ(text(*dialog, ExportDlg::FileButton), QStringLiteral("19970816.LGX"));
+        onNextModal<QFileDialog>([&, dialog](QFileDialog* files) {
+            chooseFile(files, QString::fromStdString(target));
+            dialog->command(ExportDlg::ExportButton);
+        });
+        dialog->command(ExportDlg::FileButton);
+    });
+    runExport(db, settings, kMatchDay, nullptr);
+    EXPECT_EQ(fileBytes(target), "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::1\r\n");
+    EXPECT_EQ(settings.readString("Export", "ExportFile", ""), target);
+    EXPECT_EQ(settings.readString("Export", "Separator", ""), ":");
+}
+
+TEST_F(ExchangeTest, ImportDialogBlanksTheDatesForAllDatesAndTheFileForTheClipboard) {
+    ImportParameters parameters;
+    parameters.fileName = "*.LGX";
+    parameters.end = kLastImportDate;
+    ImportDlg dialog(db, parameters, nullptr);
+    dialog.initialise();
+    dialog.show();
+    const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
+    EXPECT_EQ(text(dialog, ImportDlg::StartDate), today);
+    EXPECT_EQ(text(dialog, ImportDlg::EndDate), today);
+    EXPECT_EQ(text(dialog, ImportDlg::FileButton), QStringLiteral("*.LGX"));
+    tick(dialog, 401);
+    EXPECT_EQ(text(dialog, ImportDlg::StartDate), QString());
+    EXPECT_FALSE(controlOf(dialog, ImportDlg::EndDate)->isEnabled());
+    EXPECT_EQ(dialog.parameters().end, kLastImportDate);
+    dialog.command(402);
+    EXPECT_FALSE(controlOf(dialog, ImportDlg::FileButton)->isEnabled());
+    EXPECT_EQ(dialog.parameters().flags, ImportAllDates | ImportFromClipboard);
+    dialog.command(401);
+    EXPECT_EQ(dialog.parameters().start, DateClass::today());
+    EXPECT_EQ(dialog.parameters().end, DateClass::today());
+}
+
+TEST_F(ExchangeTest, ReplacementsAreAddedEditedAndDeleted) {
+    ImportDlg dialog(db, ImportParameters{}, nullptr);
+    dialog.initialise();
+    dialog.show();
+    answerReplacement(QStringLiteral("Ashford T."), QStringLiteral("Ashford Town"));
+    dialog.command(ImportDlg::AddButton);
+    answerReplacement(QStringLiteral("Bramley"), QStringLiteral("Bramley Athletic"));
+    dialog.command(ImportDlg::AddButton);
+    EXPECT_EQ(replacements(),
+              (std::vector<std::string>{"Ashford T.=Ashford Town", "Bramley=Bramley Athletic"}));
+    EXPECT_EQ(dialog.replacementList()->count(), 2);
+    saveScreenshot(dialog, QStringLiteral("import_dialog_replacements"));
+
+    // A team's own name cannot stand for another team.
+    QString message;
+    answerReplacement(QStringLiteral("Castleton Rovers"), QStringLiteral("Dunmore United"));
+    answerNextMessage(QMessageBox::Ok, &message);
+    dialog.command(ImportDlg::AddButton);
+    EXPECT_EQ(message, QStringLiteral("Warning (#2007)|Unable to add this item!"));
+    EXPECT_EQ(replacements().size(), 2u);
+
+    // Edit by double-click: the selected one makes way for the edited one...
+    OwnerDrawList* list = dialog.replacementList();
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    answerReplacement(QStringLiteral("Bramley Ath"), QStringLiteral("Bramley Athletic"));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(replacements(),
+              (std::vector<std::string>{"Ashford T.=Ashford Town", "Bramley Ath=Bramley Athletic"}));
+    // ... and a refused edit keeps it as it was.
+    list->setCurrentRow(0);
+    answerReplacement(QStringLiteral("Eastfield City"), QStringLiteral("Ashford Town"));
+    answerNextMessage(QMessageBox::Ok, &message);
+    dialog.command(ImportDlg::EditButton);
+    EXPECT_EQ(message, QStringLiteral("Warning (#2007)|Unable to add this item!"));
+    EXPECT_EQ(replacements(),
+              (std::vector<std::string>{"Ashford T.=Ashford Town", "Bramley Ath=Bramley Athletic"}));
+
+    list->setCurrentRow(0);
+    dialog.command(ImportDlg::DeleteButton);
+    EXPECT_EQ(replacements(), (std::vector<std::string>{"Bramley Ath=Bramley Athletic"}));
+    EXPECT_EQ(list->currentRow(), 0);
+}
+
+TEST_F(ExchangeTest, AReplacementNeedsBothNames) {
+    TeamAliasRecord alias{};
+    setText(alias.replaceName, "Netherby");
+    setText(alias.withName, "Netherby Town");
+    ExchangeDlg dialog(db, alias, nullptr);
+    dialog.show();
+    auto* teams = controlOf<QComboBox>(dialog, ExchangeDlg::WithCombo);
+    ASSERT_EQ(teams->count(), 10); // every team of the league, by name
+    EXPECT_EQ(teams->itemText(0), QStringLiteral("Ashford Town"));
+    EXPECT_EQ(teams->itemText(9), QStringLiteral("Queensway Star"));
+    EXPECT_EQ(teams->currentText(), QStringLiteral("Netherby Town"));
+    EXPECT_EQ(teams->currentData().toUInt(), league.firstTeams[0]);
+    EXPECT_EQ(controlOf<QLineEdit>(dialog, ExchangeDlg::ReplaceEdit)->maxLength(), 24);
+
+    controlOf<QLineEdit>(dialog, ExchangeDlg::ReplaceEdit)->setText(QStringLiteral("   "));
+    QString message;
+    answerNextMessage(QMessageBox::Ok, &message);
+    dialog.command(ExchangeDlg::AcceptButton);
+    EXPECT_EQ(message, QStringLiteral("Error (#3014)|Illegal string length!"));
+    EXPECT_TRUE(dialog.isVisible());
+    controlOf<QLineEdit>(dialog, ExchangeDlg::ReplaceEdit)->setText(QStringLiteral("Netherby T  "));
+    dialog.command(ExchangeDlg::AcceptButton);
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(textOf(dialog.alias().replaceName), "Netherby T");
+}
+
+TEST_F(ExchangeTest, TheSummaryShowsTheFiguresAndOpensTheErrorFile) {
+    ImportSummary summary;
+    summary.read = true;
+    summary.fileName = "results.lgx";
+    summary.end = kLastImportDate;
+    summary.added = 3;
+    ImportRes clean(summary, "IMPORT.ERR", nullptr);
+    clean.show();
+    EXPECT_EQ(text(clean, ImportRes::FileName), QStringLiteral("results.lgx"));
+    EXPECT_EQ(text(clean, ImportRes::StartDate), QStringLiteral("???"));
+    EXPECT_EQ(text(clean, ImportRes::EndDate), QStringLiteral("???"));
+    EXPECT_EQ(text(clean, ImportRes::NewRecords), QStringLiteral("3"));
+    EXPECT_EQ(text(clean, ImportRes::UpdatedRecords), QStringLiteral("-"));
+    EXPECT_EQ(text(clean, ImportRes::ErrorsFound), QStringLiteral("-"));
+    EXPECT_FALSE(controlOf(clean, ImportRes::ViewErrors)->isEnabled());
+
+    writeFile(path("IMPORT.ERR"), "Bad data was identified at line 2. This data was ignored!\r\n");
+    summary.start = kMatchDay;
+    summary.end = kMatchDay;
+    summary.updated = 1;
+    summary.rejected = 1;
+    ImportRes errors(summary, "IMPORT.ERR", nullptr);
+    errors.show();
+    EXPECT_EQ(text(errors, ImportRes::StartDate), QStringLiteral("Sat 16 Aug 1997"));
+    EXPECT_EQ(text(errors, ImportRes::ErrorsFound), QStringLiteral("1"));
+    saveScreenshot(errors, QStringLiteral("import_summary"));
+    // The desktop opens the file; here a text browser stands in for its viewer.
+    QTextBrowser viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "setSource");
+    QTest::mouseClick(controlOf(errors, ImportRes::ViewErrors), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(viewer.source(), QUrl::fromLocalFile(QString::fromStdString(path("IMPORT.ERR"))));
+    EXPECT_TRUE(viewer.toPlainText().startsWith(QStringLiteral("Bad data was identified at line 2.")));
+}
+
+TEST_F(ExchangeTest, AnExchangeFileNamedAtStartIsImportedWithoutTheDialog) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1]);
+    writeFile(path("cup.lgx"), "FILE(CUP.STK)\r\n"
+                               "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:County Ground::::0\r\n"
+                               "1997.08.16.00:Nobody:1:1:Bramley Athletic:1:::::0\r\n"
+                               "1996.01.02.00:Castleton Rovers:0:3:Dunmore United:1:::::4\r\n");
+    settings.writeString("Files", "AutoImportFile", path("cup.lgx"));
+    QString figures;
+    onNextModal<ImportRes>([&](ImportRes* summary) {
+        for (const int id : {ImportRes::NewRecords, ImportRes::UpdatedRecords, ImportRes::ErrorsFound})
+            figures += text(*summary, id) + QLatin1Char(' ');
+        EXPECT_TRUE(controlOf(*summary, ImportRes::ViewErrors)->isEnabled());
+        summary->command(ImportRes::OkayButton);
+    });
+    EXPECT_TRUE(runImport(db, settings, nullptr));
+    EXPECT_EQ(figures, QStringLiteral("1 1 1 "));
+    const FixtureRecord merged = fixtureAt(db, kMatchDay, 0);
+    EXPECT_EQ(merged.status, 1);
+    EXPECT_EQ(merged.homeGoals, 2);
+    EXPECT_EQ(db.fixtureCount(packDate(1996, 1, 2)), 1u);
+    EXPECT_EQ(settings.readString("Files", "AutoImportFile", "x"), "");
+    EXPECT_EQ(settings.readString("Files", "LastImportFile", ""), path("cup.lgx"));
+    EXPECT_NE(fileBytes(path("IMPORT.ERR")).find("Nobody"), std::string::npos);
+}
+
+TEST_F(ExchangeTest, TheImportDialogPicksTheFileAndItsNamesGoThroughTheReplacements) {
+    TeamAliasRecord alias{};
+    setText(alias.replaceName, "Ashford T.");
+    setText(alias.withName, "Ashford Town");
+    ASSERT_TRUE(db.saveAlias(alias));
+    writeFile(path("week.lgx"), "SEPARATOR=59\n1997.08.16.00;Ashford T.;1;0;Eastfield City;1;;;;;2\n"
+                                "1997.08.23.00;Ashford T.;5;0;Eastfield City;1;;;;;2\n");
+    settings.writeInt("Import", "StartDate", kMatchDay);
+    settings.writeInt("Import", "EndDate", kMatchDay);
+    onNextModal<ImportDlg>([&](ImportDlg* dialog) {
+        EXPECT_EQ(text(*dialog, ImportDlg::StartDate), QStringLiteral("Sat 16 Aug 1997"));
+        onNextModal<QFileDialog>([&, dialog](QFileDialog* files) {
+            chooseFile(files, QString::fromStdString(path("week.lgx")));
+            onNextModal<ImportRes>([](ImportRes* summary) { summary->command(ImportRes::OkayButton); });
+            dialog->command(ImportDlg::ImportButton);
+        });
+        dialog->command(ImportDlg::FileButton);
+    });
+    EXPECT_TRUE(runImport(db, settings, nullptr));
+    ASSERT_EQ(db.fixtureCount(kMatchDay), 1u);
+    EXPECT_EQ(fixtureAt(db, kMatchDay, 0).homeTeam, league.teams[0]);
+    EXPECT_EQ(fixtureAt(db, kMatchDay, 0).couponNumber, 2);
+    EXPECT_FALSE(db.hasMatchDay(packDate(1997, 8, 23))); // outside the range
+    EXPECT_EQ(settings.readString("Import", "ImportFile", ""), path("week.lgx"));
+}
+
+TEST_F(ExchangeTest, ACancelledImportReadsNothing) {
+    onNextModal<ImportDlg>([](ImportDlg* dialog) { dialog->command(ImportDlg::CancelButton); });
+    EXPECT_FALSE(runImport(db, settings, nullptr));
+    EXPECT_EQ(settings.readString("Import", "ImportFile", "unwritten"), "unwritten");
+}

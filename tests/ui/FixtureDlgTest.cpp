@@ -1,0 +1,430 @@
+// The fixtures dialog on screen: pixel clicks in the fixture list, double-clicks in the picker
+// list, the buttons by control id, and what the user sees after each.
+
+#include "FixtureLeague.h"
+
+#include "app/SettingsFile.h"
+#include "ui/exchange/ClipDlg.h"
+#include "ui/fixtures/FixtureDateList.h"
+#include "ui/fixtures/FixtureDlg.h"
+#include "ui/main/CalendarDlg.h"
+#include "ui/platform/ColourRef.h"
+#include "ui/widgets/OwnerDrawList.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QRadioButton>
+
+using namespace goalvane;
+using namespace goalvane::test;
+
+namespace {
+
+class FixtureDlgTest : public ::testing::Test {
+protected:
+    FixtureDlgTest() : settings(dir.path().toStdString() + "/gvane32.ini"), league(buildFixtureLeague(db)) {
+        db.setColour(ColourListBack, 0xF0F0F0);
+    }
+
+    // The dialog as the main window opens it, on date, without the calendar.
+    FixtureDlg& open(PackedDate date = kMatchDay) {
+        dlg = std::make_unique<FixtureDlg>(db, settings, nullptr);
+        dlg->initialise();
+        dlg->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        dlg->setFixtureDate(date);
+        return *dlg;
+    }
+
+    QWidget* viewport() const { return dlg->fixtureList()->viewport(); }
+    QPoint at(int row, int x) const {
+        const QRect rect = dlg->fixtureList()->visualItemRect(dlg->fixtureList()->item(row));
+        return {rect.left() + x, rect.top() + 8};
+    }
+    void click(int row, int x, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(viewport(), button, {}, at(row, x));
+    }
+    // A double-click as the system delivers it: a click, then the double-click of the second one.
+    void doubleClick(int row, int x, Qt::MouseButton button = Qt::LeftButton) {
+        click(row, x, button);
+        QTest::mouseDClick(viewport(), button, {}, at(row, x));
+        QTest::mouseRelease(viewport(), button, {}, at(row, x));
+    }
+    void pickEntry(const std::string& name) {
+        OwnerDrawList* picker = dlg->pickerList();
+        const auto& entries = dlg->pickerEntries();
+        const auto it = std::find_if(entries.begin(), entries.end(),
+                                     [&](const PickerEntry& e) { return e.name == name; });
+        ASSERT_NE(it, entries.end()) << name;
+        const QPoint pos = picker->visualItemRect(picker->item(int(it - entries.begin()))).center();
+        QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, pos);
+        QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, pos);
+        QTest::mouseRelease(picker->viewport(), Qt::LeftButton, {}, pos);
+    }
+    bool pickerHas(const std::string& name) const {
+        const auto& entries = dlg->pickerEntries();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const PickerEntry& e) { return e.name == name; });
+    }
+    FixtureRecord fixture(std::uint32_t position) { return fixtureAt(db, dlg->fixtureDate(), position); }
+    int selectedRow() const {
+        const int row = dlg->fixtureList()->currentRow();
+        return row >= 0 && dlg->fixtureList()->item(row)->isSelected() ? row : -1;
+    }
+    // Whether anything but the row's background (inverted when selected) is drawn in columns
+    // [left, right) of its first line.
+    bool drawnIn(int row, int left, int right) {
+        const QImage image = viewport()->grab().toImage();
+        const QRect rect = dlg->fixtureList()->visualItemRect(dlg->fixtureList()->item(row));
+        const QColor back = image.pixelColor(rect.left() + 1, rect.top() + 1);
+        for (int y = rect.top(); y < rect.top() + 16; ++y)
+            for (int x = rect.left() + left; x < rect.left() + right; ++x)
+                if (image.pixelColor(x, y) != back) return true;
+        return false;
+    }
+    QString title(int id) const { return controlOf<QAbstractButton>(*dlg, id)->text(); }
+
+    QTemporaryDir dir;
+    SettingsFile settings;
+    DataOps db;
+    FixtureLeague league;
+    std::unique_ptr<FixtureDlg> dlg;
+};
+
+constexpr int kStatusX = 60;
+constexpr int kHomeScoreX = 234;
+constexpr int kAwayScoreX = 258;
+constexpr int kPoolsX = 9;
+
+} // namespace
+
+TEST_F(FixtureDlgTest, OpensOnTheDateWithItsFixturesAndTheDivisionsTeams) {
+    setOptionWord(db, ShootOut);
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 1, 3, 1, true);
+    addFixture(db, kMatchDay, league.teams[2], league.teams[3], 0, 0, 0, true);
+    addFixture(db, kMatchDay, league.teams[4], league.teams[5], 2, 1, 1);
+    FixtureRecord shootOut = fixtureAt(db, kMatchDay, 2);
+    shootOut.flags |= FixtureHomeWonShootOut;
+    db.putFixture(kMatchDay, 2, shootOut);
+    open();
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("August 16, 1997"));
+    EXPECT_EQ(dlg->fixtureList()->count(), 3);
+    EXPECT_EQ(dlg->fixtureList()->rowHeight(), 16);
+    EXPECT_EQ(selectedRow(), 0);
+    EXPECT_EQ(fixture(1).couponNumber, 2); // numbered as the list opened
+    EXPECT_EQ(controlOf<QGroupBox>(*dlg, FixtureDlg::PickerGroup)->title(),
+              QStringLiteral("Premier Division"));
+    EXPECT_EQ(title(FixtureDlg::PickerModeButton), QStringLiteral("Teams"));
+    EXPECT_EQ(dlg->pickerEntries().size(), 6u);
+    EXPECT_EQ(dlg->pickerList()->currentRow(), 0);
+    for (int round = 0; round < 8; ++round)
+        EXPECT_FALSE(controlOf(*dlg, FixtureDlg::FirstRoundButton + round)->isVisible()) << round;
+    EXPECT_TRUE(drawnIn(2, 223, 227));  // the home side's shoot-out bar
+    EXPECT_FALSE(drawnIn(1, 226, 242)); // no score while not played
+    saveScreenshot(*dlg, QStringLiteral("fixtures_dialog"));
+}
+
+TEST_F(FixtureDlgTest, ALeftDoubleClickOnTheStatusAdvancesByTwoAndARightOneGoesBackByTwo) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1]);
+    open();
+    click(0, kStatusX);
+    EXPECT_EQ(fixture(0).status, 1);
+    doubleClick(0, kStatusX);
+    EXPECT_EQ(fixture(0).status, 3);
+    EXPECT_EQ(dlg->defaultStatus(), 3);
+    doubleClick(0, kStatusX, Qt::RightButton);
+    EXPECT_EQ(fixture(0).status, 1);
+    click(0, kStatusX, Qt::RightButton);
+    click(0, kStatusX, Qt::RightButton);
+    EXPECT_EQ(fixture(0).status, 7); // down from 0 wraps
+    EXPECT_TRUE(fixture(0).flags & FixtureChangedSinceExport);
+    EXPECT_EQ(dlg->resultCode(), 1);
+}
+
+TEST_F(FixtureDlgTest, StatusSevenToZeroHidesTheScoreWhichStaysInTheRecord) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 7, 2, 1);
+    open();
+    EXPECT_TRUE(drawnIn(0, 226, 242));
+    click(0, kStatusX);
+    EXPECT_EQ(fixture(0).status, 0);
+    QTest::qWait(20);
+    EXPECT_FALSE(drawnIn(0, 226, 242));
+    EXPECT_FALSE(drawnIn(0, 250, 266));
+    saveScreenshot(*dlg, QStringLiteral("fixtures_status_0_hides_score"));
+    click(0, kHomeScoreX); // no score to change while not played
+    EXPECT_EQ(fixture(0).homeGoals, 2);
+    EXPECT_EQ(fixture(0).awayGoals, 1);
+    click(0, kStatusX);
+    QTest::qWait(20);
+    EXPECT_TRUE(drawnIn(0, 226, 242));
+    EXPECT_TRUE(drawnIn(0, 250, 266));
+}
+
+TEST_F(FixtureDlgTest, ScoreClicksStopAt99AndAt0) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 1, 98, 1);
+    open();
+    click(0, kHomeScoreX);
+    click(0, kHomeScoreX);
+    click(0, kAwayScoreX, Qt::RightButton);
+    click(0, kAwayScoreX, Qt::RightButton);
+    EXPECT_EQ(fixture(0).homeGoals, 99);
+    EXPECT_EQ(fixture(0).awayGoals, 0);
+    click(0, kHomeScoreX, Qt::RightButton);
+    EXPECT_EQ(fixture(0).homeGoals, 98);
+    saveScreenshot(*dlg, QStringLiteral("fixtures_score_bounds"));
+}
+
+TEST_F(FixtureDlgTest, ThePoolsTickOfTheSecondOfThreeRenumbersTheOthersAtOnce) {
+    for (int k = 0; k < 3; ++k)
+        addFixture(db, kMatchDay, league.teams[2 * k], league.teams[2 * k + 1], 0, 0, 0, true);
+    open();
+    EXPECT_EQ(fixture(2).couponNumber, 3);
+    click(1, kPoolsX);
+    EXPECT_EQ(fixture(0).couponNumber, 1);
+    EXPECT_EQ(fixture(1).couponNumber, 0);
+    EXPECT_FALSE(fixture(1).flags & FixtureOnCoupon);
+    EXPECT_EQ(fixture(2).couponNumber, 2);
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_EQ(dlg->resultCode(), 2); // the pools tick is no result
+    saveScreenshot(*dlg, QStringLiteral("fixtures_pools_renumbered"));
+}
+
+TEST_F(FixtureDlgTest, ATeamDoubleClickOnAFullListStartsANewLastFixture) {
+    addFixture(db, kMatchDay, league.teams[1], league.teams[2]);
+    addFixture(db, kMatchDay, league.teams[3], league.teams[4]);
+    open();
+    click(0, kStatusX);
+    click(0, kStatusX); // the default status becomes 2
+    pickEntry("Ashford Town");
+    ASSERT_EQ(db.fixtureCount(kMatchDay), 3u);
+    const FixtureRecord added = fixture(2);
+    EXPECT_EQ(added.homeTeam, league.teams[0]);
+    EXPECT_EQ(added.awayTeam, 0u);
+    EXPECT_EQ(added.status, 2); // the status given last
+    EXPECT_EQ(added.venue, league.premierField);
+    EXPECT_EQ(selectedRow(), 2);
+    pickEntry("Fernhill Wanderers"); // the new fixture has a free place now
+    EXPECT_EQ(fixture(2).awayTeam, league.teams[5]);
+    EXPECT_EQ(db.fixtureCount(kMatchDay), 3u);
+    saveScreenshot(*dlg, QStringLiteral("fixtures_team_added"));
+}
+
+TEST_F(FixtureDlgTest, SelectedTeamRemovedHidesEachTeamOnceItIsPlaced) {
+    setOptionWord(db, SelectedTeamRemoved);
+    addFixture(db, kMatchDay, league.teams[1], league.teams[2]);
+    open();
+    EXPECT_FALSE(pickerHas("Bramley Athletic"));
+    EXPECT_TRUE(pickerHas("Ashford Town"));
+    pickEntry("Ashford Town");
+    EXPECT_FALSE(pickerHas("Ashford Town"));
+    EXPECT_EQ(dlg->pickerList()->count(), 3);
+    saveScreenshot(*dlg, QStringLiteral("fixtures_selected_team_removed"));
+}
+
+TEST_F(FixtureDlgTest, PlacedTeamsAreGreyedWhenTheyStayListed) {
+    addFixture(db, kMatchDay, league.teams[1], league.teams[2]);
+    open();
+    ASSERT_TRUE(pickerHas("Bramley Athletic"));
+    OwnerDrawList* picker = dlg->pickerList();
+    const QImage image = picker->viewport()->grab().toImage();
+    // The darkest ink of a row: team names are drawn black, placed ones in their grey.
+    const auto darkest = [&](int row) {
+        const QRect rect = picker->visualItemRect(picker->item(row));
+        int gray = 255;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) gray = std::min(gray, qGray(image.pixel(x, y)));
+        return gray;
+    };
+    EXPECT_GE(darkest(1), 0x70); // Bramley Athletic, placed: its disable colour
+    EXPECT_LT(darkest(3), 0x40); // Dunmore United
+}
+
+TEST_F(FixtureDlgTest, AVenueForAFixtureOfAnotherRoundMovesItIntoTheCurrentRound) {
+    setOptionWord(db, MultiRound | ShowAllMatches);
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 1, 2, 1, false, 0);
+    addFixture(db, kMatchDay, league.teams[2], league.teams[3], 1, 0, 0, false, 2);
+    open();
+    EXPECT_TRUE(controlOf(*dlg, FixtureDlg::FirstRoundButton)->isVisible());
+    EXPECT_TRUE(controlOf<QRadioButton>(*dlg, FixtureDlg::FirstRoundButton)->isChecked());
+    dlg->command(FixtureDlg::PickerModeButton);
+    EXPECT_EQ(title(FixtureDlg::PickerModeButton), QStringLiteral("Venues"));
+    EXPECT_EQ(dlg->pickerList()->currentRow(), -1);
+    click(1, 96); // selects the round 2 fixture and changes nothing
+    pickEntry("County Ground");
+    EXPECT_EQ(fixture(1).venue, league.globalField);
+    EXPECT_EQ(fixture(1).round, 0);
+    EXPECT_FALSE(pickerHas("County Ground")); // the round uses it now
+    EXPECT_EQ(dlg->resultCode(), 1);          // its result counts in another round now
+    pickEntry("< Unassigned >");
+    EXPECT_EQ(fixture(1).venue, 0u);
+}
+
+TEST_F(FixtureDlgTest, RoundsOnlyWithMultiRoundSupport) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 0, 0, 0, false, 0);
+    addFixture(db, kMatchDay, league.teams[2], league.teams[3], 0, 0, 0, false, 1);
+    open();
+    EXPECT_EQ(dlg->fixtureList()->count(), 1); // only the current round
+    click(0, 420);
+    EXPECT_EQ(fixture(0).round, 0);
+    dlg->close();
+
+    setOptionWord(db, MultiRound);
+    open();
+    click(0, 420);
+    EXPECT_EQ(fixture(0).round, 1);
+    EXPECT_EQ(dlg->fixtureList()->count(), 1); // the list is not rebuilt by a round click
+    dlg->command(FixtureDlg::FirstRoundButton + 1);
+    EXPECT_EQ(db.currentRound(), 1);
+    EXPECT_EQ(dlg->fixtureList()->count(), 2);
+    EXPECT_TRUE(controlOf<QRadioButton>(*dlg, FixtureDlg::FirstRoundButton + 1)->isChecked());
+    EXPECT_EQ(dlg->resultCode(), 1);
+}
+
+TEST_F(FixtureDlgTest, AnEmptyDateListsNothingAndItsFirstTeamStartsAFixture) {
+    open(packDate(1997, 8, 23));
+    EXPECT_EQ(dlg->fixtureList()->count(), 0);
+    dlg->command(FixtureDlg::InsertButton);
+    EXPECT_FALSE(db.hasMatchDay(packDate(1997, 8, 23)));
+    QString message;
+    answerNextMessage(QMessageBox::Ok, &message);
+    dlg->command(FixtureDlg::DeleteButton);
+    EXPECT_EQ(message, QStringLiteral("Error (#3006)|No fixture is currently selected!"));
+    saveScreenshot(*dlg, QStringLiteral("fixtures_empty_date"));
+    pickEntry("Castleton Rovers");
+    ASSERT_EQ(db.fixtureCount(packDate(1997, 8, 23)), 1u);
+    EXPECT_EQ(fixture(0).homeTeam, league.teams[2]);
+    EXPECT_EQ(dlg->fixtureList()->count(), 1);
+    EXPECT_EQ(dlg->resultCode(), 2);
+}
+
+TEST_F(FixtureDlgTest, InsertDeleteStatusAndSort) {
+    setOptionWord(db, AskConfirmation);
+    addFixture(db, kMatchDay, league.teams[3], league.teams[1], 1, 1, 0);
+    addFixture(db, kMatchDay, league.teams[0], league.teams[2], 0, 0, 0);
+    open();
+    click(1, 96);
+    dlg->command(FixtureDlg::InsertButton);
+    ASSERT_EQ(db.fixtureCount(kMatchDay), 3u);
+    EXPECT_EQ(fixture(1).homeTeam, 0u);
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_EQ(dlg->resultCode(), 2);
+
+    QString question;
+    answerNextMessage(QMessageBox::No, &question);
+    dlg->command(FixtureDlg::DeleteButton);
+    EXPECT_EQ(question,
+              QStringLiteral("Confirm (#1008)|Confirm you wish to DELETE the currently selected fixture?"));
+    EXPECT_EQ(db.fixtureCount(kMatchDay), 3u);
+    answerNextMessage(QMessageBox::Yes);
+    dlg->command(FixtureDlg::DeleteButton);
+    EXPECT_EQ(db.fixtureCount(kMatchDay), 2u);
+    EXPECT_EQ(dlg->resultCode(), 1);
+
+    answerNextMessage(QMessageBox::Yes, &question);
+    dlg->command(FixtureDlg::SortButton);
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Confirm (#1018)|This will sort the fixtures")));
+    EXPECT_EQ(fixture(0).homeTeam, league.teams[0]); // Ashford Town first
+    EXPECT_EQ(fixture(1).homeTeam, league.teams[3]);
+
+    dlg->command(FixtureDlg::StatusButton);
+    EXPECT_EQ(fixture(0).status, 1);
+    EXPECT_EQ(fixture(1).status, 2);
+    EXPECT_EQ(dlg->defaultStatus(), 2);
+}
+
+TEST_F(FixtureDlgTest, DetailLinesShowDivisionsVenuesAndOfficials) {
+    setOptionWord(db, VenuesItalic);
+    addFixture(db, kMatchDay, league.teams[0], league.firstTeams[0], 1, 2, 2, true);
+    addFixture(db, kMatchDay, league.teams[1], 0);
+    FixtureRecord officiated = fixtureAt(db, kMatchDay, 0);
+    officiated.venue = league.premierField;
+    officiated.referee = league.referee;
+    officiated.linesman1 = league.globalReferee;
+    db.putFixture(kMatchDay, 0, officiated);
+    open();
+    for (int id = FixtureDlg::FirstDetailBox; id < FixtureDlg::FirstDetailBox + 3; ++id)
+        QTest::mouseClick(controlOf(*dlg, id), Qt::LeftButton);
+    EXPECT_EQ(dlg->detailLines(), DetailDivisions | DetailFields | DetailOfficials);
+    EXPECT_EQ(dlg->fixtureList()->rowHeight(), 99);
+    EXPECT_TRUE(controlOf<QCheckBox>(*dlg, FixtureDlg::FirstDetailBox + 2)->isChecked());
+    saveScreenshot(*dlg, QStringLiteral("fixtures_detail_lines"));
+    dlg->command(FixtureDlg::FirstDetailBox + 2);
+    EXPECT_EQ(dlg->fixtureList()->rowHeight(), 51);
+}
+
+TEST_F(FixtureDlgTest, PrevAndNextTurnThePickerToTheOtherDivisions) {
+    open();
+    dlg->command(FixtureDlg::NextButton);
+    EXPECT_EQ(controlOf<QGroupBox>(*dlg, FixtureDlg::PickerGroup)->title(), QStringLiteral("First Division"));
+    EXPECT_EQ(dlg->pickerEntries().size(), 4u);
+    EXPECT_EQ(db.currentDivision(), league.first.id);
+    dlg->command(FixtureDlg::NextButton);
+    EXPECT_EQ(controlOf<QGroupBox>(*dlg, FixtureDlg::PickerGroup)->title(),
+              QStringLiteral("Premier Division"));
+    dlg->command(FixtureDlg::PreviousButton);
+    EXPECT_EQ(controlOf<QGroupBox>(*dlg, FixtureDlg::PickerGroup)->title(), QStringLiteral("First Division"));
+    for (const char* caption : {"Venues", "Referees", "Linesman #1", "Linesman #2", "Teams"}) {
+        dlg->command(FixtureDlg::PickerModeButton);
+        EXPECT_EQ(title(FixtureDlg::PickerModeButton), QString::fromLatin1(caption));
+    }
+}
+
+TEST_F(FixtureDlgTest, TheMatchReviewStoresTheBufferAndMovesTheSelection) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 0, 0, 0, true);
+    addFixture(db, kMatchDay, league.teams[2], league.teams[3], 0, 0, 0, true);
+    open();
+    dlg->reviewCommand(FixtureDlg::kReviewNext);
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_EQ(dlg->fixtureBuffer().homeTeam, league.teams[2]);
+    dlg->reviewCommand(FixtureDlg::kReviewNext); // clamped to the list
+    EXPECT_EQ(selectedRow(), 1);
+    dlg->fixtureBuffer().couponColumns[0] = 0x05;
+    dlg->reviewCommand(FixtureDlg::kFirstReviewMark + 2);
+    EXPECT_EQ(fixture(1).couponColumns[0], 0x05);
+    dlg->reviewCommand(FixtureDlg::kReviewPrevious);
+    dlg->reviewCommand(FixtureDlg::kReviewPrevious);
+    EXPECT_EQ(selectedRow(), 0);
+    EXPECT_EQ(dlg->fixtureBuffer().homeTeam, league.teams[0]);
+}
+
+TEST_F(FixtureDlgTest, AClickOnTheSurfaceCopiesTheFixtureListText) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 1, 2, 1, true);
+    open();
+    QString caption;
+    onNextModal<ClipDlg>([&](ClipDlg* copy) {
+        caption = copy->windowTitle();
+        controlOf<QCheckBox>(*copy, ClipDlg::ClipboardBox)->setChecked(true);
+        controlOf<QCheckBox>(*copy, ClipDlg::FileBox)->setChecked(false);
+        copy->command(ClipDlg::ContinueButton);
+    });
+    QTest::mouseClick(dlg.get(), Qt::RightButton, {}, QPoint(4, dlg->height() - 4));
+    EXPECT_EQ(caption, QStringLiteral("Copy To ClipBoard/File"));
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Fixture List For Sat 16 Aug 1997\r\n\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ashford Town  2-1  Bramley Athletic"))) << text.toStdString();
+}
+
+TEST_F(FixtureDlgTest, RunOpensTheCalendarAtOnceAndShowsTheDayPicked) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1]);
+    dlg = std::make_unique<FixtureDlg>(db, settings, nullptr);
+    int shown = -1;
+    onNextModal<CalendarDlg>([&](CalendarDlg* calendar) {
+        // Back to August 1997 and its 16th.
+        while (DateClass::year(calendar->selectedDate()) > 1997) calendar->command(CalendarDlg::PreviousYear);
+        while (DateClass::month(calendar->selectedDate()) > 8) calendar->command(CalendarDlg::PreviousMonth);
+        while (DateClass::month(calendar->selectedDate()) < 8) calendar->command(CalendarDlg::NextMonth);
+        const auto& dates = calendar->month().dates;
+        calendar->command(CalendarDlg::FirstDayCell +
+                          int(std::find(dates.begin(), dates.end(), kMatchDay) - dates.begin()));
+        onNextModal<FixtureDlg>([&](FixtureDlg* fixtures) {
+            shown = fixtures->fixtureList()->count();
+            saveScreenshot(*fixtures, QStringLiteral("fixtures_after_calendar"));
+            fixtures->command(FixtureDlg::ReturnButton);
+        });
+    });
+    EXPECT_EQ(dlg->run(), 2);
+    EXPECT_EQ(dlg->fixtureDate(), kMatchDay);
+    EXPECT_EQ(shown, 1);
+}

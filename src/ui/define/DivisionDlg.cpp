@@ -73,13 +73,6 @@ struct OfficialKind {
     }
 };
 
-QPushButton* newButton(QWidget* parent, int id, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(controlName(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
@@ -87,7 +80,9 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     setObjectName(QStringLiteral("DivisionDlg"));
     setWindowTitle(QStringLiteral("Division Definition"));
     const auto button = [this](int id, const QString& text) {
-        QPushButton* b = newButton(this, id, text);
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(controlName(id));
+        b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, id] { command(id); });
         return b;
     };
@@ -108,8 +103,8 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     for (auto [colourButton, id] :
          {std::pair{normal_, int(NormalColour)}, std::pair{disable_, int(DisableColour)}}) {
         colourButton->setObjectName(controlName(id));
-        const int colourId = id;
-        connect(colourButton, &QAbstractButton::clicked, this, [this, colourId] { command(colourId); });
+        const int controlId = id;
+        connect(colourButton, &QAbstractButton::clicked, this, [this, controlId] { command(controlId); });
     }
     normal_->setColour(colourFromRef(division_.colourNormal));
     disable_->setColour(colourFromRef(division_.colourDisable));

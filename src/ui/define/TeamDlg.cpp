@@ -117,8 +117,8 @@ TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner)
     for (auto [colourButton, id] :
          {std::pair{normal_, int(NormalColour)}, std::pair{disable_, int(DisableColour)}}) {
         colourButton->setObjectName(controlName(id));
-        const int colourId = id;
-        connect(colourButton, &QAbstractButton::clicked, this, [this, colourId] { command(colourId); });
+        const int controlId = id;
+        connect(colourButton, &QAbstractButton::clicked, this, [this, controlId] { command(controlId); });
     }
     normal_->setColour(colourFromRef(team_.colourNormal));
     disable_->setColour(colourFromRef(team_.colourDisable));

@@ -103,14 +103,13 @@ bool DataOps::convert(bool& changed) {
 
     if (known && version <= 809) {
         // Officials arrived, and with them the officials fields of fixtures and the home field
-        // of teams.
+        // of teams. Every league gets a new, empty officials stack: whatever the bytes of the
+        // field held before, they named no officials (taking them up could share another stack).
         LeagueRecord league;
         for (std::uint32_t l = 0; getLeague(l, league); ++l) {
-            if (league.officialsStack == 0 || !store_.hasStack(league.officialsStack)) {
-                league.officialsStack = store_.createStack(0, sizeof(OfficialRecord));
-                if (league.officialsStack == 0) return false;
-                putRecord(settings_.leaguesStack, l, league, true);
-            }
+            league.officialsStack = store_.createStack(0, sizeof(OfficialRecord));
+            if (league.officialsStack == 0) return false;
+            putRecord(settings_.leaguesStack, l, league, true);
             DivisionRecord division;
             for (std::uint32_t d = 0; getRecord(league.divisionsStack, d, division); ++d) {
                 std::memset(division.reserved, 0, 4);

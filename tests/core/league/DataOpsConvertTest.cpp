@@ -180,6 +180,41 @@ TEST_P(Conversion, BringsTheFileUpToTheCurrentRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, Conversion, ::testing::Range(802u, 811u));
 
+// Before 810 the officials field of a league named nothing: bytes left there, even ones that
+// happen to name an existing stack, never become the league's officials.
+TEST(Conversion, GivesEveryLeagueOfAn809FileANewEmptyOfficialsStack) {
+    constexpr StackId kFields = 8;
+    auto stacks = parseDataFile(oldFile(809));
+    LeagueRecord league = recordAt<LeagueRecord>(stacks.at(kLeagues), 0);
+    league.fieldsStack = kFields;
+    league.officialsStack = kFields;
+    stacks[kLeagues] = stackOf(kLeagues, std::vector{league});
+    FieldRecord field{};
+    field.id = 9;
+    field.divisionId = kDivision;
+    setText(field.name, "Park");
+    stacks[kFields] = stackOf(kFields, std::vector{field});
+    std::vector<StackImage> list;
+    for (auto& [id, s] : stacks) list.push_back(s);
+    TempDir dir;
+    writeBytes(dir.file("809.stk"), dataFileBytes(list));
+
+    DataOps db;
+    ASSERT_TRUE(db.load(dir.file("809.stk")));
+    ASSERT_GE(db.findLeague(kLeague, &league), 0);
+    EXPECT_EQ(value(league.fieldsStack), kFields);
+    EXPECT_NE(value(league.officialsStack), kFields);
+    EXPECT_EQ(db.officialCount(), 0u);
+    OfficialRecord official{};
+    setText(official.name, "Ref");
+    ASSERT_TRUE(db.saveOfficial(official));
+    EXPECT_EQ(db.officialCount(), 1u);
+    ASSERT_EQ(db.fieldCount(), 1u);
+    FieldRecord kept;
+    ASSERT_TRUE(db.getField(0, kept));
+    EXPECT_EQ(textOf(kept.name), "Park");
+}
+
 // A file of a version this program does not know keeps its records but not the settings that
 // version may have used otherwise.
 TEST(Conversion, UnknownVersionResetsPredictionsIndicatorsAndPerms) {

@@ -411,13 +411,7 @@ TEST_F(FixtureDlgTest, RunOpensTheCalendarAtOnceAndShowsTheDayPicked) {
     dlg = std::make_unique<FixtureDlg>(db, settings, nullptr);
     int shown = -1;
     onNextModal<CalendarDlg>([&](CalendarDlg* calendar) {
-        // Back to August 1997 and its 16th.
-        while (DateClass::year(calendar->selectedDate()) > 1997) calendar->command(CalendarDlg::PreviousYear);
-        while (DateClass::month(calendar->selectedDate()) > 8) calendar->command(CalendarDlg::PreviousMonth);
-        while (DateClass::month(calendar->selectedDate()) < 8) calendar->command(CalendarDlg::NextMonth);
-        const auto& dates = calendar->month().dates;
-        calendar->command(CalendarDlg::FirstDayCell +
-                          int(std::find(dates.begin(), dates.end(), kMatchDay) - dates.begin()));
+        pickInCalendar(*calendar, kMatchDay);
         onNextModal<FixtureDlg>([&](FixtureDlg* fixtures) {
             shown = fixtures->fixtureList()->count();
             saveScreenshot(*fixtures, QStringLiteral("fixtures_after_calendar"));

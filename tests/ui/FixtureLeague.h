@@ -7,8 +7,11 @@
 
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "store/DateClass.h"
 #include "store/PackedDate.h"
+#include "ui/main/CalendarDlg.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -112,6 +115,16 @@ inline FixtureRecord fixtureAt(DataOps& db, PackedDate date, std::uint32_t posit
 
 inline void setOptionWord(DataOps& db, std::uint32_t options) {
     db.setSetting32(SettingOptions, static_cast<std::int32_t>(options));
+}
+
+// Turns the calendar to the month of date and picks that day, as a user would.
+inline void pickInCalendar(CalendarDlg& calendar, PackedDate date) {
+    const auto monthOf = [](PackedDate d) { return DateClass::year(d) * 12 + DateClass::month(d); };
+    while (monthOf(calendar.selectedDate()) > monthOf(date)) calendar.command(CalendarDlg::PreviousMonth);
+    while (monthOf(calendar.selectedDate()) < monthOf(date)) calendar.command(CalendarDlg::NextMonth);
+    const auto& dates = calendar.month().dates;
+    const auto cell = std::find(dates.begin(), dates.end(), date) - dates.begin();
+    calendar.command(CalendarDlg::FirstDayCell + int(cell));
 }
 
 } // namespace goalvane::test

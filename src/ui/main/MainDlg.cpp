@@ -14,6 +14,7 @@
 #include "ui/define/DefinitionCommands.h"
 #include "ui/define/FileDlg.h"
 #include "ui/exchange/ClipDlg.h"
+#include "ui/fixtures/FixtureDlg.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CalendarDlg.h"
 #include "ui/main/DivisionTableList.h"
@@ -634,8 +635,12 @@ void MainDlg::command(int id) {
             db_.getTableConfig(config_);
             break;
         }
+        case FixturesButton: {
+            FixtureDlg fixtures(db_, settings_, this);
+            if (fixtures.run() == 1) recalculateAll();
+            break;
+        }
         // Opened from here by the dialogs of their own, as those are built.
-        case FixturesButton:
         case ScheduleButton:
         case PredictButton:
             break;

@@ -228,7 +228,7 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     std::vector<std::uint32_t> homeFields;
     TeamRecord team;
     for (bool more = db_.getFirstTeam(team); more; more = db_.getNextTeam(team))
-        if (team.homeField != 0) homeFields.push_back(team.homeField);
+        if (team.homeField != 0) homeFields.push_back(std::uint32_t(team.homeField));
     for (std::uint32_t id : homeFields) {
         FieldRecord field;
         if (db_.findField(id, &field) < 0) continue;
@@ -428,7 +428,9 @@ std::uint32_t DivisionDlg::selectedEntry(const QListWidget* list) const {
 template <class Kind> void DivisionDlg::storeFromDialog(typename Kind::Record& record, QListWidget* list) {
     typename Kind::Dialog dialog(record, this);
     if (dialog.run() != 1) return;
-    setText(record.name, withoutTrailingBlanks(textOf(record.name)));
+    // A copy first: the trimmed text lies inside the field it goes back into.
+    const std::string name(withoutTrailingBlanks(textOf(record.name)));
+    setText(record.name, name);
     if (textOf(record.name).empty()) {
         messageBox(this, 3016, StyleStopOk);
         return;

@@ -3,6 +3,7 @@
 
 #include "MainDlgFixture.h"
 
+#include "ui/fixtures/TeamRvwDlg.h"
 #include "ui/main/DivisionTableList.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
@@ -318,6 +319,7 @@ TEST_F(MainDlgTest, TheHighlightToggleHidesAndShowsTheSelectedRow) {
     clickRow(window, 2);
     clickRow(window, 1);
     EXPECT_TRUE(window.highlightVisible());
+    onNextModal<TeamRvwDlg>([](TeamRvwDlg* review) { review->command(TeamRvwDlg::ReturnButton); });
     QTest::mouseDClick(window.teamList()->viewport(), Qt::LeftButton, {}, rowRect(window, 1).center());
     EXPECT_TRUE(window.highlightVisible());
     EXPECT_EQ(window.lastClickedRow(), MainDlg::kNoRow);

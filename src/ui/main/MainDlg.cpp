@@ -15,6 +15,7 @@
 #include "ui/define/FileDlg.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/fixtures/FixtureDlg.h"
+#include "ui/fixtures/TeamRvwDlg.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CalendarDlg.h"
 #include "ui/main/DivisionTableList.h"
@@ -806,11 +807,19 @@ void MainDlg::rowPicked(int row) {
     if (db_.hasOption(AutoScrollLists)) autoScrollList(*list_, db_.hasOption(AutoMoveCursor));
 }
 
-// The team review opens here for the team of the selected row once it is built.
+// The team review of the selected row's team.
 void MainDlg::rowDoubleClicked() {
     highlightVisible_ = true;
     lastClickedRow_ = kNoRow;
-    if (list_->currentRow() >= 0) invalidateListRow(*list_, list_->currentRow());
+    const int row = list_->currentRow();
+    if (row < 0) return;
+    invalidateListRow(*list_, row);
+    {
+        BusyState busy(this);
+        TeamRvwDlg review(db_, static_cast<std::uint32_t>(list_->rowData(row)), this);
+        review.run();
+    }
+    refresh();
 }
 
 // --- The window's surface ----------------------------------------------------------------------

@@ -11,9 +11,10 @@ namespace goalvane {
 // Fixed-size NUL-terminated text fields of the records (cp1252 bytes). A field of N bytes holds
 // at most N - 1 characters; the bytes after the text are zero so equal texts give equal records.
 
+// The text may be a view of the field itself (trimming a name in place).
 template <std::size_t N> void setText(char (&field)[N], std::string_view text) {
     const std::size_t n = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), n);
+    if (n > 0) std::memmove(field, text.data(), n);
     std::memset(field + n, 0, N - n);
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/CopyReport.h"
 
 #include "app/AtomicFile.h"
+#include "app/Cp1252.h"
 #include "exchange/Clipboard.h"
 #include "exchange/CopyChoice.h"
 #include "exchange/LineEnds.h"
@@ -33,8 +34,9 @@ CopyOutcome copyReport(DataOps& data, CopyChoice& choice, Clipboard& clipboard, 
     const std::string text = withLineEnds(report(settings), unixMode);
     bool ok = true;
     if (settings.flags & CopyToClipboard) ok = clipboard.setText(text);
+    // The record keeps the name as cp1252 text, as the data file does every text.
     if (settings.flags & CopyToFile)
-        ok = replaceFileContent(std::string(textOf(settings.fileName)), text) && ok;
+        ok = replaceFileContent(cp1252ToUtf8(textOf(settings.fileName)), text) && ok;
     return ok ? CopyOutcome::Copied : CopyOutcome::Failed;
 }
 

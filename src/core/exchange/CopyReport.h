@@ -32,7 +32,8 @@ enum class CopyOutcome { Cancelled, Copied, Failed };
 
 // Runs the copy dialog; on Continue stores the settings, asks report for the text (with "\n" line
 // ends, given the settings for their page range) and delivers it in the database's text mode:
-// onto the clipboard, and into the chosen file, which is replaced atomically. Failed when a chosen
+// onto the clipboard, and into the chosen file (the record's cp1252 name), which is replaced
+// atomically. Failed when a chosen
 // destination could not be written (nothing is shown, as for the program's other reports).
 CopyOutcome copyReport(DataOps& data, CopyChoice& choice, Clipboard& clipboard, std::uint16_t reportId,
                        const std::function<std::string(const CopySettingsRecord&)>& report,

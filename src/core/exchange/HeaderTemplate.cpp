@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Cp1252.h"
 #include "app/PathPieces.h"
 #include "app/TextUtils.h"
 #include "exchange/TextLineReader.h"
@@ -19,7 +20,8 @@ std::string_view programVersionText() {
 }
 
 std::string expandHeaderLine(std::string_view line, const HeaderValues& values) {
-    const std::string fileName = baseNameOf(values.dataFile) + extensionOf(values.dataFile);
+    // The exchange file is cp1252 text; the data file's name is a path.
+    const std::string fileName = utf8ToCp1252(baseNameOf(values.dataFile) + extensionOf(values.dataFile));
     std::string out = replaceAll(line, "%FileName%", fileName);
     out = replaceAll(out, "%Separator%", std::to_string(static_cast<unsigned char>(values.separator)));
     out = replaceAll(out, "%Version%", values.version);

@@ -12,7 +12,7 @@ namespace goalvane {
 
 // What the placeholders stand for.
 struct HeaderValues {
-    std::string dataFile; // "%FileName%": the data file; only its name and extension are used
+    std::string dataFile; // "%FileName%": the data file's path; only its name and extension are used
     char separator = ':'; // "%Separator%": its code in decimal
     std::string version;  // "%Version%"
     PackedDate today = 0; // "%Date%" (0 = today)

@@ -78,6 +78,15 @@ TEST_F(CopyReportTest, AChosenFileIsReplacedInTheTextMode) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+TEST_F(CopyReportTest, TheRecordsCp1252FileNameIsOpenedAsTheSameNameInUtf8) {
+    league.setOption(UnixMode, true);
+    choice.flags = CopyToFile;
+    choice.fileName = dir.file("R\xE9sultats.txt"); // as the record keeps it
+    EXPECT_EQ(copy(), CopyOutcome::Copied);
+    EXPECT_EQ(test::readFile(dir.file("R\xC3\xA9sultats.txt")), "line one\nline two\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
 TEST_F(CopyReportTest, AFileThatCannotBeWrittenFailsWithoutTouchingTheClipboardsCopy) {
     choice.flags = CopyToClipboard | CopyToFile;
     choice.fileName = dir.file("no/such/dir/report.txt");

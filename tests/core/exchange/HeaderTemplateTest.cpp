@@ -28,6 +28,12 @@ TEST(HeaderTemplate, ReplacesEveryPlaceholderEverywhere) {
         "%Unknown%\n");
 }
 
+TEST(HeaderTemplate, TheDataFilesPathBecomesCp1252TextLikeTheRestOfTheExchangeFile) {
+    HeaderValues values = sampleValues();
+    values.dataFile = "/home/me/R\xC3\xA9sultats.stk";
+    EXPECT_EQ(expandHeaderLine("FILE(%FileName%)", values), "FILE(R\xE9sultats.stk)");
+}
+
 TEST(HeaderTemplate, ReadsTheTemplateWithLineFeedsInPiecesOf119Characters) {
     test::TempDir dir;
     const std::string placeholderAcrossPieces = std::string(115, 'x') + "%UserName%";

@@ -406,6 +406,24 @@ TEST_F(FixtureDlgTest, AClickOnTheSurfaceCopiesTheFixtureListText) {
     EXPECT_TRUE(text.contains(QStringLiteral("Ashford Town  2-1  Bramley Athletic"))) << text.toStdString();
 }
 
+TEST_F(FixtureDlgTest, APressAControlPassesOnIsNoSurfaceClick) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 1, 2, 1, true);
+    open();
+    // Buttons and check boxes leave a right click alone; it reaches the dialog, but not from its
+    // surface.
+    for (const int id : {int(FixtureDlg::ReturnButton), int(FixtureDlg::PickerModeButton),
+                         int(FixtureDlg::FirstDetailBox)}) {
+        ASSERT_TRUE(controlOf(*dlg, id)->isVisible()) << id;
+        EXPECT_FALSE(opensModalDialog([&] { QTest::mouseClick(controlOf(*dlg, id), Qt::RightButton); }))
+            << id;
+    }
+    // The column captions over the list are drawn on the surface.
+    const QRect list = dlg->fixtureList()->geometry();
+    EXPECT_TRUE(opensModalDialog([&] {
+        QTest::mouseClick(dlg.get(), Qt::RightButton, {}, QPoint(list.center().x(), list.top() - 4));
+    }));
+}
+
 TEST_F(FixtureDlgTest, RunOpensTheCalendarAtOnceAndShowsTheDayPicked) {
     addFixture(db, kMatchDay, league.teams[0], league.teams[1]);
     dlg = std::make_unique<FixtureDlg>(db, settings, nullptr);

@@ -380,6 +380,18 @@ TEST_F(MainDlgTest, AClickOnTheSurfaceCopiesTheDivisionTables) {
     EXPECT_TRUE(copied.contains(QStringLiteral("Ashford Town")));
 }
 
+TEST_F(MainDlgTest, APressAControlPassesOnIsNoSurfaceClick) {
+    writeDataFile(buildDemoLeague);
+    open();
+    // Buttons leave a right click alone; the window gets it, but not from its surface.
+    for (const int id : {int(MainDlg::FixturesButton), int(MainDlg::PreviousPage), int(MainDlg::Logo)}) {
+        ASSERT_TRUE(control(id)->isVisible()) << id;
+        EXPECT_FALSE(opensModalDialog([&] { QTest::mouseClick(control(id), Qt::RightButton); })) << id;
+    }
+    // Static text lets a click through to the surface.
+    EXPECT_TRUE(opensModalDialog([&] { QTest::mouseClick(control(MainDlg::VersionText), Qt::RightButton); }));
+}
+
 TEST_F(MainDlgTest, FileLoadOfADamagedFileKeepsTheDatabaseAndTheFile) {
     writeDataFile(buildDemoLeague);
     const std::string damaged = path("damaged.stk");

@@ -138,16 +138,8 @@ TEST_F(TeamRvwDlgTest, AClickOnTheSurfaceCopiesTheFixtureReviewText) {
     TeamRvwDlg dialog(review.db(), review.id("Town A"));
     open(dialog);
     // A right click on a button is the button's, not the surface's.
-    bool copyAsked = false;
-    QTimer::singleShot(0, [&copyAsked] {
-        if (auto* copy = qobject_cast<ClipDlg*>(QApplication::activeModalWidget())) {
-            copyAsked = true;
-            copy->command(ClipDlg::CancelButton);
-        }
-    });
-    QTest::mouseClick(reviewControl(dialog, TeamRvwDlg::ReturnButton), Qt::RightButton);
-    QTest::qWait(20);
-    EXPECT_FALSE(copyAsked);
+    EXPECT_FALSE(opensModalDialog(
+        [&] { QTest::mouseClick(reviewControl(dialog, TeamRvwDlg::ReturnButton), Qt::RightButton); }));
 
     EXPECT_EQ(copiedText(dialog),
               QString::fromStdString("Fixture Review For Town A\r\n\r\n"

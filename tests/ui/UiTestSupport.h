@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,6 +37,20 @@ template <class T> void onNextModal(std::function<void(T*)> action) {
         }
     });
     timer->start(10);
+}
+
+// Whether action opens a modal dialog; one that opens is cancelled at once.
+inline bool opensModalDialog(const std::function<void()>& action) {
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    action();
+    QTest::qWait(20);
+    return opened;
 }
 
 // An image a drawing function under test paints into, filled with a colour none of them uses.

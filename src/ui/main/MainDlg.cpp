@@ -29,6 +29,7 @@
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
+#include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/PixelDrawing.h"
@@ -825,8 +826,7 @@ void MainDlg::rowDoubleClicked() {
 // --- The window's surface ----------------------------------------------------------------------
 
 void MainDlg::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
-        surfaceClick(event->position().toPoint());
+    if (isSurfacePress(*this, *event)) surfaceClick(event->position().toPoint());
     QDialog::mousePressEvent(event);
 }
 

@@ -1,10 +1,10 @@
 #include "ui/main/ConfigDlg.h"
 
+#include "app/AtomicFile.h"
 #include "app/PathPieces.h"
 #include "app/Prompter.h"
 #include "app/SettingsFile.h"
 #include "app/StringTable.h"
-#include "exchange/OutputFile.h"
 #include "league/FixedText.h"
 #include "ui/define/FileDlg.h"
 #include "ui/help/HelpWindow.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/exchange/TestLeague.h"
+#include "exchange/ExchangeReader.h"
 #include "exchange/ImportFlow.h"
 #include "store/DateClass.h"
 
@@ -162,6 +163,29 @@ TEST_F(ExportFlowTest, AFixtureWhoseTeamIsGoneIsWrittenWithQuestionMarksAndNotRe
     const ImportSummary summary = importExchange(league.data, {0, 0, ImportAllDates, dir.file("out.lgx")},
                                                  importOptions, progress, prompter, nullptr);
     EXPECT_EQ(summary.rejected, 1);
+}
+
+TEST_F(ExportFlowTest, TheRecordLimitCountsSkippedFixturesAndEndsWithMessage516) {
+    // After the two fixtures of the set-up, fixtures that no pools-only export writes, enough to
+    // use up the limit with the two, and then a pools match that the limit keeps out.
+    FixtureRecord skipped{};
+    skipped.sequence = kSequenceLast;
+    PackedDate date = kSun;
+    for (int n = 0; n < kExchangeRecordLimit - 2; ++n) {
+        if (n % 100 == 0) date = DateClass::addDays(date, 1);
+        ASSERT_TRUE(league.add(date, skipped));
+    }
+    FixtureRecord late = league.fixture("Town A", "City C");
+    late.flags = FixtureOnCoupon;
+    late.couponNumber = 1;
+    const PackedDate lateDate = DateClass::addDays(date, 1);
+    league.add(lateDate, late);
+
+    options.unixMode = true;
+    const ExportResult result = run(ExportPoolsOnly, kSat, lateDate);
+    EXPECT_TRUE(result.limitReached);
+    EXPECT_EQ(prompter.asked, std::vector<int>{516});
+    EXPECT_EQ(output(), "1997.08.16.00:Town A:2:1:Town B:1:Field 1::::3\n");
 }
 
 // A season written by one database and read by another with the same teams, fields and officials.

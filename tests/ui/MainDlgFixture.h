@@ -12,11 +12,11 @@
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 #include "league/Statistics.h"
+#include "league/TableConfigFile.h"
 #include "store/DateClass.h"
 #include "store/PackedDate.h"
 #include "ui/app/Edition.h"
 #include "ui/main/MainDlg.h"
-#include "ui/main/TableConfigFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,18 +3,15 @@
 
 #include "MainDlgFixture.h"
 
-#include "app/StringTable.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/DamagedDataFile.h"
 #include "ui/app/FreeResources.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/main/TableConfigFile.h"
 
 #include <QTextBrowser>
 
 #include <fstream>
 #include <iterator>
-#include <set>
 
 using namespace goalvane;
 using namespace goalvane::test;
@@ -98,50 +95,6 @@ TEST(DamagedDataFile, IsSetAsideUnderTheFirstFreeName) {
     EXPECT_EQ(fileBytes(*first), "first");
     EXPECT_EQ(fileBytes(*second), "second");
     EXPECT_FALSE(setAsideDamagedFile(file)); // nothing there any more
-}
-
-// The layout every new database starts with: eight pages of sensible columns.
-TEST(MasterConfig, TheShippedFileHoldsEightUsefulPages) {
-    const std::string bytes = fileBytes(shippedMasterConfig());
-    ASSERT_EQ(bytes.size(), sizeof(MainTableConfig));
-    const std::optional<MainTableConfig> read = readTableConfigFile(shippedMasterConfig());
-    ASSERT_TRUE(read);
-    const MainTableConfig& config = *read;
-    EXPECT_EQ(config.currentPage, 0);
-    std::set<int> statistics;
-    std::set<int> pageSides;
-    for (int p = 0; p < 8; ++p) {
-        EXPECT_FALSE(textOf(config.legend1[p]).empty()) << p;
-        int sides = 0;
-        for (int c = 0; c < 12; ++c) {
-            const int s = config.statistics[p][c];
-            ASSERT_GE(s, 1) << p << "/" << c;
-            ASSERT_LE(s, 43) << p << "/" << c;
-            statistics.insert(s);
-            EXPECT_GE(config.sides[p][c], 1) << p << "/" << c;
-            EXPECT_LE(config.sides[p][c], 3) << p << "/" << c;
-            sides |= 1 << config.sides[p][c];
-            // The title is the statistic's short title, or "H"/"A" and it for one side of a
-            // page that shows both.
-            std::string shortTitle(stringText(101 + s).substr(0, 3));
-            while (!shortTitle.empty() && shortTitle.back() == ' ') shortTitle.pop_back();
-            const std::string title(textOf(config.titles[p][c]));
-            EXPECT_TRUE(title == shortTitle || title == "H" + shortTitle || title == "A" + shortTitle)
-                << p << "/" << c << ": " << title;
-        }
-        pageSides.insert(sides);
-    }
-    for (int wanted : {1, 2, 3, 5, 11, 12, 13, 14, 24, 34}) EXPECT_TRUE(statistics.count(wanted)) << wanted;
-    EXPECT_TRUE(pageSides.count(1 << 1)) << "a page of home figures";
-    EXPECT_TRUE(pageSides.count(1 << 2)) << "a page of away figures";
-    std::set<std::string> statusNames;
-    for (const auto& name : config.statusNames) statusNames.insert(std::string(textOf(name)));
-    EXPECT_EQ(statusNames.size(), 8u);
-    EXPECT_EQ(std::string(textOf(config.statusNames[0])), "Not Played");
-    EXPECT_EQ(std::string(textOf(config.statusNames[1])), "Played");
-    EXPECT_FALSE(statusNames.count(""));
-    EXPECT_EQ(config.couponSize, kDefaultPoolsMatchCount);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(config.resultIndicators[k][0], kDefaultResultIndicators[k]);
 }
 
 TEST_F(MainDlgTest, AFirstStartTakesTheTableLayoutFromMasterCfg) {

@@ -3,13 +3,12 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "league/DataOps.h"
+#include "league/TableConfigFile.h"
 #include "predict/PredictionState.h"
 #include "schedule/DemoDatabase.h"
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 
 namespace goalvane::cli {
 namespace {
@@ -30,14 +29,6 @@ constexpr PackedDate kSeasonStart = packDate(2024, 8, 10);
 constexpr std::uint32_t kSeed = 1997;
 constexpr const char* kConfigFileName = "MASTER.CFG";
 
-// A configuration file's table layout; nothing when it cannot be read or is too short.
-std::optional<MainTableConfig> readConfigFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    MainTableConfig config;
-    if (!file || std::fread(&config, sizeof config, 1, file.get()) != 1) return std::nullopt;
-    return config;
-}
-
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
     std::error_code error;
@@ -50,8 +41,8 @@ int run(const Arguments& arguments) {
                     ": it is missing or is not a 37800-byte pattern file");
 
     DataOps data;
-    const auto couponDates = buildDemoDatabase(data, *pattern, readConfigFile(besideProgram(kConfigFileName)),
-                                               kSeasonStart, kSeed);
+    const auto couponDates = buildDemoDatabase(
+        data, *pattern, readTableConfigFile(besideProgram(kConfigFileName)), kSeasonStart, kSeed);
     if (!couponDates) return fail("the demo database could not be built");
 
     LeagueRecord league{};

@@ -1,14 +1,13 @@
 #include "ui/main/ConfigDlg.h"
 
-#include "app/AtomicFile.h"
 #include "app/PathPieces.h"
 #include "app/Prompter.h"
 #include "app/SettingsFile.h"
 #include "app/StringTable.h"
 #include "league/FixedText.h"
+#include "league/TableConfigFile.h"
 #include "ui/define/FileDlg.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/main/TableConfigFile.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
@@ -296,8 +295,7 @@ void ConfigDlg::fileCommand() {
             }
         }
     } else if (!askConfirmation_ || messageBox(this, 1002, StyleQuestionYesNo, shown) == ResultYes) {
-        const std::string_view bytes(reinterpret_cast<const char*>(&config_), sizeof config_);
-        if (!replaceFileContent(name, bytes))
+        if (!writeTableConfigFile(name, config_))
             QMessageBox::warning(this, windowTitle(),
                                  QStringLiteral("The configuration could not be saved to %1.")
                                      .arg(QFile::decodeName(QByteArray::fromStdString(name))));

@@ -1,7 +1,10 @@
-#include "ui/main/TableConfigFile.h"
+#include "league/TableConfigFile.h"
+
+#include "app/AtomicFile.h"
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace goalvane {
 
@@ -11,6 +14,10 @@ std::optional<MainTableConfig> readTableConfigFile(const std::string& path) {
     MainTableConfig config;
     if (std::fread(&config, sizeof config, 1, file.get()) != 1) return std::nullopt;
     return config;
+}
+
+bool writeTableConfigFile(const std::string& path, const MainTableConfig& config) {
+    return replaceFileContent(path, std::string_view(reinterpret_cast<const char*>(&config), sizeof config));
 }
 
 } // namespace goalvane

@@ -193,3 +193,25 @@ TEST_F(SysOptDlgTest, AnAcceptedConfigurationIsStoredWithItsCouponSize) {
     EXPECT_EQ(db.poolsMatchCount(), 44);
     EXPECT_EQ(edit(SysOptDlg::PoolsEdit)->text(), QStringLiteral("44"));
 }
+
+// The options dialog is not the main window's size here: centring it over the main window as it
+// opens must not shift the main window (only the user's moves take it along).
+TEST_F(SysOptDlgTest, OpeningLeavesTheMainWindowWhereItIs) {
+    QWidget owner;
+    owner.setGeometry(300, 200, 500, 300);
+    owner.show();
+    QApplication::processEvents();
+    const QPoint before = owner.frameGeometry().topLeft();
+    SysOptDlg dialog(db, settings, &owner);
+    QPoint whileOpen;
+    QTimer::singleShot(0, &dialog, [&] {
+        QApplication::processEvents();
+        whileOpen = owner.frameGeometry().topLeft();
+        dialog.move(dialog.pos() + QPoint(40, 30)); // the user drags it
+        QApplication::processEvents();
+        EXPECT_EQ(owner.frameGeometry().topLeft(), dialog.frameGeometry().topLeft());
+        dialog.close();
+    });
+    dialog.run();
+    EXPECT_EQ(whileOpen, before);
+}

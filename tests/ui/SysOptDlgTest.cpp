@@ -194,24 +194,34 @@ TEST_F(SysOptDlgTest, AnAcceptedConfigurationIsStoredWithItsCouponSize) {
     EXPECT_EQ(edit(SysOptDlg::PoolsEdit)->text(), QStringLiteral("44"));
 }
 
-// The options dialog is not the main window's size here: centring it over the main window as it
-// opens must not shift the main window (only the user's moves take it along).
-TEST_F(SysOptDlgTest, OpeningLeavesTheMainWindowWhereItIs) {
+// Neither the options dialog nor its table configuration is the size of its owner: centring
+// each over its owner as it opens must not shift the owner; only a move on screen takes the
+// owners along.
+TEST_F(SysOptDlgTest, OpeningLeavesTheOwnersWhereTheyAreAndAMoveTakesThemAlong) {
     QWidget owner;
     owner.setGeometry(300, 200, 500, 300);
     owner.show();
     QApplication::processEvents();
-    const QPoint before = owner.frameGeometry().topLeft();
+    const QPoint ownerAt = owner.frameGeometry().topLeft();
     SysOptDlg dialog(db, settings, &owner);
-    QPoint whileOpen;
+    QPoint ownerWhileOpen, optionsBeforeConfig, optionsWhileConfig;
+    onNextModal<ConfigDlg>([&](ConfigDlg* config) {
+        QApplication::processEvents();
+        optionsWhileConfig = dialog.frameGeometry().topLeft();
+        config->move(config->pos() + QPoint(40, 30));
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.frameGeometry().topLeft(), config->frameGeometry().topLeft());
+        EXPECT_EQ(owner.frameGeometry().topLeft(), config->frameGeometry().topLeft());
+        config->command(ConfigDlg::CancelButton);
+    });
     QTimer::singleShot(0, &dialog, [&] {
         QApplication::processEvents();
-        whileOpen = owner.frameGeometry().topLeft();
-        dialog.move(dialog.pos() + QPoint(40, 30)); // the user drags it
-        QApplication::processEvents();
-        EXPECT_EQ(owner.frameGeometry().topLeft(), dialog.frameGeometry().topLeft());
+        ownerWhileOpen = owner.frameGeometry().topLeft();
+        optionsBeforeConfig = dialog.frameGeometry().topLeft();
+        dialog.command(SysOptDlg::ConfigButton);
         dialog.close();
     });
     dialog.run();
-    EXPECT_EQ(whileOpen, before);
+    EXPECT_EQ(ownerWhileOpen, ownerAt);
+    EXPECT_EQ(optionsWhileConfig, optionsBeforeConfig);
 }

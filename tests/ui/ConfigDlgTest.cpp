@@ -3,7 +3,7 @@
 
 #include "MainDlgFixture.h"
 
-#include "exchange/OutputFile.h"
+#include "app/AtomicFile.h"
 #include "ui/define/FileDlg.h"
 #include "ui/main/ConfigDlg.h"
 
@@ -167,6 +167,40 @@ TEST_F(ConfigDlgTest, AShortOrMissingFileLeavesTheWorkingCopy) {
     file(FileDlg::LoadButton, path("MISSING.CFG"));
     dialog.command(ConfigDlg::AcceptButton);
     EXPECT_EQ(std::string(bytesOf(dialog.config())), std::string(bytesOf(config)));
+}
+
+TEST_F(ConfigDlgTest, ANameBeyondAsciiIsSavedLoadedAndProposedAsItStands) {
+    // The message box shows cp1252 text, so it alone loses a character that cp1252 lacks.
+    const struct {
+        std::string base;
+        const char* shownBase;
+    } cases[] = {{"Résultats", "Résultats"}, {"Ωmega", "?mega"}};
+    for (const auto& c : cases) {
+        const std::string saved = path(c.base + ".CFG");
+        // No earlier name proposed: the file dialog would select it once it has listed its folder.
+        settings.writeString("Files", "LastConfigFile", "");
+        ConfigDlg& dialog = open(true);
+        QString shown;
+        answerNextMessage(QMessageBox::Yes, &shown);
+        file(FileDlg::SaveButton, path(c.base));
+        EXPECT_EQ(fileBytes(saved), std::string(bytesOf(config))) << c.base;
+        EXPECT_EQ(settings.readString("Files", "LastConfigFile", ""), saved);
+        EXPECT_EQ(shown, QStringLiteral("Confirm (#1002)|This will OVERWRITE existing file! Confirm save "
+                                        "configuration information to file %1?")
+                             .arg(QString::fromStdString(path(c.shownBase + std::string(".CFG")))));
+
+        edit(ConfigDlg::Legend1Edit)->setText(QStringLiteral("Typed"));
+        QString proposed;
+        onNextModal<FileDlg>([&](FileDlg* files) {
+            proposed = files->fileName();
+            answerNextMessage(QMessageBox::Yes);
+            onNextModal<QFileDialog>([&](QFileDialog* chooser) { chooseFile(chooser, proposed); });
+            files->command(FileDlg::LoadButton);
+        });
+        dialog.command(ConfigDlg::FileButton);
+        EXPECT_EQ(proposed, QString::fromStdString(saved));
+        EXPECT_EQ(edit(ConfigDlg::Legend1Edit)->text(), QStringLiteral("Page One")) << c.base;
+    }
 }
 
 TEST_F(ConfigDlgTest, WithConfirmationOnLoadAndSaveAskFirst) {

@@ -35,6 +35,7 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
     writeFile(folder + "cup.lgx", "FILE(CUP.STK) 19970816\r\nrest of the file\r\n");
     writeFile(folder + "sneaky.lgx", "FILE(..\\..\\secret\\LEAGUE.STK)\n");
     writeFile(folder + "plain.lgx", "no file named here\n");
+    writeFile(folder + "Échange.lgx", "FILE(R\xE9sultats.STK)\r\n"); // cp1252 inside
     const struct {
         std::string lastDataFile; // "" = none yet
         std::string argument;
@@ -47,6 +48,7 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
         {"C:\\DATA\\SOCCER.STK", folder + "cup.lgx", "C:\\DATA\\CUP.STK", folder + "cup.lgx"},
         {"/home/me/soccer.stk", folder + "sneaky.lgx", "/home/me/LEAGUE.STK", folder + "sneaky.lgx"},
         {"/home/me/soccer.stk", folder + "plain.lgx", "/home/me/soccer.stk", ""},
+        {"/home/me/soccer.stk", folder + "Échange.lgx", "/home/me/Résultats.STK", folder + "Échange.lgx"},
         {"/home/me/soccer.stk", folder + "missing.lgx", "/home/me/soccer.stk", ""},
         {"/home/me/soccer.stk", "", "/home/me/soccer.stk", ""},
     };

@@ -1,5 +1,6 @@
 #include "ui/app/CommandLine.h"
 
+#include "app/Cp1252.h"
 #include "app/PathPieces.h"
 #include "app/SettingsFile.h"
 #include "app/TextUtils.h"
@@ -28,7 +29,8 @@ void storeDataFile(SettingsFile& settings, const std::string& name) {
     settings.writeString("Files", "LastDataFile", path);
 }
 
-// The data file that the first line of an exchange file names, file name only; "" when none.
+// The data file that the first line of an exchange file names, file name only, as a path (the
+// exchange file holds it as cp1252 text); "" when none.
 std::string dataFileOfExchangeFile(const std::string& exchangeFile) {
     std::ifstream in(exchangeFile);
     std::string line;
@@ -43,7 +45,7 @@ std::string dataFileOfExchangeFile(const std::string& exchangeFile) {
     // Only the file name counts: an exchange file comes from elsewhere and must not point the
     // program at another directory.
     const std::string bare = baseNameOf(named) + extensionOf(named);
-    return bare == "." || bare == ".." ? std::string() : bare;
+    return bare == "." || bare == ".." ? std::string() : cp1252ToUtf8(bare);
 }
 
 } // namespace

@@ -176,6 +176,7 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
     resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    keepOwnerAlong(this);
     fill();
 }
 
@@ -270,11 +271,6 @@ void ConfigDlg::command(int id) {
 
 void ConfigDlg::reject() {
     command(CancelButton);
-}
-
-void ConfigDlg::moveEvent(QMoveEvent* event) {
-    QDialog::moveEvent(event);
-    if (isVisible()) followPosition(this);
 }
 
 // Loads the working copy from a configuration file, or saves it to one, under a name chosen in

@@ -63,7 +63,6 @@ public:
 protected:
     void reject() override;
     // A move of the dialog on screen takes its owner along; the centring as it opens does not.
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void fill();

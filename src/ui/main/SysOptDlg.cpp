@@ -217,6 +217,7 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     layout->addWidget(colourBox);
     layout->addLayout(buttons);
     resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    keepOwnerAlong(this);
 }
 
 int SysOptDlg::run() {
@@ -263,11 +264,6 @@ void SysOptDlg::command(int id) {
 
 void SysOptDlg::reject() {
     done(2);
-}
-
-void SysOptDlg::moveEvent(QMoveEvent* event) {
-    QDialog::moveEvent(event);
-    if (isVisible()) followPosition(this);
 }
 
 void SysOptDlg::pickColour(int buttonId) {

@@ -60,7 +60,6 @@ protected:
     void reject() override;
     // A move of the dialog on screen takes the main window along; the centring as it opens does
     // not (the two differ in size, so it would shift the main window).
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void pickColour(int buttonId);

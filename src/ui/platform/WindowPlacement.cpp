@@ -39,7 +39,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Move) followPosition(static_cast<QWidget*>(watched));
+        // Only moves on screen count: placing the dialog before it shows must not move its owner.
+        auto* dialog = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Move && dialog->isVisible()) followPosition(dialog);
         return false;
     }
 };

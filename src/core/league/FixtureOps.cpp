@@ -99,11 +99,14 @@ bool DataOps::saveFixture(PackedDate date, const FixtureRecord& fixture) {
                 continue;
             }
             // The same match: the new fixture brings its result and, over a match not yet
-            // played, its status; everything else stays as stored.
+            // played, its status; everything else stays as stored. Who won a shoot-out is part
+            // of the result: a drawn score merged without it would keep a stale winner.
             if (stored.homeTeam == fixture.homeTeam && stored.awayTeam == fixture.awayTeam) {
                 if (fixture.status != kStatusNotPlayed) {
+                    constexpr std::uint16_t shootOut = FixtureHomeWonShootOut | FixtureAwayWonShootOut;
                     stored.homeGoals = fixture.homeGoals;
                     stored.awayGoals = fixture.awayGoals;
+                    stored.flags = std::uint16_t((stored.flags & ~shootOut) | (fixture.flags & shootOut));
                 }
                 if (stored.status == kStatusNotPlayed) stored.status = fixture.status;
                 return putRecord(stack, i, stored, true);

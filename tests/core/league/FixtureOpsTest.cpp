@@ -101,6 +101,28 @@ TEST_F(Fixtures, AResultMergesIntoTheStoredMatch) {
     EXPECT_EQ(value(f.homeGoals), 0);
 }
 
+TEST_F(Fixtures, AMergedResultBringsItsShootOutWinner) {
+    FixtureRecord stored = match("A", "B");
+    stored.flags = FixtureOnCoupon | FixtureHomeWonShootOut;
+    ASSERT_TRUE(db.saveFixture(kDay, stored));
+
+    FixtureRecord result = match("A", "B");
+    result.status = kStatusPlayed;
+    result.homeGoals = result.awayGoals = 1;
+    result.flags = FixtureAwayWonShootOut;
+    ASSERT_TRUE(db.saveFixture(kDay, result));
+    FixtureRecord f;
+    ASSERT_TRUE(db.getFixture(kDay, 0, f));
+    EXPECT_EQ(value(f.flags), FixtureOnCoupon | FixtureAwayWonShootOut);
+
+    // A fixture not played brings no result, so no winner either.
+    result.status = kStatusNotPlayed;
+    result.flags = FixtureHomeWonShootOut;
+    ASSERT_TRUE(db.saveFixture(kDay, result));
+    ASSERT_TRUE(db.getFixture(kDay, 0, f));
+    EXPECT_EQ(value(f.flags), FixtureOnCoupon | FixtureAwayWonShootOut);
+}
+
 TEST_F(Fixtures, SequenceNumbersPlaceAndRenumber) {
     ASSERT_TRUE(db.saveFixture(kDay, match("A", "B")));
     ASSERT_TRUE(db.saveFixture(kDay, match("C", "D")));

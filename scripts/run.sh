@@ -10,10 +10,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j "$(nproc)"
 )
-if [ -x "$root/build/bin/gvane32" ]; then
-  exec "$root/build/bin/gvane32" "$@"
-elif [ -x "$root/build/bin/gvane-cli" ]; then
-  exec "$root/build/bin/gvane-cli" "$@"
-else
-  echo "Built:"; find "$root/build" -maxdepth 3 -type f -perm -u+x -name 'gvane*' -o -maxdepth 3 -name 'test_*' -type f -perm -u+x
-fi
+exec "$root/build/bin/gvane32" "$@"

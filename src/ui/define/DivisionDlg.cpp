@@ -13,6 +13,7 @@
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
@@ -36,10 +37,6 @@
 namespace goalvane {
 
 namespace {
-
-QString controlName(int id) {
-    return QStringLiteral("c%1").arg(id);
-}
 
 // What the field and the official commands differ in.
 struct FieldKind {
@@ -79,13 +76,6 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     : QDialog(owner), db_(db), division_(division) {
     setObjectName(QStringLiteral("DivisionDlg"));
     setWindowTitle(QStringLiteral("Division Definition"));
-    const auto button = [this](int id, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(controlName(id));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, id] { command(id); });
-        return b;
-    };
     const auto list = [this](int id, int doubleClickCommand) {
         auto* widget = new QListWidget(this);
         widget->setObjectName(controlName(id));
@@ -102,9 +92,7 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     disable_ = new ColourButton(QStringLiteral("Disable"), this);
     for (auto [colourButton, id] :
          {std::pair{normal_, int(NormalColour)}, std::pair{disable_, int(DisableColour)}}) {
-        colourButton->setObjectName(controlName(id));
-        const int controlId = id;
-        connect(colourButton, &QAbstractButton::clicked, this, [this, controlId] { command(controlId); });
+        sendsCommand(this, colourButton, id);
     }
     normal_->setColour(colourFromRef(division_.colourNormal));
     disable_->setColour(colourFromRef(division_.colourDisable));
@@ -157,7 +145,7 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
         layout->addWidget(members);
         auto* row = new QHBoxLayout;
         for (auto [id, text] : {std::pair{add, "Add"}, std::pair{edit, "Edit"}, std::pair{remove, "Del"}}) {
-            QPushButton* b = button(id, QString::fromLatin1(text));
+            QPushButton* b = commandButton(this, id, QString::fromLatin1(text));
             row->addWidget(b);
         }
         layout->addLayout(row);
@@ -177,11 +165,9 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     auto* sideRow = new QHBoxLayout;
     const char* const sideNames[3] = {"Home", "Away", "Total"};
     for (int s = 0; s < 3; ++s) {
-        sides_[std::size_t(s)] = new QRadioButton(QString::fromLatin1(sideNames[s]), criteria);
-        sides_[std::size_t(s)]->setObjectName(controlName(HomeRadio + s));
+        sides_[std::size_t(s)] =
+            sendsCommand(this, new QRadioButton(QString::fromLatin1(sideNames[s]), criteria), HomeRadio + s);
         sideGroup->addButton(sides_[std::size_t(s)]);
-        const int id = HomeRadio + s;
-        connect(sides_[std::size_t(s)], &QRadioButton::clicked, this, [this, id] { command(id); });
         sideRow->addWidget(sides_[std::size_t(s)]);
     }
     sideRow->addStretch();
@@ -190,7 +176,7 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     for (auto [id, text] : {std::pair{int(AddCriterion), "-->"}, std::pair{int(RemoveCriterion), "<--"}}) {
-        QPushButton* b = button(id, QString::fromLatin1(text));
+        QPushButton* b = commandButton(this, id, QString::fromLatin1(text));
         moves->addWidget(b);
     }
     moves->addStretch();
@@ -210,9 +196,9 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(button(ReturnButton, QStringLiteral("Return")));
-    buttons->addWidget(button(CancelButton, QStringLiteral("Cancel")));
-    buttons->addWidget(button(HelpButton, QStringLiteral("Help")));
+    buttons->addWidget(commandButton(this, ReturnButton, QStringLiteral("Return")));
+    buttons->addWidget(commandButton(this, CancelButton, QStringLiteral("Cancel")));
+    buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -1,6 +1,7 @@
 #include "ui/define/FileDlg.h"
 
 #include "ui/help/HelpWindow.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -24,14 +25,8 @@ FileDlg::FileDlg(QWidget* owner, const QString& fileName, const QString& filter)
                    {HelpButton, "Help", 1, 0},
                    {CancelButton, "Cancel", 1, 1}};
     auto* layout = new QGridLayout(this);
-    for (const auto& def : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
-        button->setObjectName(QStringLiteral("c%1").arg(def.id));
-        button->setAutoDefault(false);
-        const int id = def.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
-        layout->addWidget(button, def.row, def.column);
-    }
+    for (const auto& def : buttons)
+        layout->addWidget(commandButton(this, def.id, QString::fromLatin1(def.text)), def.row, def.column);
     setMinimumSize(dialogUnits(this, 146, 66));
 }
 

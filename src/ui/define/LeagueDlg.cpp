@@ -4,6 +4,7 @@
 #include "ui/define/EditNumbers.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace goalvane {
-
-namespace {
-
-QString controlName(int id) {
-    return QStringLiteral("c%1").arg(id);
-}
-
-} // namespace
 
 LeagueDlg::LeagueDlg(LeagueRecord& league, bool shootOut, QWidget* owner) : QDialog(owner), league_(league) {
     setObjectName(QStringLiteral("LeagueDlg"));
@@ -94,12 +87,9 @@ LeagueDlg::LeagueDlg(LeagueRecord& league, bool shootOut, QWidget* owner) : QDia
     buttons->addStretch();
     for (const auto& [id, text] : {std::pair{ReturnButton, "Return"}, std::pair{CancelButton, "Cancel"},
                                    std::pair{HelpButton, "Help"}}) {
-        auto* button = new QPushButton(QString::fromLatin1(text), this);
-        button->setObjectName(controlName(id));
+        QPushButton* button = commandButton(this, id, QString::fromLatin1(text));
         button->setAutoDefault(id == ReturnButton);
         button->setDefault(id == ReturnButton);
-        const int controlId = id;
-        connect(button, &QPushButton::clicked, this, [this, controlId] { command(controlId); });
         buttons->addWidget(button);
     }
 

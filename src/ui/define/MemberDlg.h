@@ -2,6 +2,7 @@
 
 #include "league/FixedText.h"
 #include "ui/platform/AnsiText.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -54,7 +55,7 @@ protected:
         : QDialog(owner), record_(record), boxes_(std::move(boxes)) {
         setWindowTitle(title);
         name_ = new QLineEdit(fromAnsi(textOf(record_.name)), this);
-        name_->setObjectName(QStringLiteral("c%1").arg(NameEdit));
+        name_->setObjectName(controlName(NameEdit));
         name_->setMaxLength(int(kNameSize) - 1);
         name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 28);
 
@@ -66,24 +67,18 @@ protected:
         nameRow->addWidget(name_, 1);
         layout->addLayout(nameRow);
         for (const Box& box : boxes_) {
-            auto* check = new QCheckBox(QString::fromLatin1(box.text), this);
-            check->setObjectName(QStringLiteral("c%1").arg(box.id));
+            auto* check = sendsCommand(this, new QCheckBox(QString::fromLatin1(box.text), this), box.id);
             const std::uint16_t flags = record_.flags;
             check->setChecked((flags & box.flag) != 0);
-            const int id = box.id;
-            connect(check, &QCheckBox::clicked, this, [this, id] { command(id); });
             layout->addWidget(check);
         }
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         for (const auto& [id, text] :
              {std::pair{AcceptButton, "Accept"}, std::pair{CancelButton, "Cancel"}}) {
-            auto* button = new QPushButton(QString::fromLatin1(text), this);
-            button->setObjectName(QStringLiteral("c%1").arg(id));
+            QPushButton* button = commandButton(this, id, QString::fromLatin1(text));
             button->setAutoDefault(id == AcceptButton);
             button->setDefault(id == AcceptButton);
-            const int controlId = id;
-            connect(button, &QPushButton::clicked, this, [this, controlId] { command(controlId); });
             buttons->addWidget(button);
         }
         layout->addLayout(buttons);

@@ -7,6 +7,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/ColourButton.h"
@@ -26,10 +27,6 @@
 namespace goalvane {
 
 namespace {
-
-QString controlName(int id) {
-    return QStringLiteral("c%1").arg(id);
-}
 
 // The statistic of an item, as the edits show it: whole numbers, team points in whole points,
 // pools points in tenths with one decimal.
@@ -99,11 +96,9 @@ TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("TeamDlg"));
     setWindowTitle(QStringLiteral("Team Definition"));
     const auto button = [this](int id, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(controlName(id));
+        QPushButton* b = commandButton(this, id, text);
         b->setAutoDefault(id == ReturnButton);
         b->setDefault(id == ReturnButton);
-        connect(b, &QPushButton::clicked, this, [this, id] { command(id); });
         return b;
     };
 
@@ -116,9 +111,7 @@ TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner)
     disable_ = new ColourButton(QStringLiteral("Disable"), this);
     for (auto [colourButton, id] :
          {std::pair{normal_, int(NormalColour)}, std::pair{disable_, int(DisableColour)}}) {
-        colourButton->setObjectName(controlName(id));
-        const int controlId = id;
-        connect(colourButton, &QAbstractButton::clicked, this, [this, controlId] { command(controlId); });
+        sendsCommand(this, colourButton, id);
     }
     normal_->setColour(colourFromRef(team_.colourNormal));
     disable_->setColour(colourFromRef(team_.colourDisable));
@@ -152,11 +145,9 @@ TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner)
     const char* const pageNames[2] = {"Statistics At End Of Last Season",
                                       "Offsets To Be Applied To This Season"};
     for (int p = 0; p < 2; ++p) {
-        auto* radio = new QRadioButton(QString::fromLatin1(pageNames[p]), statistics);
-        const int id = LastSeasonRadio + p;
-        radio->setObjectName(controlName(id));
+        auto* radio = sendsCommand(this, new QRadioButton(QString::fromLatin1(pageNames[p]), statistics),
+                                   LastSeasonRadio + p);
         pageGroup->addButton(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, id] { command(id); });
         grid->addWidget(radio, p, 0, 1, 6);
         pages_[std::size_t(p)] = radio;
     }

@@ -3,8 +3,10 @@
 #include "app/PathPieces.h"
 #include "app/Prompter.h"
 #include "league/FixedText.h"
+#include "ui/exchange/ModeLabel.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -27,7 +29,7 @@ namespace {
 
 QLineEdit* pageEdit(int id, std::uint16_t page, QWidget* parent) {
     auto* edit = new QLineEdit(QString::number(page), parent);
-    edit->setObjectName(QStringLiteral("c%1").arg(id));
+    edit->setObjectName(controlName(id));
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     edit->setMaxLength(5);
     return edit;
@@ -54,19 +56,16 @@ ClipDlg::ClipDlg(QWidget* owner, const CopySettingsRecord& settings, bool unixMo
 
     auto* copyTo = new QGroupBox(QStringLiteral("Copy To"), this);
     clipboard_ = new QCheckBox(QStringLiteral("Clipboard"), copyTo);
-    clipboard_->setObjectName(QStringLiteral("c401"));
+    clipboard_->setObjectName(controlName(ClipboardBox));
     clipboard_->setChecked(settings_.flags & CopyToClipboard);
     file_ = new QCheckBox(QStringLiteral("File"), copyTo);
-    file_->setObjectName(QStringLiteral("c402"));
+    file_->setObjectName(controlName(FileBox));
     file_->setChecked(settings_.flags & CopyToFile);
     auto* copyLayout = new QVBoxLayout(copyTo);
     copyLayout->addWidget(clipboard_);
     copyLayout->addWidget(file_);
 
-    auto* mode =
-        new QLabel(unixMode ? QStringLiteral("Unix® mode is ON!") : QStringLiteral("DOS mode is ON!"), this);
-    mode->setObjectName(QStringLiteral("c407"));
-    mode->setAlignment(Qt::AlignCenter);
+    QLabel* mode = modeLabel(unixMode, ModeText, this);
 
     auto* buttons = new QHBoxLayout;
     const struct {
@@ -74,11 +73,9 @@ ClipDlg::ClipDlg(QWidget* owner, const CopySettingsRecord& settings, bool unixMo
         const char* text;
     } buttonDefs[] = {{ContinueButton, "Continue"}, {CancelButton, "Cancel"}, {HelpButton, "Help"}};
     for (const auto& def : buttonDefs) {
-        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
-        button->setObjectName(QStringLiteral("c%1").arg(def.id));
+        // Auto-default, as Qt makes a dialog's buttons: the focused one takes Enter.
+        auto* button = sendsCommand(this, new QPushButton(QString::fromLatin1(def.text), this), def.id);
         button->setDefault(def.id == ContinueButton);
-        const int id = def.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
         buttons->addWidget(button);
     }
 

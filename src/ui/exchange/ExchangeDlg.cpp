@@ -6,6 +6,7 @@
 #include "league/FixedText.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -51,10 +52,10 @@ ExchangeDlg::ExchangeDlg(DataOps& db, const TeamAliasRecord& alias, QWidget* own
     setWindowTitle(QStringLiteral("Team Name Replacement"));
 
     replace_ = new QLineEdit(fromAnsi(textOf(alias_.replaceName)), this);
-    replace_->setObjectName(QStringLiteral("c%1").arg(ReplaceEdit));
+    replace_->setObjectName(controlName(ReplaceEdit));
     replace_->setMaxLength(kNameSize - 1);
     with_ = new QComboBox(this);
-    with_->setObjectName(QStringLiteral("c%1").arg(WithCombo));
+    with_->setObjectName(controlName(WithCombo));
     for (const TeamName& team : leagueTeams(db)) with_->addItem(fromAnsi(team.name), team.id);
     // The first team whose name starts with the replacement's.
     const QString current = fromAnsi(withoutTrailingBlanks(textOf(alias_.withName)));
@@ -75,11 +76,9 @@ ExchangeDlg::ExchangeDlg(DataOps& db, const TeamAliasRecord& alias, QWidget* own
         const char* text;
     } buttonDefs[] = {{AcceptButton, "Accept"}, {CancelButton, "Cancel"}, {HelpButton, "Help"}};
     for (const auto& def : buttonDefs) {
-        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
-        button->setObjectName(QStringLiteral("c%1").arg(def.id));
+        // Auto-default, as Qt makes a dialog's buttons: the focused one takes Enter.
+        auto* button = sendsCommand(this, new QPushButton(QString::fromLatin1(def.text), this), def.id);
         button->setDefault(def.id == AcceptButton);
-        const int id = def.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
         buttons->addWidget(button);
     }
 

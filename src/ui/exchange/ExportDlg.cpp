@@ -5,16 +5,18 @@
 #include "league/DataOps.h"
 #include "store/DateClass.h"
 #include "ui/exchange/ExchangeChoosers.h"
+#include "ui/exchange/ModeLabel.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/widgets/Framed.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,33 +24,15 @@
 
 namespace goalvane {
 
-namespace {
-
-QGroupBox* framed(const QString& caption, QWidget* content, QWidget* parent) {
-    auto* group = new QGroupBox(caption, parent);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(content);
-    return group;
-}
-
-} // namespace
-
 ExportDlg::ExportDlg(DataOps& db, const ExportParameters& parameters, QWidget* owner)
     : QDialog(owner), db_(db), parameters_(parameters) {
     setObjectName(QStringLiteral("ExportDlg"));
     setWindowTitle(QStringLiteral("Export"));
 
-    const auto button = [this](int id, const QString& text) {
-        auto* widget = new QPushButton(text, this);
-        widget->setObjectName(QStringLiteral("c%1").arg(id));
-        widget->setAutoDefault(false);
-        connect(widget, &QPushButton::clicked, this, [this, id] { command(id); });
-        return widget;
-    };
-    startDate_ = button(StartDate, QString());
-    endDate_ = button(EndDate, QString());
-    file_ = button(FileButton, QString());
-    header_ = button(HeaderButton, QString());
+    startDate_ = commandButton(this, StartDate, QString());
+    endDate_ = commandButton(this, EndDate, QString());
+    file_ = commandButton(this, FileButton, QString());
+    header_ = commandButton(this, HeaderButton, QString());
     auto* dates = new QHBoxLayout;
     dates->addWidget(framed(QStringLiteral("FROM Date"), startDate_, this));
     dates->addWidget(framed(QStringLiteral("TO Date"), endDate_, this));
@@ -58,25 +42,19 @@ ExportDlg::ExportDlg(DataOps& db, const ExportParameters& parameters, QWidget* o
         "Export to Clipboard Instead of File?", "Make Use Of Changed Flag?",   "Use Header File?"};
     auto* flagsLayout = new QVBoxLayout;
     for (int bit = 0; bit < kFlagBoxes; ++bit) {
-        flags_[bit] = new QCheckBox(QString::fromLatin1(flagTexts[bit]), this);
-        flags_[bit]->setObjectName(QStringLiteral("c%1").arg(FirstFlagBox + bit));
-        const int id = FirstFlagBox + bit;
-        connect(flags_[bit], &QCheckBox::clicked, this, [this, id] { command(id); });
+        flags_[bit] =
+            sendsCommand(this, new QCheckBox(QString::fromLatin1(flagTexts[bit]), this), FirstFlagBox + bit);
         flagsLayout->addWidget(flags_[bit]);
     }
 
-    auto* mode = new QLabel(db_.hasOption(UnixMode) ? QStringLiteral("Unix® mode is ON!")
-                                                    : QStringLiteral("DOS mode is ON!"),
-                            this);
-    mode->setObjectName(QStringLiteral("c%1").arg(ModeText));
-    mode->setAlignment(Qt::AlignCenter);
+    QLabel* mode = modeLabel(db_.hasOption(UnixMode), ModeText, this);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* exportButton = button(ExportButton, QStringLiteral("Export"));
+    QPushButton* exportButton = commandButton(this, ExportButton, QStringLiteral("Export"));
     exportButton->setDefault(true);
     buttons->addWidget(exportButton);
-    buttons->addWidget(button(CancelButton, QStringLiteral("Cancel")));
-    buttons->addWidget(button(HelpButton, QStringLiteral("Help")));
+    buttons->addWidget(commandButton(this, CancelButton, QStringLiteral("Cancel")));
+    buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(dates);

@@ -9,21 +9,23 @@
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/exchange/ExchangeDlg.h"
 #include "ui/exchange/ImportRes.h"
+#include "ui/exchange/ModeLabel.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/widgets/Framed.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/PixelDrawing.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -36,13 +38,6 @@ namespace {
 
 constexpr int kUnableToAddItem = 2007;
 
-QGroupBox* framed(const QString& caption, QWidget* content, QWidget* parent) {
-    auto* group = new QGroupBox(caption, parent);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(content);
-    return group;
-}
-
 } // namespace
 
 ImportDlg::ImportDlg(DataOps& db, const ImportParameters& parameters, QWidget* owner)
@@ -50,34 +45,24 @@ ImportDlg::ImportDlg(DataOps& db, const ImportParameters& parameters, QWidget* o
     setObjectName(QStringLiteral("ImportDlg"));
     setWindowTitle(QStringLiteral("Import"));
 
-    const auto button = [this](int id, const QString& text) {
-        auto* widget = new QPushButton(text, this);
-        widget->setObjectName(QStringLiteral("c%1").arg(id));
-        widget->setAutoDefault(false);
-        connect(widget, &QPushButton::clicked, this, [this, id] { command(id); });
-        return widget;
-    };
-
     static const char* const flagTexts[kFlagBoxes] = {"Import All Fixture Dates", "Import from Clipboard",
                                                       "Force Status Change?"};
     auto* flagsLayout = new QVBoxLayout;
     for (int bit = 0; bit < kFlagBoxes; ++bit) {
-        flags_[bit] = new QCheckBox(QString::fromLatin1(flagTexts[bit]), this);
-        flags_[bit]->setObjectName(QStringLiteral("c%1").arg(FirstFlagBox + bit));
-        const int id = FirstFlagBox + bit;
-        connect(flags_[bit], &QCheckBox::clicked, this, [this, id] { command(id); });
+        flags_[bit] =
+            sendsCommand(this, new QCheckBox(QString::fromLatin1(flagTexts[bit]), this), FirstFlagBox + bit);
         flagsLayout->addWidget(flags_[bit]);
     }
 
-    startDate_ = button(StartDate, QString());
-    endDate_ = button(EndDate, QString());
-    file_ = button(FileButton, QString());
+    startDate_ = commandButton(this, StartDate, QString());
+    endDate_ = commandButton(this, EndDate, QString());
+    file_ = commandButton(this, FileButton, QString());
     auto* dates = new QHBoxLayout;
     dates->addWidget(framed(QStringLiteral("FROM Date"), startDate_, this));
     dates->addWidget(framed(QStringLiteral("TO Date"), endDate_, this));
 
     list_ = new OwnerDrawList(this);
-    list_->setObjectName(QStringLiteral("c%1").arg(ReplacementList));
+    list_->setObjectName(controlName(ReplacementList));
     list_->setRowHeight(fontMetrics().height() + 2);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawReplacement(painter, row); });
     list_->setMinimumWidth(kWithRight + 24);
@@ -90,23 +75,19 @@ ImportDlg::ImportDlg(DataOps& db, const ImportParameters& parameters, QWidget* o
     auto* replacements = new QGridLayout;
     replacements->addLayout(captions, 0, 0);
     replacements->addWidget(list_, 1, 0, 4, 1);
-    replacements->addWidget(button(AddButton, QStringLiteral("Add")), 1, 1);
-    replacements->addWidget(button(EditButton, QStringLiteral("Edit")), 2, 1);
-    replacements->addWidget(button(DeleteButton, QStringLiteral("Delete")), 3, 1);
+    replacements->addWidget(commandButton(this, AddButton, QStringLiteral("Add")), 1, 1);
+    replacements->addWidget(commandButton(this, EditButton, QStringLiteral("Edit")), 2, 1);
+    replacements->addWidget(commandButton(this, DeleteButton, QStringLiteral("Delete")), 3, 1);
     replacements->setRowStretch(4, 1);
 
-    auto* mode = new QLabel(db_.hasOption(UnixMode) ? QStringLiteral("Unix® mode is ON!")
-                                                    : QStringLiteral("DOS mode is ON!"),
-                            this);
-    mode->setObjectName(QStringLiteral("c%1").arg(ModeText));
-    mode->setAlignment(Qt::AlignCenter);
+    QLabel* mode = modeLabel(db_.hasOption(UnixMode), ModeText, this);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* import = button(ImportButton, QStringLiteral("Import"));
+    QPushButton* import = commandButton(this, ImportButton, QStringLiteral("Import"));
     import->setDefault(true);
     buttons->addWidget(import);
-    buttons->addWidget(button(CancelButton, QStringLiteral("Cancel")));
-    buttons->addWidget(button(HelpButton, QStringLiteral("Help")));
+    buttons->addWidget(commandButton(this, CancelButton, QStringLiteral("Cancel")));
+    buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(flagsLayout);

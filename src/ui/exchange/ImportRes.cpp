@@ -4,6 +4,7 @@
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/WindowPlacement.h"
 
 #include <QDesktopServices>
@@ -39,7 +40,7 @@ ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile,
     auto* figures = new QFormLayout;
     const auto figure = [this, figures](int id, const char* caption, const QString& text) {
         auto* value = new QLabel(text, this);
-        value->setObjectName(QStringLiteral("c%1").arg(id));
+        value->setObjectName(controlName(id));
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Wed 30 Sep 2000")) + 16);
         figures->addRow(QString::fromLatin1(caption), value);
@@ -57,13 +58,11 @@ ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile,
         const char* text;
     } buttonDefs[] = {{OkayButton, "Okay"}, {ViewErrors, "View Errors"}, {HelpButton, "Help"}};
     for (const auto& def : buttonDefs) {
-        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
-        button->setObjectName(QStringLiteral("c%1").arg(def.id));
+        // Auto-default, as Qt makes a dialog's buttons: the focused one takes Enter.
+        auto* button = sendsCommand(this, new QPushButton(QString::fromLatin1(def.text), this), def.id);
         button->setDefault(def.id == OkayButton);
-        const int id = def.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
         buttons->addWidget(button);
-        if (id == ViewErrors) button->setEnabled(summary.rejected != 0);
+        if (def.id == ViewErrors) button->setEnabled(summary.rejected != 0);
     }
 
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/PixelDrawing.h"
@@ -66,7 +67,7 @@ class DayCell final : public QAbstractButton {
 public:
     DayCell(const CalendarDlg* dialog, int index, QWidget* parent)
         : QAbstractButton(parent), dialog_(dialog), index_(index) {
-        setObjectName(QStringLiteral("c%1").arg(CalendarDlg::FirstDayCell + index));
+        setObjectName(controlName(CalendarDlg::FirstDayCell + index));
         setMinimumSize(dialogUnits(this, 20, 13));
     }
     QSize sizeHint() const override { return dialogUnits(this, 22, 14); }
@@ -86,7 +87,7 @@ class LegendSwatch final : public QWidget {
 public:
     LegendSwatch(const CalendarDlg* dialog, int id, int colourId, QWidget* parent)
         : QWidget(parent), dialog_(dialog), colourId_(colourId) {
-        setObjectName(QStringLiteral("c%1").arg(id));
+        setObjectName(controlName(id));
         setFixedSize(dialogUnits(this, 10, 8));
         setEnabled(false);
     }
@@ -125,10 +126,8 @@ CalendarDlg::CalendarDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) 
     auto* roundGrid = new QGridLayout;
     auto* roundGroup = new QButtonGroup(this);
     for (int round = 0; round < kRounds; ++round) {
-        auto* radio = new QRadioButton(this);
-        radio->setObjectName(QStringLiteral("c%1").arg(FirstRoundRadio + round));
+        auto* radio = sendsCommand(this, new QRadioButton(this), FirstRoundRadio + round);
         roundGroup->addButton(radio, round);
-        connect(radio, &QRadioButton::clicked, this, [this, round] { command(FirstRoundRadio + round); });
         roundGrid->addWidget(radio, round / 4, round % 4);
         rounds_[round] = radio;
     }
@@ -155,14 +154,10 @@ CalendarDlg::CalendarDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) 
     } buttonDefs[] = {{PreviousYear, "<<"},     {PreviousMonth, "<"}, {Today, "Today"}, {HelpButton, "?"},
                       {CancelButton, "Cancel"}, {NextMonth, ">"},     {NextYear, ">>"}};
     for (const auto& def : buttonDefs) {
-        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
-        button->setObjectName(QStringLiteral("c%1").arg(def.id));
-        button->setAutoDefault(false);
+        QPushButton* button = commandButton(this, def.id, QString::fromLatin1(def.text));
         // Narrow buttons, so the row is no wider than the weeks above it.
         button->setMinimumWidth(0);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        const int id = def.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
         buttons->addWidget(button, def.id == Today || def.id == CancelButton ? 2 : 1);
     }
 

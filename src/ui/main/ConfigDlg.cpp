@@ -9,6 +9,7 @@
 #include "ui/define/FileDlg.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
@@ -32,10 +33,6 @@
 namespace goalvane {
 
 namespace {
-
-QString controlName(int id) {
-    return QStringLiteral("c%1").arg(id);
-}
 
 // The string-table text of statistic s: a three-character short title, then the long name.
 std::string_view statisticText(int s) {
@@ -67,11 +64,9 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
     auto* pageRow = new QHBoxLayout(pageBox);
     auto* pageGroup = new QButtonGroup(this);
     for (int p = 0; p < kPages; ++p) {
-        auto* radio = new QRadioButton(QString::number(p + 1), pageBox);
-        const int id = FirstPageRadio + p;
-        radio->setObjectName(controlName(id));
+        auto* radio =
+            sendsCommand(this, new QRadioButton(QString::number(p + 1), pageBox), FirstPageRadio + p);
         pageGroup->addButton(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, id] { command(id); });
         pageRow->addWidget(radio);
         pages_[std::size_t(p)] = radio;
     }
@@ -107,10 +102,8 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
         columns->addWidget(titles_[std::size_t(c)], 1 + c, 2);
         for (int side = 0; side < 2; ++side) {
             const int id = (side == 0 ? FirstHomeBox : FirstAwayBox) + c;
-            auto* box = new QCheckBox(columnBox);
-            box->setObjectName(controlName(id));
+            auto* box = sendsCommand(this, new QCheckBox(columnBox), id);
             box->setToolTip(side == 0 ? QStringLiteral("Home") : QStringLiteral("Away"));
-            connect(box, &QCheckBox::clicked, this, [this, id] { command(id); });
             columns->addWidget(box, 1 + c, 3 + side, Qt::AlignCenter);
             (side == 0 ? home_ : away_)[std::size_t(c)] = box;
         }
@@ -159,14 +152,8 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
         const char* text;
     } buttonDefs[] = {
         {AcceptButton, "Accept"}, {CancelButton, "Cancel"}, {FileButton, "File"}, {HelpButton, "Help"}};
-    for (const auto& def : buttonDefs) {
-        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
-        button->setObjectName(controlName(def.id));
-        button->setAutoDefault(false);
-        const int id = def.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
-        buttons->addWidget(button);
-    }
+    for (const auto& def : buttonDefs)
+        buttons->addWidget(commandButton(this, def.id, QString::fromLatin1(def.text)));
 
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;

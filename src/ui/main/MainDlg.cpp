@@ -26,6 +26,7 @@
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
@@ -60,10 +61,6 @@ const QString kProductName = QStringLiteral("Goalvane");
 constexpr int kStartTimerMs = 10;
 constexpr int kResourcesFirstMs = 100;
 constexpr int kResourcesPeriodMs = 5000;
-
-QString controlName(int id) {
-    return QStringLiteral("c%1").arg(id);
-}
 
 // Data file names are kept as the settings file holds them: bytes, "\" or "/" between
 // directories. On this system the bytes are the file system's.
@@ -105,13 +102,6 @@ void MainDlg::buildControls() {
         widget->setAlignment(alignment | Qt::AlignVCenter);
         return widget;
     };
-    const auto button = [this](int id, const QString& text) {
-        auto* widget = new QPushButton(text, this);
-        widget->setObjectName(controlName(id));
-        widget->setAutoDefault(false);
-        connect(widget, &QPushButton::clicked, this, [this, id] { command(id); });
-        return widget;
-    };
     const int selectorHeight = fontMetrics().height() + 6;
 
     // Leagues, divisions and teams, with the logo and the version on the right.
@@ -128,18 +118,16 @@ void MainDlg::buildControls() {
     for (int r = 0; r < 3; ++r) {
         top->addWidget(label(0, QString::fromLatin1(rows[r].caption), Qt::AlignLeft), r, 0);
         if (SelectorButton* selector = rows[r].selector) {
-            const int id = rows[r].selectorId;
-            selector->setObjectName(controlName(id));
+            sendsCommand(this, selector, rows[r].selectorId);
             selector->setMinimumHeight(selectorHeight);
             selector->setFocusPolicy(Qt::StrongFocus);
-            connect(selector, &QPushButton::clicked, this, [this, id] { command(id); });
             top->addWidget(selector, r, 1);
         }
-        top->addWidget(button(rows[r].add, QStringLiteral("Add")), r, 2);
-        top->addWidget(button(rows[r].remove, QStringLiteral("Delete")), r, 3);
-        top->addWidget(button(rows[r].edit, QStringLiteral("Edit")), r, 4);
+        top->addWidget(commandButton(this, rows[r].add, QStringLiteral("Add")), r, 2);
+        top->addWidget(commandButton(this, rows[r].remove, QStringLiteral("Delete")), r, 3);
+        top->addWidget(commandButton(this, rows[r].edit, QStringLiteral("Edit")), r, 4);
     }
-    QPushButton* logo = button(Logo, QString());
+    QPushButton* logo = commandButton(this, Logo, QString());
     logo->setIcon(programIcon());
     logo->setIconSize(QSize(40, 40));
     logo->setToolTip(QStringLiteral("Application Options"));
@@ -155,13 +143,13 @@ void MainDlg::buildControls() {
     table->setHorizontalSpacing(0);
     table->setVerticalSpacing(2);
     auto* pages = new QHBoxLayout;
-    pages->addWidget(button(PreviousPage, QStringLiteral("Prev")));
+    pages->addWidget(commandButton(this, PreviousPage, QStringLiteral("Prev")));
     pageNumber_ = label(PageNumber, QString(), Qt::AlignHCenter);
     pageNumber_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pageNumber_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("88")) + 8);
     pageNumber_->setToolTip(QStringLiteral("Page of the table"));
     pages->addWidget(pageNumber_);
-    pages->addWidget(button(NextPage, QStringLiteral("Next")));
+    pages->addWidget(commandButton(this, NextPage, QStringLiteral("Next")));
     pages->addStretch();
     table->addLayout(pages, 0, 0);
     QFont legendFont = font();
@@ -221,18 +209,16 @@ void MainDlg::buildControls() {
     }
     window->addStretch();
     for (int r = 0; r < kRounds; ++r) {
-        rounds_[r] = new QRadioButton(QString::number(r + 1), this);
-        rounds_[r]->setObjectName(controlName(FirstRoundRadio + r));
+        rounds_[r] = sendsCommand(this, new QRadioButton(QString::number(r + 1), this), FirstRoundRadio + r);
         rounds_[r]->setToolTip(QStringLiteral("Round %1").arg(r + 1));
-        const int id = FirstRoundRadio + r;
-        connect(rounds_[r], &QRadioButton::clicked, this, [this, id] { command(id); });
         window->addWidget(rounds_[r]);
     }
 
     // The command buttons are placed by hand (layoutButtons): a row the layout keeps free.
     static const char* const captions[8] = {"Exit",    "File",    "Fixtures", "Schedule",
                                             "Summary", "Predict", "Print",    "Help"};
-    for (int b = 0; b < 8; ++b) buttons_[b] = button(ExitButton + b, QString::fromLatin1(captions[b]));
+    for (int b = 0; b < 8; ++b)
+        buttons_[b] = commandButton(this, ExitButton + b, QString::fromLatin1(captions[b]));
     buttonRow_ =
         new QSpacerItem(0, buttons_[0]->sizeHint().height(), QSizePolicy::Expanding, QSizePolicy::Fixed);
 

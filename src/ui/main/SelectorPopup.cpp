@@ -1,4 +1,5 @@
 #include "ui/main/SelectorPopup.h"
+#include "ui/platform/ControlId.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -66,7 +67,7 @@ SelectorPopup::SelectorPopup(const QStringList& names, int current, std::functio
     for (int i = 0; i < names.size(); ++i) {
         auto* item = new SelectorPopupItem(names[i], body);
         const int id = kFirstCommand + i;
-        item->setObjectName(QStringLiteral("c%1").arg(id));
+        item->setObjectName(controlName(id));
         item->setChecked(i == current);
         connect(item, &QAbstractButton::clicked, this, [this, command, id] {
             command(id);

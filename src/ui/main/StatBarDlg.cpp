@@ -2,6 +2,7 @@
 
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/StatBar.h"
@@ -31,7 +32,7 @@ void StatBarDlg::start(std::string_view title, std::int32_t minimum, std::int32_
     auto* frame = new QFrame(window_.get());
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar_ = new StatBar(frame);
-    bar_->setObjectName(QStringLiteral("c840"));
+    bar_->setObjectName(controlName(BarId));
     bar_->setRange(minimum, maximum);
     bar_->setPosition(minimum);
     auto* frameLayout = new QHBoxLayout(frame);

@@ -10,6 +10,7 @@
 #include "ui/main/ConfigDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
+#include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
@@ -31,10 +32,6 @@
 namespace goalvane {
 
 namespace {
-
-QString controlName(int id) {
-    return QStringLiteral("c%1").arg(id);
-}
 
 // The texts of option bits 0..19 (cp1252).
 const char* const kOptionTexts[kOptionCount] = {"Show scores for recent form?",
@@ -108,11 +105,8 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     auto* optionGrid = new QGridLayout(optionBox);
     optionGrid->setVerticalSpacing(2);
     for (int k = 0; k < kOptionCount; ++k) {
-        auto* box = new QCheckBox(fromAnsi(kOptionTexts[k]), optionBox);
-        const int id = FirstOption + k;
-        box->setObjectName(controlName(id));
+        auto* box = sendsCommand(this, new QCheckBox(fromAnsi(kOptionTexts[k]), optionBox), FirstOption + k);
         box->setChecked((optionWord >> k & 1u) != 0);
-        connect(box, &QCheckBox::clicked, this, [this, id] { command(id); });
         optionGrid->addWidget(box, k % 10, k / 10);
         options_[std::size_t(k)] = box;
     }
@@ -124,13 +118,11 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     const char* const dayNames[kWeekdays] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
     const int weekday = db_.getSetting16(SettingRecalcWeekday);
     for (int d = 0; d < kWeekdays; ++d) {
-        auto* radio = new QRadioButton(QString::fromLatin1(dayNames[d]), weekdayBox);
-        const int id = FirstWeekday + d;
-        radio->setObjectName(controlName(id));
+        auto* radio = sendsCommand(this, new QRadioButton(QString::fromLatin1(dayNames[d]), weekdayBox),
+                                   FirstWeekday + d);
         weekdayGroup->addButton(radio);
         radio->setChecked(d == weekday);
         radio->setEnabled(options_[WeeklyBox - FirstOption]->isChecked());
-        connect(radio, &QRadioButton::clicked, this, [this, id] { command(id); });
         weekdayRow->addWidget(radio);
         weekdays_[std::size_t(d)] = radio;
     }
@@ -183,11 +175,9 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
         colourGrid->addWidget(new QLabel(QString::fromLatin1(kColourRows[row]), colourBox), row, 0);
         for (int b = 0; b < 5; ++b) {
             const ColourDef& def = kColourButtons[row][b];
-            auto* button = new ColourButton(QString::fromLatin1(def.caption), colourBox);
-            button->setObjectName(controlName(def.buttonId));
+            auto* button = sendsCommand(this, new ColourButton(QString::fromLatin1(def.caption), colourBox),
+                                        def.buttonId);
             button->setColour(colourOf(db_, def.colourId));
-            const int id = def.buttonId;
-            connect(button, &QAbstractButton::clicked, this, [this, id] { command(id); });
             colourGrid->addWidget(button, row, 1 + b);
             colours_[std::size_t(def.colourId - kFirstColourId)] = button;
         }
@@ -200,12 +190,9 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
         const char* text;
     } buttonDefs[] = {{OkButton, "OK"}, {ConfigButton, "Config"}, {HelpButton, "Help"}};
     for (const auto& def : buttonDefs) {
-        auto* button = new QPushButton(QString::fromLatin1(def.text), this);
-        button->setObjectName(controlName(def.id));
+        QPushButton* button = commandButton(this, def.id, QString::fromLatin1(def.text));
         button->setAutoDefault(def.id == OkButton);
         button->setDefault(def.id == OkButton);
-        const int id = def.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
         buttons->addWidget(button);
     }
 

@@ -363,15 +363,12 @@ void DivisionDlg::reject() {
 
 void DivisionDlg::pickColour(int id) {
     const bool normal = id == NormalColour;
-    ColourButton* colourButton = normal ? normal_ : disable_;
-    if (const std::optional<QColor> colour = chooseColour(this, colourButton->colour())) {
+    if (const std::optional<std::uint32_t> ref = chooseButtonColour(this, normal ? normal_ : disable_)) {
         if (normal)
-            division_.colourNormal = colourToRef(*colour);
+            division_.colourNormal = *ref;
         else
-            division_.colourDisable = colourToRef(*colour);
-        colourButton->setColour(*colour);
+            division_.colourDisable = *ref;
     }
-    colourButton->update();
 }
 
 void DivisionDlg::addCriterionCommand() {

@@ -291,15 +291,12 @@ void TeamDlg::reject() {
 
 void TeamDlg::pickColour(int id) {
     const bool normal = id == NormalColour;
-    ColourButton* colourButton = normal ? normal_ : disable_;
-    if (const std::optional<QColor> colour = chooseColour(this, colourButton->colour())) {
+    if (const std::optional<std::uint32_t> ref = chooseButtonColour(this, normal ? normal_ : disable_)) {
         if (normal)
-            team_.colourNormal = colourToRef(*colour);
+            team_.colourNormal = *ref;
         else
-            team_.colourDisable = colourToRef(*colour);
-        colourButton->setColour(*colour);
+            team_.colourDisable = *ref;
     }
-    colourButton->update();
 }
 
 } // namespace goalvane

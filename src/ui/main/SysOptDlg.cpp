@@ -255,13 +255,11 @@ void SysOptDlg::reject() {
 
 void SysOptDlg::pickColour(int buttonId) {
     const int colourId = colourIdOfButton(buttonId);
-    ColourButton* button = colours_[std::size_t(colourId - kFirstColourId)];
-    if (const std::optional<QColor> colour = chooseColour(this, button->colour())) {
-        db_.setColour(colourId, colourToRef(*colour));
-        button->setColour(*colour);
+    if (const std::optional<std::uint32_t> ref =
+            chooseButtonColour(this, colours_[std::size_t(colourId - kFirstColourId)])) {
+        db_.setColour(colourId, *ref);
         Q_EMIT colourChanged(colourId);
     }
-    button->update();
 }
 
 // The table configuration; once accepted it is the database's, coupon size included.

@@ -18,6 +18,8 @@ Entry entryOf(const std::uint8_t* bytes) {
     return e;
 }
 
+// The sign of a - b, taken without the subtraction: a 32-bit difference overflows for values of
+// opposite sign far apart (INT32_MAX against -1) and would misorder them.
 int sign(std::int32_t a, std::int32_t b) {
     return a < b ? -1 : a > b ? 1 : 0;
 }

@@ -60,6 +60,22 @@ TEST(LongArray, TablesKeepTheirOrder) {
     }
 }
 
+TEST(LongArray, OrdersHoldAcrossTheWholeValueRange) {
+    constexpr std::int32_t kMin = -2147483647 - 1, kMax = 2147483647;
+    LongArray a;
+    const StackId byKey = a.createTable(0, true);
+    const StackId byValue = a.createTable(1, false);
+    for (std::int32_t k : {kMax, -1, kMin, 0, 1}) {
+        a.accumulate(byKey, k, 0, 0, 0);
+        a.accumulate(byValue, k, k, 0, 0);
+    }
+    std::vector<std::int32_t> ascending, descending;
+    for (std::uint32_t i = 0; i < a.count(byKey); ++i) ascending.push_back(a.keyAt(byKey, i));
+    for (std::uint32_t i = 0; i < a.count(byValue); ++i) descending.push_back(a.valueAt(byValue, i, 1));
+    EXPECT_EQ(ascending, (std::vector<std::int32_t>{kMin, -1, 0, 1, kMax}));
+    EXPECT_EQ(descending, (std::vector<std::int32_t>{kMax, 1, 0, -1, kMin}));
+}
+
 TEST(LongArray, SetOrderResortsAndSetValuesMovesTheEntry) {
     LongArray a;
     const StackId t = a.createTable(0, true);

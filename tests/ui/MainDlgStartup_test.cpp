@@ -50,6 +50,7 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
         {"/home/me/soccer.stk", folder + "plain.lgx", "/home/me/soccer.stk", ""},
         {"/home/me/soccer.stk", folder + "Échange.lgx", "/home/me/Résultats.STK", folder + "Échange.lgx"},
         {"/home/me/soccer.stk", folder + "missing.lgx", "/home/me/soccer.stk", ""},
+        {"/home/me/soccer.stk", "/dev/zero", "/home/me/soccer.stk", ""}, // endless, no line end
         {"/home/me/soccer.stk", "", "/home/me/soccer.stk", ""},
     };
     int n = 0;

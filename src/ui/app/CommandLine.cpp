@@ -32,9 +32,13 @@ void storeDataFile(SettingsFile& settings, const std::string& name) {
 // The data file that the first line of an exchange file names, file name only, as a path (the
 // exchange file holds it as cp1252 text); "" when none.
 std::string dataFileOfExchangeFile(const std::string& exchangeFile) {
-    std::ifstream in(exchangeFile);
+    std::ifstream in(exchangeFile, std::ios::binary);
+    if (!in) return {};
+    // The first line only, and no more of it than a header line can hold: a file named by
+    // mistake (a large binary, a device) is not read whole.
+    constexpr std::size_t kFirstLineLimit = 4096;
     std::string line;
-    if (!in || !std::getline(in, line)) return {};
+    for (char c; line.size() < kFirstLineLimit && in.get(c) && c != '\n';) line += c;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t open = line.find("FILE(");
     if (open == std::string::npos) return {};

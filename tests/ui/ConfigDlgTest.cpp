@@ -14,18 +14,11 @@
 #include <QRadioButton>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace goalvane;
 using namespace goalvane::test;
 
 namespace {
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string_view bytesOf(const MainTableConfig& config) {
     return {reinterpret_cast<const char*>(&config), sizeof config};

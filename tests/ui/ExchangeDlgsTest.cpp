@@ -19,22 +19,10 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-#include <fstream>
-#include <iterator>
-
 using namespace goalvane;
 using namespace goalvane::test;
 
 namespace {
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A click on a check box's tick.
 void tick(QWidget& window, int id) {

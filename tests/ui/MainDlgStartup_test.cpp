@@ -10,24 +10,8 @@
 
 #include <QTextBrowser>
 
-#include <fstream>
-#include <iterator>
-
 using namespace goalvane;
 using namespace goalvane::test;
-
-namespace {
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-} // namespace
 
 TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
     QTemporaryDir dir;

@@ -17,17 +17,11 @@
 #include <QRadioButton>
 
 #include <fstream>
-#include <iterator>
 
 using namespace goalvane;
 using namespace goalvane::test;
 
 namespace {
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string currentLeagueName(DataOps& db) {
     LeagueRecord league;

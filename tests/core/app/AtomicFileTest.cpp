@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace goalvane {
@@ -56,7 +59,7 @@ TEST_F(AtomicFileTest, TheNewContentTakesThePlaceOfTheOldOnlyOnCommit) {
         ASSERT_TRUE(file.write("new "));
         ASSERT_GE(std::fputs("content", file.stream()), 0);
         EXPECT_EQ(readFile("soccer.stk"), "old");
-        EXPECT_EQ(names().size(), 2u) << "the new content is written beside the file";
+        EXPECT_EQ(names(), std::set<std::string>{"soccer.stk"}) << "the new content has no name until its commit";
         // Given up without a commit.
     }
     EXPECT_EQ(readFile("soccer.stk"), "old");
@@ -83,7 +86,6 @@ TEST_F(AtomicFileTest, WritersAtTheSameTimeEachGetANewFileOfTheirOwn) {
     ASSERT_TRUE(second.open(path("gvane32.ini")));
     ASSERT_TRUE(first.write("first"));
     ASSERT_TRUE(second.write("second"));
-    EXPECT_EQ(names().size(), 3u);
     ASSERT_TRUE(second.commit());
     EXPECT_EQ(readFile("gvane32.ini"), "second");
     ASSERT_TRUE(first.commit());
@@ -160,6 +162,75 @@ TEST_F(AtomicFileTest, ReplacesAsWritingInPlaceWould) {
     if (fs::exists("/dev/full")) {
         EXPECT_FALSE(replaceFileContent("/dev/full", "new"));
     }
+}
+
+TEST_F(AtomicFileTest, TheNextReplacementRemovesWhatAKilledOneLeftBeside) {
+    writeFile("w.STK", "old");
+    for (const char* name : {"w.STK.tmp1", "w.STK.tmp123456", "w.STK.tmp1234567", "w.STK.tmpx", "other.STK.tmp12"})
+        writeFile(name, "left");
+    ASSERT_TRUE(replaceFileContent(path("w.STK"), "new"));
+    EXPECT_EQ(readFile("w.STK"), "new");
+    // Only the names this program gives its own files beside w.STK go.
+    EXPECT_EQ(names(), (std::set<std::string>{"other.STK.tmp12", "w.STK", "w.STK.tmp1234567", "w.STK.tmpx"}));
+}
+
+// A child replaces the file over and over and is killed at a moment that moves through the
+// length of one replacement; the file is always the old or the new content whole.
+TEST_F(AtomicFileTest, AKilledReplacementLeavesTheFileWholeAndNothingBesideIt) {
+    const std::size_t size = 4u << 20;
+    const std::string first(size, 'a'), second(size, 'b');
+    writeFile("w.STK", first);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(replaceFileContent(path("w.STK"), second));
+    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+
+    constexpr int kTrials = 40;
+    int leftBeside = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) replaceFileContent(path("w.STK"), i % 2 ? first : second);
+        }
+        ::usleep(static_cast<useconds_t>(once.count() * (trial + 1) * 3 / kTrials));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string content = readFile("w.STK");
+        ASSERT_TRUE(content == first || content == second) << "trial " << trial << ": " << content.size() << " bytes";
+        if (names().size() != 1) ++leftBeside;
+    }
+    // A kill between naming the new file and its rename (a few microseconds) may leave it; the
+    // next replacement removes it.
+    EXPECT_LE(leftBeside, 2);
+    ASSERT_TRUE(replaceFileContent(path("w.STK"), "new"));
+    EXPECT_EQ(names(), std::set<std::string>{"w.STK"});
+}
+
+TEST_F(AtomicFileTest, AFailureTellsTheSystemsReason) {
+    writeFile("soccer.stk", "old");
+    AtomicFile missing;
+    EXPECT_FALSE(missing.open(path("missing/soccer.stk")));
+    EXPECT_EQ(missing.error(), ENOENT);
+    EXPECT_EQ(systemReason(ENOENT), "No such file or directory");
+
+    if (std::filesystem::exists("/dev/full")) {
+        errno = 0;
+        EXPECT_FALSE(replaceFileContent("/dev/full", "new"));
+        EXPECT_EQ(errno, ENOSPC);
+    }
+    // The file size limit stops the writing half way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    AtomicFile file;
+    const bool replaced = file.open(path("soccer.stk")) && file.write(std::string(10000, 'x')) && file.commit();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(file.error(), EFBIG);
+    EXPECT_EQ(readFile("soccer.stk"), "old");
 }
 
 } // namespace

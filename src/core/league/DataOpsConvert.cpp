@@ -20,9 +20,15 @@ constexpr std::uint64_t kMaxResizedStackBytes = 64u << 20;
 
 } // namespace
 
+// A resized stack loses its order: the comparator read records of the old size. (A damaged file
+// may name one stack for two parts, so the leagues stack can be resized as a match day's
+// fixtures.) The orders of the new size are registered again after each step.
 bool DataOps::resizeStack(StackId stack, std::size_t recordSize) {
     if (std::uint64_t(store_.recordCount(stack)) * recordSize > kMaxResizedStackBytes) return false;
-    return store_.resizeRecords(stack, static_cast<std::uint32_t>(recordSize));
+    if (store_.recordSize(stack) == recordSize) return true;
+    if (!store_.resizeRecords(stack, static_cast<std::uint32_t>(recordSize))) return false;
+    store_.setOrder(stack, Comparator{}, 0);
+    return true;
 }
 
 std::vector<std::uint32_t> DataOps::leagueIds() {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 namespace goalvane {
@@ -298,6 +299,18 @@ TEST(Conversion, CurrentFileIsCleanUnlessItLacksColoursOrItsLoadMarker) {
     ASSERT_TRUE(db.load(variant([](auto& s) { s[FixedStack::Settings].records[1354] = 5; })));
     EXPECT_TRUE(db.isDirty());
     EXPECT_EQ(db.settings().table.loadMarker, kLoadMarker);
+}
+
+// Files whose stacks play two parts at once (the leagues stack named again as a match day's
+// fixtures, say) change record sizes under the orders set for them; found by fuzzing.
+TEST(Conversion, AStackResizedForAnotherPartIsNeverReadAtItsOldSize) {
+    const std::string found =
+        (std::filesystem::path(__FILE__).parent_path() / "../../../fuzz/corpus/data_file/conversion-overread.stk")
+            .string();
+    ASSERT_TRUE(std::filesystem::exists(found));
+    DataOps db;
+    EXPECT_FALSE(db.load(found));
+    EXPECT_EQ(db.lastLoadError(), DataOps::LoadError::Damaged);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/AtomicFile.h"
 #include "app/MessageText.h"
 #include "app/Progress.h"
 #include "league/DataOps.h"
@@ -27,9 +28,14 @@ bool loadDataFile(DataOps& data, const std::string& path) {
     return false;
 }
 
+std::string cannotWrite(const DataOps& data, const std::string& path) {
+    const int error = data.lastSaveError();
+    return "cannot write " + path + (error != 0 ? ": " + systemReason(error) : std::string());
+}
+
 bool saveDataFile(DataOps& data, const std::string& path) {
     if (data.save(path)) return true;
-    fail("cannot write " + path + "; the file was left as it was");
+    fail(cannotWrite(data, path) + "; the file was left as it was");
     return false;
 }
 

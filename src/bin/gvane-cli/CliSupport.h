@@ -24,6 +24,8 @@ int fail(const std::string& message);
 bool loadDataFile(DataOps& data, const std::string& path);
 // Saves the data file atomically; says so on standard error when it cannot.
 bool saveDataFile(DataOps& data, const std::string& path);
+// "cannot write PATH: the system's reason" after a save of data failed.
+std::string cannotWrite(const DataOps& data, const std::string& path);
 
 // Makes the league named by --league current, when given; says so when there is none.
 bool selectLeagueOption(DataOps& data, const Arguments& arguments);

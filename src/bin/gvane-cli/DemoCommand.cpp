@@ -54,7 +54,7 @@ int run(const Arguments& arguments) {
         prediction.setDate(date);
         prediction.calculatePredictions();
     }
-    return data.save(path, true) ? 0 : fail("cannot write " + path);
+    return data.save(path, true) ? 0 : fail(cannotWrite(data, path));
 }
 
 } // namespace

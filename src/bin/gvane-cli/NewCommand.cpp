@@ -22,7 +22,7 @@ int run(const Arguments& arguments) {
     if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
         return fail(path + " already exists; it was left as it is");
     DataOps data;
-    return data.save(path, true) ? 0 : fail("cannot write " + path);
+    return data.save(path, true) ? 0 : fail(cannotWrite(data, path));
 }
 
 } // namespace

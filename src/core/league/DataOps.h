@@ -41,6 +41,8 @@ public:
     // Writes when forced or dirty (atomically: a failed save keeps the old file and the
     // database dirty); a given name is remembered even when nothing had to be written.
     bool save(const std::string& fileName = {}, bool force = false);
+    // The system's error number of the last save that failed to write (0: none, or no name).
+    int lastSaveError() const { return lastSaveError_; }
     // A name on drive A: or B: becomes ".\" + its base name and extension; others are kept.
     static std::string normaliseDataFileName(const std::string& name);
 
@@ -272,6 +274,7 @@ private:
     SettingsBlock settings_{};
     ColourTable colours_{};
     LoadError lastLoadError_ = LoadError::None;
+    int lastSaveError_ = 0;
 
     std::uint32_t quickOptions_ = 0;
     int quickPoolsMatchCount_ = 0;

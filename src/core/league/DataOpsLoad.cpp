@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace goalvane {
@@ -46,7 +47,11 @@ bool DataOps::save(const std::string& fileName, bool force) {
         replaceSingleRecord(FixedStack::Settings, &settings_, sizeof settings_);
         replaceSingleRecord(FixedStack::Colours, &colours_, sizeof colours_);
         // The store writes beside the file and renames over it: a failure keeps the old file.
-        if (!store_.save(hostPath(name))) return false;
+        if (!store_.save(hostPath(name))) {
+            lastSaveError_ = errno;
+            return false;
+        }
+        lastSaveError_ = 0;
         dirty_ = false;
     }
     if (!fileName.empty()) rememberDataFile(fileName);

@@ -1,0 +1,26 @@
+#include "predict/DayWalk.h"
+
+#include "app/Progress.h"
+#include "league/DataOps.h"
+#include "store/DateClass.h"
+
+namespace goalvane {
+
+void walkDays(DataOps& db, PackedDate start, PackedDate end, Progress& progress, std::string_view title,
+              const std::function<void(PackedDate)>& day) {
+    const bool walk = DateClass::isValid(start) && DateClass::isValid(end) && start <= end;
+    const int days = walk ? DateClass::daysBetween(start, end) + 1 : 0;
+    const PackedDate current = db.currentMatchDay();
+    progress.start(title, 0, days);
+    PackedDate date = start;
+    for (int k = 0; k < days; ++k, date = DateClass::addDays(date, 1)) {
+        day(date);
+        progress.setPosition(k + 1, true);
+        progress.pumpMessages();
+    }
+    progress.close();
+    // Reading a day's fixtures makes it the current match day; the main window keeps its own.
+    if (current != db.currentMatchDay()) db.selectMatchDay(current);
+}
+
+} // namespace goalvane

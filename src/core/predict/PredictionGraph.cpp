@@ -103,6 +103,7 @@ void PredictionGraph::compute(DataOps& db, PackedDate start, PackedDate end, int
     range_ = clampGraphRange(range);
     algorithm = std::clamp(algorithm, 0, kPredictionAlgorithms - 1);
     buckets_ = {};
+    matches_ = 0;
     walkDays(db, start, end, progress, "Calculating Graph", [&](PackedDate day) {
         const std::uint32_t count = db.fixtureCount(day);
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -114,6 +115,7 @@ void PredictionGraph::compute(DataOps& db, PackedDate start, PackedDate end, int
             const int group = resultGroupOf(kind);
             if (bucket < 0 || bucket >= kGraphBuckets || group < 0) continue;
             buckets_[std::size_t(bucket)][std::size_t(group)] += poolsPointsOf(kind, points);
+            ++matches_;
         }
     });
     largest_ = 0;

@@ -70,6 +70,8 @@ public:
                  std::int32_t range, Progress& progress);
 
     std::int32_t range() const { return range_; }
+    // How many matches the buckets hold.
+    int matches() const { return matches_; }
     std::int64_t points(int bucket, int group) const { return buckets_[std::size_t(bucket)][std::size_t(group)]; }
     // The largest sum of all five groups in one bucket, included or not; at least 1.
     std::int64_t largestTotal() const { return largest_; }
@@ -80,6 +82,7 @@ private:
     std::int32_t range_ = kMinGraphRange;
     std::array<std::array<std::int64_t, kResultGroups>, kGraphBuckets> buckets_{};
     std::int64_t largest_ = 1;
+    int matches_ = 0;
 };
 
 // The labels of the graph dialog: a range end or a bound with thousands separators (a bound

@@ -30,7 +30,8 @@ constexpr CommandSpec kSpec{
     "percentage, as the graph dialog's labels show them. Saves nothing.",
     kOptions};
 
-constexpr const char* kGroupNames[kResultGroups] = {"Home Win", "Draw 0-0", "Draw 1-1", "Draw X-X", "Away Win"};
+constexpr const char* kGroupNames[kResultGroups] = {"Home Win", "Draw 0-0", "Draw 1-1", "Draw X-X",
+                                                    "Away Win"};
 
 std::optional<std::int32_t> rangeOption(const Arguments& arguments, std::int32_t stored) {
     if (!arguments.has("--range")) return clampGraphRange(stored);
@@ -61,9 +62,9 @@ int run(const Arguments& arguments) {
     const DrawWindow window{data.getSetting32(SettingDrawLower), data.getSetting32(SettingDrawUpper)};
     const auto groups = static_cast<std::uint16_t>(data.getSetting16(SettingGraphCurves));
 
-    std::string out = "Algorithm " + std::to_string(*algorithm + 1) + " from " + LongDateText(*from) + " to " +
-                      LongDateText(*to) + ", CALC values " + rangeText(-*range) + " to " + rangeText(*range) +
-                      "\n";
+    std::string out = "Algorithm " + std::to_string(*algorithm + 1) + " from " + LongDateText(*from) +
+                      " to " + LongDateText(*to) + ", CALC values " + rangeText(-*range) + " to " +
+                      rangeText(*range) + "\n";
     out += "Draw window " + boundText(window.low) + " to " + boundText(window.high) + "\n";
     std::string included;
     for (int g = 0; g < kResultGroups; ++g)

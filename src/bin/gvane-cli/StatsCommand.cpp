@@ -76,7 +76,9 @@ int run(const Arguments& arguments) {
     std::string included;
     for (int g = 0; g < kResultGroups; ++g)
         if (options & includeBit(g)) included += std::string(included.empty() ? "" : ", ") + kGroupNames[g];
-    const char* order = options & SortByLine ? "coupon line" : options & SortByFrequency ? "frequency" : "points";
+    const char* order = options & SortByLine        ? "coupon line"
+                        : options & SortByFrequency ? "frequency"
+                                                    : "points";
     out += "Included: " + (included.empty() ? std::string("none") : included) + "; by " + order +
            (options & ListAscending ? ", ascending" : ", descending") + "\n";
     out += "Algorithm " + std::to_string(*algorithm + 1) + ", perm " + std::to_string(*perm + 1) +

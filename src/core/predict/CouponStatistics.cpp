@@ -26,7 +26,8 @@ void CouponStatistics::compute(DataOps& db, PackedDate start, PackedDate end, Pa
 
     walkDays(db, start, end, progress, "Calculating Statistics", [&](PackedDate day) {
         MatchDayRecord matchDay;
-        if (!db.getMatchDayByDate(day, matchDay) || matchDay.poolsCount != size || matchDay.unplayedCount != 0)
+        if (!db.getMatchDayByDate(day, matchDay) || matchDay.poolsCount != size ||
+            matchDay.unplayedCount != 0)
             return;
         ++coupons_;
         int line = 0;

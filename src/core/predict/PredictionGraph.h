@@ -72,7 +72,9 @@ public:
     std::int32_t range() const { return range_; }
     // How many matches the buckets hold.
     int matches() const { return matches_; }
-    std::int64_t points(int bucket, int group) const { return buckets_[std::size_t(bucket)][std::size_t(group)]; }
+    std::int64_t points(int bucket, int group) const {
+        return buckets_[std::size_t(bucket)][std::size_t(group)];
+    }
     // The largest sum of all five groups in one bucket, included or not; at least 1.
     std::int64_t largestTotal() const { return largest_; }
     // The points of the groups set in groups, in the graph and in window.

@@ -81,8 +81,8 @@ GraphDlg::GraphDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     auto* algorithms = new QGroupBox(QStringLiteral("Prediction Algorithm"), this);
     auto* algorithmLayout = new QHBoxLayout(algorithms);
     for (int a = 0; a < kPredictionAlgorithms; ++a) {
-        auto* radio = sendsCommand(this, new QRadioButton(QString::number(a + 1), algorithms),
-                                   FirstAlgorithmRadio + a);
+        auto* radio =
+            sendsCommand(this, new QRadioButton(QString::number(a + 1), algorithms), FirstAlgorithmRadio + a);
         radio->setChecked(a == algorithm_);
         algorithmRadios_[std::size_t(a)] = radio;
         algorithmLayout->addWidget(radio);
@@ -106,7 +106,8 @@ GraphDlg::GraphDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     auto* groupLayout = new QGridLayout(groups);
     const char* groupTexts[kResultGroups] = {"Home Win", "Draw 0-0", "Draw 1-1", "Draw X-X", "Away Win"};
     for (int g = 0; g < kResultGroups; ++g) {
-        auto* box = sendsCommand(this, new QCheckBox(QString::fromLatin1(groupTexts[g]), groups), FirstGroupBox + g);
+        auto* box =
+            sendsCommand(this, new QCheckBox(QString::fromLatin1(groupTexts[g]), groups), FirstGroupBox + g);
         groupBoxes_[std::size_t(g)] = box;
         groupLayout->addWidget(box, g % 3, g / 3);
     }
@@ -130,9 +131,8 @@ GraphDlg::GraphDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     const struct {
         const char* caption;
         QLabel* value;
-    } totalRows[] = {{"Points in graph", graphPoints_},
-                     {"Points in window", windowPoints_},
-                     {"Percentage", percentage_}};
+    } totalRows[] = {
+        {"Points in graph", graphPoints_}, {"Points in window", windowPoints_}, {"Percentage", percentage_}};
     for (int i = 0; i < 3; ++i) {
         totalsLayout->addWidget(new QLabel(QString::fromLatin1(totalRows[i].caption), totals), i, 0);
         totalsLayout->addWidget(totalRows[i].value, i, 1);
@@ -291,7 +291,8 @@ void GraphDlg::drawGraph(QPainter& painter, const QRect& rect) const {
     painter.fillRect(edgeRect(left, bottom - kLegendStrip, left + width, bottom), kStripColour);
     painter.setPen(Qt::black);
     painter.drawRect(left, rect.top(), width - 1, height - 1);
-    for (const int y : {bottom - 2, bottom - 19, bottom - 20}) drawLineTo(painter, left, y, left + width, y, Qt::black);
+    for (const int y : {bottom - 2, bottom - 19, bottom - 20})
+        drawLineTo(painter, left, y, left + width, y, Qt::black);
     painter.setPen(Qt::black);
     drawResultLegend(painter, edgeRect(left, bottom - 16, left + width, bottom - 4), db_);
 
@@ -304,7 +305,8 @@ void GraphDlg::drawGraph(QPainter& painter, const QRect& rect) const {
             if (!(groups_ & graphGroupBit(g))) continue;
             const int h = int(double(graph_.points(s, g)) * scale);
             if (h <= 0) continue;
-            drawFramedRect(painter, edgeRect(x0, top - h, x1, top), Qt::black, colourOf(db_, ColourHomeWin + g));
+            drawFramedRect(painter, edgeRect(x0, top - h, x1, top), Qt::black,
+                           colourOf(db_, ColourHomeWin + g));
             top -= h;
         }
         // Above the stack, the draw window shaded dark.

@@ -18,7 +18,8 @@ void drawResultLegend(QPainter& painter, const QRect& rect, const DataOps& db) {
         const int start = rect.left() + k * width / kResultGroups;
         const int end = rect.left() + (k + 1) * width / kResultGroups;
         const int box = start + 45;
-        painter.fillRect(edgeRect(box, rect.top(), box + 12, bottomEdge(rect)), colourOf(db, ColourHomeWin + k));
+        painter.fillRect(edgeRect(box, rect.top(), box + 12, bottomEdge(rect)),
+                         colourOf(db, ColourHomeWin + k));
         painter.drawText(edgeRect(box + 15, rect.top(), end, bottomEdge(rect)),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts[k]);
     }

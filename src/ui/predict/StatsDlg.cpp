@@ -41,9 +41,9 @@ namespace goalvane {
 namespace {
 
 constexpr int kColumns = 8;
-constexpr int kBarLeft = 282;       // the bar graph runs from here to the row's right edge
-constexpr int kListWidth = 640;     // room for a bar graph of some length
-constexpr int kStartTimerMs = 20;   // the dialog is on screen before the work starts
+constexpr int kBarLeft = 282;     // the bar graph runs from here to the row's right edge
+constexpr int kListWidth = 640;   // room for a bar graph of some length
+constexpr int kStartTimerMs = 20; // the dialog is on screen before the work starts
 
 // The x range of column j's tick box: 2 + 15j .. 16 + 15j, both ends included.
 int tickLeft(int j) {
@@ -96,7 +96,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         drawResultLegend(painter, rect(), db_);
     }
 
@@ -104,8 +105,7 @@ private:
     const DataOps& db_;
 };
 
-template <std::size_t N>
-void checkOne(const std::array<QAbstractButton*, N>& radios, std::size_t index) {
+template <std::size_t N> void checkOne(const std::array<QAbstractButton*, N>& radios, std::size_t index) {
     for (std::size_t i = 0; i < N; ++i) {
         const QSignalBlocker quiet(radios[i]);
         radios[i]->setChecked(i == index);
@@ -163,8 +163,8 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     const char* orderTexts[] = {"Ascend", "Descend", "Coupon #", "Count", "Points"};
     for (int i = 0; i < 5; ++i) {
         QWidget* parent = i < 2 ? direction : key;
-        auto* radio = sendsCommand(this, new QRadioButton(QString::fromLatin1(orderTexts[i]), parent),
-                                   AscendRadio + i);
+        auto* radio =
+            sendsCommand(this, new QRadioButton(QString::fromLatin1(orderTexts[i]), parent), AscendRadio + i);
         orderRadios_[std::size_t(i)] = radio;
         (i < 2 ? directionLayout : keyLayout)->addWidget(radio);
     }
@@ -373,7 +373,8 @@ void StatsDlg::drawRow(QPainter& painter, const ListRow& row) {
 
     // The bar graph: the longest total takes 95 per cent of the room.
     const CouponLineCount& counts = statistics_.line(line.line);
-    const double scale = double(rightEdge(r) - (left + kBarLeft)) / double(listed_.maximum - listed_.minimum) * 0.95;
+    const double scale =
+        double(rightEdge(r) - (left + kBarLeft)) / double(listed_.maximum - listed_.minimum) * 0.95;
     int x = left + kBarLeft;
     for (const int group : kBarOrder) {
         if (!(options() & includeBit(group))) continue;

@@ -25,7 +25,8 @@ public:
     // matches.
     void addCoupon(PackedDate date, const std::vector<std::optional<Played>>& scores,
                    const std::vector<std::int32_t>& calc = {}, const std::set<std::size_t>& notPools = {}) {
-        while (teams_.size() < 2 * scores.size()) teams_.push_back(addTeam(("Team " + std::to_string(teams_.size())).c_str()));
+        while (teams_.size() < 2 * scores.size())
+            teams_.push_back(addTeam(("Team " + std::to_string(teams_.size())).c_str()));
         for (std::size_t i = 0; i < scores.size(); ++i) {
             FixtureRecord f{};
             f.sequence = kSequenceLast;

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(CouponStatisticsTest, OnlyCompleteCouponsOfTheCouponSizeCount) {
     season.addCoupon(kWeek1, {kHome, kNil, kOne, kScore});
-    season.addCoupon(kWeek2, {kAway, kAway, std::nullopt, kAway});    // one match not played yet
-    season.addCoupon(kWeek3, {kAway, kAway, kAway, kAway, kAway});    // a coupon of five lines
+    season.addCoupon(kWeek2, {kAway, kAway, std::nullopt, kAway}); // one match not played yet
+    season.addCoupon(kWeek3, {kAway, kAway, kAway, kAway, kAway}); // a coupon of five lines
     season.addCoupon(kWeek4, {kAway, kHome, kHome, kHome});
     const CouponStatistics statistics = computed(kWeek1, kWeek4);
 
@@ -96,7 +96,7 @@ TEST_F(CouponStatisticsTest, OrdersWithTiesByLineInTheSameDirection) {
         for (const StatisticsRow& row : statistics.list(kAllGroups | options).rows) order.push_back(row.line);
         return order;
     };
-    EXPECT_EQ(lines(0), (std::vector<int>{3, 1, 2, 0}));              // no key: points, descending
+    EXPECT_EQ(lines(0), (std::vector<int>{3, 1, 2, 0})); // no key: points, descending
     EXPECT_EQ(lines(SortByPoints | ListAscending), (std::vector<int>{0, 2, 1, 3}));
     EXPECT_EQ(lines(SortByFrequency | ListAscending), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(lines(SortByLine), (std::vector<int>{3, 2, 1, 0}));

@@ -22,7 +22,7 @@ TEST(PredictionGraphBuckets, CalcValuesFallIntoFiftyBucketsOverTheRange) {
         std::int32_t calc;
         std::int64_t bucket;
     } cases[] = {
-        {1000, 49}, {0, 24}, {-1000, 0}, {1001, 49}, {1042, 50}, // 1042 is left out
+        {1000, 49},  {0, 24}, {-1000, 0}, {1001, 49}, {1042, 50}, // 1042 is left out
         {-1020, 0},                                               // -980 / 2000 truncates to 0
         {-1100, -2},
     };
@@ -86,7 +86,7 @@ TEST(PredictionGraphCompute, StacksThePlayedPoolsMatchesByResult) {
     CouponSeason season(4);
     // CALC 0 -> bucket 24, 450 -> 35 (in the window), 1042 -> left out.
     season.addCoupon(kWeek1, {Played{1, 0}, Played{0, 0}, Played{3, 3}, Played{0, 2}, Played{1, 1}},
-                     {0, 0, 450, 1042, 0}, {4});              // the last is no pools match
+                     {0, 0, 450, 1042, 0}, {4});                      // the last is no pools match
     season.addCoupon(kWeek2, {Played{2, 2}, std::nullopt}, {450, 0}); // the second is not played
     PredictionGraph graph;
     NoProgress quiet;

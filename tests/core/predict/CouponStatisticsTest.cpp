@@ -123,7 +123,7 @@ TEST_F(CouponStatisticsTest, LinesOfTheDateKnowTheirPoolsMatchesWhenCounted) {
     for (int line = 0; line < 4; ++line) EXPECT_EQ(counted.positionOf(line), positions[line]);
     const std::vector<CouponViewEntry> lines = couponLines(season.db, kWeek1);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[1].position, 2);
+    EXPECT_EQ(int(lines[1].position), 2);
 
     // A date that was not counted (incomplete, or outside the range) gives no positions.
     EXPECT_EQ(computed(kWeek1, kWeek2, kWeek2).positionOf(0), -1);

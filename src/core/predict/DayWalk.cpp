@@ -8,7 +8,9 @@ namespace goalvane {
 
 void walkDays(DataOps& db, PackedDate start, PackedDate end, Progress& progress, std::string_view title,
               const std::function<void(PackedDate)>& day) {
-    const bool walk = DateClass::isValid(start) && DateClass::isValid(end) && start <= end;
+    // 0 would mean today to the date helpers; here it is a range end that was never set.
+    const bool walk =
+        start > 0 && end > 0 && DateClass::isValid(start) && DateClass::isValid(end) && start <= end;
     const int days = walk ? DateClass::daysBetween(start, end) + 1 : 0;
     const PackedDate current = db.currentMatchDay();
     progress.start(title, 0, days);

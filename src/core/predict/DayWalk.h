@@ -14,8 +14,9 @@ class DataOps;
 class Progress;
 
 // Calls day(date) for each day from start to end inclusive, with the bar running from 0 to the
-// number of days under title, one step and a message pump a day. Nothing is walked when start is
-// after end or either is no date. The database's current match day is the same afterwards.
+// number of days under title and moving one step a day; the windows are let through (a message
+// pump) whenever 16 ms have passed since the last time. Nothing is walked when start is after end
+// or either is no date. The database's current match day is the same afterwards.
 void walkDays(DataOps& db, PackedDate start, PackedDate end, Progress& progress, std::string_view title,
               const std::function<void(PackedDate)>& day);
 

@@ -14,7 +14,6 @@ namespace {
 struct RecordedProgress final : Progress {
     std::string title;
     std::int32_t minimum = -1, maximum = -1, last = -1;
-    int pumps = 0;
     bool closed = false;
     void start(std::string_view t, std::int32_t lo, std::int32_t hi) override {
         title = t;
@@ -24,7 +23,6 @@ struct RecordedProgress final : Progress {
     void setPosition(std::int32_t value, bool) override { last = value; }
     void setTitle(std::string_view) override {}
     void close() override { closed = true; }
-    void pumpMessages() override { ++pumps; }
 };
 
 TEST(DayWalk, OneStepADayFromStartToEndIncluded) {
@@ -40,7 +38,6 @@ TEST(DayWalk, OneStepADayFromStartToEndIncluded) {
     EXPECT_EQ(progress.minimum, 0);
     EXPECT_EQ(progress.maximum, 5);
     EXPECT_EQ(progress.last, 5);
-    EXPECT_EQ(progress.pumps, 5);
     EXPECT_TRUE(progress.closed);
 
     // A start after the end, or no date at all, walks nothing (the bar still opens and closes).

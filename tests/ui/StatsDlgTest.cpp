@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 
 using namespace goalvane;
@@ -159,6 +160,32 @@ TEST_F(StatsDlgTest, TheCommandLinePrintsTheListedFigures) {
         EXPECT_EQ(frequency, numberOrDash(row.frequency, 0, false));
         EXPECT_EQ(points, numberOrDash(row.points, 1, false));
     }
+}
+
+// The demo database's coupons have nine pools matches; with a coupon of nine lines its three
+// played coupons are complete and make a readable list.
+TEST(StatsDlgDemo, ListsThePlayedCouponsOfTheDemo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.stk"));
+    test::runCli({QStringLiteral("demo"), path});
+    DataOps db;
+    ASSERT_TRUE(db.load(path.toStdString()));
+    db.setSetting16(SettingPoolsMatchCount, 9);
+    db.setSetting16(SettingCouponStatsFlags, 0x1F | SortByLine | ListAscending);
+    LeagueRecord league{};
+    db.findLeague(db.currentLeague(), &league);
+    PoolsPoints points;
+    std::memcpy(points.data(), league.poolsPoints, sizeof points);
+
+    StatsDlg dialog(db, packDate(2024, 10, 5), points);
+    dialog.resize(1000, 500);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.lineList()->count() == 9; }, 5000));
+    saveScreenshot(dialog, QStringLiteral("StatsDlg-demo"));
+    EXPECT_EQ(dialog.statistics().couponsCounted(), 3);
+    std::int32_t frequency = 0;
+    for (const StatisticsRow& row : dialog.listed().rows) frequency += row.frequency;
+    EXPECT_EQ(frequency, 27);
 }
 
 } // namespace

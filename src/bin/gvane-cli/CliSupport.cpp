@@ -1,6 +1,7 @@
 #include "CliSupport.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -78,6 +79,21 @@ std::optional<PackedDate> parseDate(std::string_view text) {
     const PackedDate date = packDate(number(0, 4), number(4, 2), number(6, 2));
     if (date == 0 || !DateClass::isValid(date)) return std::nullopt;
     return date;
+}
+
+std::optional<int> oneOfFour(const Arguments& arguments, std::string_view option, int current) {
+    if (!arguments.has(option)) return current;
+    const std::string value = arguments.value(option);
+    if (value.size() != 1 || value[0] < '1' || value[0] > '4') return std::nullopt;
+    return value[0] - '1';
+}
+
+PoolsPoints currentPoolsPoints(DataOps& data) {
+    LeagueRecord league{};
+    data.findLeague(data.currentLeague(), &league);
+    PoolsPoints points;
+    std::memcpy(points.data(), league.poolsPoints, sizeof points); // a packed field: copy its bytes
+    return points;
 }
 
 std::string besideProgram(const std::string& name) {

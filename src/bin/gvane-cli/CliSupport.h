@@ -9,6 +9,7 @@
 
 #include "Arguments.h"
 #include "app/Prompter.h"
+#include "predict/PoolsResult.h"
 #include "store/PackedDate.h"
 
 namespace goalvane {
@@ -39,6 +40,13 @@ void recalculateEveryLeague(DataOps& data);
 
 // A date given as YYYYMMDD; nothing when it is no real date.
 std::optional<PackedDate> parseDate(std::string_view text);
+
+// The 0-based number of an option taking 1..4 (an algorithm, a perm); current when it is not
+// given; nothing when its value is no such number.
+std::optional<int> oneOfFour(const Arguments& arguments, std::string_view option, int current);
+
+// The pools points of the current league.
+PoolsPoints currentPoolsPoints(DataOps& data);
 
 // The path of a file named `name` in the directory that holds this program.
 std::string besideProgram(const std::string& name);

@@ -6,12 +6,16 @@ namespace goalvane::cli {
 extern const Command newCommand, infoCommand, recalcCommand, importCommand, exportCommand, tablesCommand,
     fixturesCommand;
 extern const Command predictCommand;
+extern const Command statsCommand;
+extern const Command graphCommand;
 extern const Command scheduleCommand, demoCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
         newCommand,    infoCommand,     recalcCommand,  importCommand,   exportCommand,
         tablesCommand, fixturesCommand, predictCommand, scheduleCommand, demoCommand,
+        statsCommand,
+        graphCommand,
     };
     return table;
 }

@@ -1,0 +1,28 @@
+#include "ui/predict/ResultLegend.h"
+
+#include "league/SettingsBlock.h"
+#include "predict/ResultGroups.h"
+#include "ui/platform/ColourRef.h"
+#include "ui/widgets/PixelDrawing.h"
+
+#include <QPainter>
+
+namespace goalvane {
+
+void drawResultLegend(QPainter& painter, const QRect& rect, const DataOps& db) {
+    static const QString texts[kResultGroups] = {QStringLiteral("Home"), QStringLiteral("0-0"),
+                                                 QStringLiteral("1-1"), QStringLiteral("X-X"),
+                                                 QStringLiteral("Away")};
+    const int width = rect.width();
+    for (int k = 0; k < kResultGroups; ++k) {
+        const int start = rect.left() + k * width / kResultGroups;
+        const int end = rect.left() + (k + 1) * width / kResultGroups;
+        const int box = start + 45;
+        painter.fillRect(edgeRect(box, rect.top(), box + 12, bottomEdge(rect)),
+                         colourOf(db, ColourHomeWin + k));
+        painter.drawText(edgeRect(box + 15, rect.top(), end, bottomEdge(rect)),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts[k]);
+    }
+}
+
+} // namespace goalvane

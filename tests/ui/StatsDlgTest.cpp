@@ -1,0 +1,191 @@
+#include "UiTestSupport.h"
+
+#include "StatsDlgSeason.h"
+
+#include "app/NumberText.h"
+#include "ui/platform/ColourRef.h"
+#include "ui/platform/ControlId.h"
+#include "ui/predict/StatsDlg.h"
+#include "ui/widgets/OwnerDrawList.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+using namespace goalvane;
+using goalvane::test::kSeasonLines;
+using goalvane::test::kSeasonPoints;
+using goalvane::test::kSeasonWeeks;
+using goalvane::test::seasonWeek;
+
+namespace {
+
+QAbstractButton* control(StatsDlg& dialog, int id) {
+    return dialog.findChild<QAbstractButton*>(controlName(id));
+}
+
+// The dialog on screen, once its statistics are computed.
+void openComputed(StatsDlg& dialog) {
+    dialog.resize(1000, 640);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.lineList()->count() == kSeasonLines; }, 5000));
+}
+
+class StatsDlgTest : public testing::Test {
+protected:
+    test::StatsSeason season;
+    const PackedDate date = seasonWeek(kSeasonWeeks - 1);
+};
+
+TEST_F(StatsDlgTest, CountsTheCouponsOnceOnScreen) {
+    StatsDlg dialog(season.db, date, kSeasonPoints);
+    EXPECT_EQ(dialog.lineList()->count(), 0); // nothing is computed before the dialog shows
+    EXPECT_EQ(dialog.startDate(), seasonWeek(0));
+    EXPECT_EQ(dialog.endDate(), date);
+    openComputed(dialog);
+    saveScreenshot(dialog, QStringLiteral("StatsDlg-opened"));
+
+    EXPECT_EQ(dialog.statistics().couponsCounted(), kSeasonWeeks);
+    EXPECT_EQ(control(dialog, StatsDlg::StartDateButton)->text(), QStringLiteral("August 10, 2024"));
+    EXPECT_EQ(control(dialog, StatsDlg::EndDateButton)->text(), QStringLiteral("September 14, 2024"));
+    // By points, descending: the first row holds the largest total.
+    const StatisticsList& listed = dialog.listed();
+    EXPECT_EQ(listed.rows.front().points, listed.maximum);
+    EXPECT_TRUE(control(dialog, StatsDlg::PointsRadio)->isChecked());
+    EXPECT_TRUE(control(dialog, StatsDlg::DescendRadio)->isChecked());
+
+    // A range without complete coupons lists zeros.
+    dialog.setDateRange(seasonWeek(kSeasonWeeks), seasonWeek(kSeasonWeeks + 2));
+    EXPECT_EQ(dialog.statistics().couponsCounted(), 0);
+    EXPECT_EQ(dialog.listed().maximum, 1);
+    EXPECT_EQ(control(dialog, StatsDlg::StartDateButton)->text(), QStringLiteral("September 21, 2024"));
+}
+
+TEST_F(StatsDlgTest, ChoicesAreStoredAndReorderTheList) {
+    StatsDlg dialog(season.db, date, kSeasonPoints);
+    openComputed(dialog);
+    const auto options = [&] { return season.db.getSetting16(SettingCouponStatsFlags); };
+
+    QTest::mouseClick(control(dialog, StatsDlg::AscendRadio), Qt::LeftButton);
+    QTest::mouseClick(control(dialog, StatsDlg::CountRadio), Qt::LeftButton);
+    EXPECT_EQ(options(), 0x1F | ListAscending | SortByFrequency); // Count keeps the ascending order
+    for (std::size_t i = 1; i < dialog.listed().rows.size(); ++i)
+        EXPECT_LE(dialog.listed().rows[i - 1].frequency, dialog.listed().rows[i].frequency);
+
+    // Only "Draw X-X": the figures and the bars are the X-X draws' alone.
+    for (const int id : {StatsDlg::HomeBox, StatsDlg::AwayBox, StatsDlg::Draw00Box, StatsDlg::Draw11Box})
+        QTest::mouseClick(control(dialog, id), Qt::LeftButton);
+    EXPECT_EQ(options(), IncludeDrawsXX | ListAscending | SortByFrequency);
+    const StatisticsRow& last = dialog.listed().rows.back();
+    EXPECT_EQ(last.frequency, dialog.statistics().line(last.line).frequency[GroupDrawXX]);
+    ASSERT_GT(last.points, 0);
+    saveScreenshot(dialog, QStringLiteral("StatsDlg-xx-only"));
+
+    QImage row = canvas(700, 16);
+    {
+        QPainter painter(&row);
+        dialog.drawRow(painter,
+                       ListRow{int(dialog.listed().rows.size()) - 1, QRect(0, 0, 700, 16), false, true});
+    }
+    const QColor xx = colourOf(season.db, ColourDrawXX);
+    const int barEnd = 282 + int(double(last.points) * (700 - 282) / dialog.listed().maximum * 0.95);
+    EXPECT_GT(barEnd, 282 + 100); // the longest bar takes 95 per cent of the room
+    for (int x = 282; x < 700; ++x)
+        EXPECT_EQ(pixelAt(row, x, 8), x < barEnd ? xx : colourOf(season.db, ColourListBack)) << x;
+
+    QTest::mouseClick(control(dialog, StatsDlg::FirstPermRadio + 2), Qt::LeftButton);
+    QTest::mouseClick(control(dialog, StatsDlg::FirstAlgorithmRadio + 3), Qt::LeftButton);
+    EXPECT_EQ(season.db.getSetting16(SettingCurrentPerm), 2);
+    EXPECT_EQ(season.db.getSetting16(SettingPredictionAlgorithm), 3);
+}
+
+TEST_F(StatsDlgTest, AClickOnAColumnTogglesItOnACountedCoupon) {
+    season.db.setSetting16(SettingCouponStatsFlags, 0x1F | SortByLine | ListAscending);
+    StatsDlg dialog(season.db, date, kSeasonPoints);
+    openComputed(dialog);
+    OwnerDrawList* list = dialog.lineList();
+    const auto columns = [&](std::uint32_t position) {
+        FixtureRecord f{};
+        season.db.getFixture(date, position, f);
+        return f.couponColumns[0];
+    };
+    const QPoint columnC(2 + 15 * 2 + 5, list->visualItemRect(list->item(3)).center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, columnC);
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(columns(3), 1u << 2);
+    // The right button selects the row under it and toggles as well; right of the boxes nothing.
+    const QPoint columnA(3, list->visualItemRect(list->item(5)).center().y());
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, columnA);
+    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_EQ(columns(5), 1u);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(124, columnA.y()));
+    EXPECT_EQ(columns(5), 1u);
+    saveScreenshot(dialog, QStringLiteral("StatsDlg-columns"));
+
+    // Outside the counted range the date's coupon cannot be changed from here.
+    dialog.setDateRange(seasonWeek(0), seasonWeek(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, columnC);
+    EXPECT_EQ(columns(3), 1u << 2);
+}
+
+// gvane-cli stats prints the figures the dialog lists, in the same order.
+TEST_F(StatsDlgTest, TheCommandLinePrintsTheListedFigures) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("season.stk")).toStdString();
+    ASSERT_TRUE(season.db.save(path, true));
+    StatsDlg dialog(season.db, date, kSeasonPoints);
+    openComputed(dialog);
+
+    const auto text = [](const PackedDate d) {
+        char s[9];
+        std::snprintf(s, sizeof s, "%04d%02d%02d", d >> 16, (d >> 8) & 0xFF, d & 0xFF);
+        return QString::fromLatin1(s);
+    };
+    const std::vector<std::string> lines =
+        test::linesOf(test::runCli({QStringLiteral("stats"), QString::fromStdString(path),
+                                    text(dialog.startDate()), text(dialog.endDate())}));
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind("  Cp  Freq  Points", 0) != 0) ++at;
+    ASSERT_LT(at + kSeasonLines, lines.size());
+    for (int i = 0; i < kSeasonLines; ++i) {
+        const StatisticsRow& row = dialog.listed().rows[std::size_t(i)];
+        std::istringstream printed(lines[at + 1 + std::size_t(i)]);
+        std::string line, frequency, points;
+        printed >> line >> frequency >> points;
+        EXPECT_EQ(line, std::to_string(row.line + 1));
+        EXPECT_EQ(frequency, numberOrDash(row.frequency, 0, false));
+        EXPECT_EQ(points, numberOrDash(row.points, 1, false));
+    }
+}
+
+// The demo database's coupons have nine pools matches; with a coupon of nine lines its three
+// played coupons are complete and make a readable list.
+TEST(StatsDlgDemo, ListsThePlayedCouponsOfTheDemo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.stk"));
+    test::runCli({QStringLiteral("demo"), path});
+    DataOps db;
+    ASSERT_TRUE(db.load(path.toStdString()));
+    db.setSetting16(SettingPoolsMatchCount, 9);
+    db.setSetting16(SettingCouponStatsFlags, 0x1F | SortByLine | ListAscending);
+    LeagueRecord league{};
+    db.findLeague(db.currentLeague(), &league);
+    PoolsPoints points;
+    std::memcpy(points.data(), league.poolsPoints, sizeof points);
+
+    StatsDlg dialog(db, packDate(2024, 10, 5), points);
+    dialog.resize(1000, 500);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.lineList()->count() == 9; }, 5000));
+    saveScreenshot(dialog, QStringLiteral("StatsDlg-demo"));
+    EXPECT_EQ(dialog.statistics().couponsCounted(), 3);
+    std::int32_t frequency = 0;
+    for (const StatisticsRow& row : dialog.listed().rows) frequency += row.frequency;
+    EXPECT_EQ(frequency, 27);
+}
+
+} // namespace

@@ -1,10 +1,10 @@
 #include "CliSupport.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "app/MessageText.h"
+#include "app/ProgramDataDirectory.h"
 #include "app/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -74,10 +74,8 @@ std::optional<PackedDate> parseDate(std::string_view text) {
     return date;
 }
 
-std::string besideProgram(const std::string& name) {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? name : (program.parent_path() / name).string();
+std::string programDataFile(const std::string& name) {
+    return runningProgramDataDirectory() + name;
 }
 
 void writeOut(std::string_view bytes) {

@@ -38,8 +38,9 @@ void recalculateEveryLeague(DataOps& data);
 // A date given as YYYYMMDD; nothing when it is no real date.
 std::optional<PackedDate> parseDate(std::string_view text);
 
-// The path of a file named `name` in the directory that holds this program.
-std::string besideProgram(const std::string& name);
+// The path of a file that comes with the programs (MASTER.CFG, SCHEDULE.SCH): beside this
+// program, else in its installed share folder.
+std::string programDataFile(const std::string& name);
 
 // Writes bytes to standard output unchanged.
 void writeOut(std::string_view bytes);

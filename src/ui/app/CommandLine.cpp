@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 
 namespace goalvane {
@@ -19,14 +20,11 @@ bool namesDataFile(std::string name) {
     return name.find(".STK") != std::string::npos;
 }
 
-void storeDataFile(SettingsFile& settings, const std::string& name) {
-    std::string path = name;
-    if (driveOf(name).empty() && directoryOf(name).empty()) {
-        const std::string last = settings.readString("Files", "LastDataFile", "soccer.stk");
-        std::string directory = driveOf(last) + directoryOf(last);
-        path = (directory.empty() ? std::string("./") : directory) + name;
-    }
-    settings.writeString("Files", "LastDataFile", path);
+// The data file an exchange file names goes beside the current data file.
+void storeNamedDataFile(SettingsFile& settings, const std::string& name) {
+    const std::string last = settings.readString("Files", "LastDataFile", "soccer.stk");
+    const std::string directory = driveOf(last) + directoryOf(last);
+    settings.writeString("Files", "LastDataFile", (directory.empty() ? std::string("./") : directory) + name);
 }
 
 // The data file that the first line of an exchange file names, file name only, as a path (the
@@ -57,12 +55,17 @@ std::string dataFileOfExchangeFile(const std::string& exchangeFile) {
 void applyCommandLine(SettingsFile& settings, const std::string& argument) {
     if (argument.empty()) return;
     if (namesDataFile(argument)) {
-        storeDataFile(settings, argument);
+        // As every program here takes a file named on its command line: from the current
+        // directory. Stored whole, so it is still the same file when the program next starts
+        // from elsewhere.
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(argument, error);
+        settings.writeString("Files", "LastDataFile", error ? argument : path.lexically_normal().string());
         return;
     }
     const std::string dataFile = dataFileOfExchangeFile(argument);
     if (dataFile.empty()) return;
-    storeDataFile(settings, dataFile);
+    storeNamedDataFile(settings, dataFile);
     settings.writeString("Files", "AutoImportFile", argument);
 }
 

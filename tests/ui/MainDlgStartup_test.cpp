@@ -23,6 +23,10 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
     writeFile(folder + "sneaky.lgx", "FILE(..\\..\\secret\\LEAGUE.STK)\n");
     writeFile(folder + "plain.lgx", "no file named here\n");
     writeFile(folder + "Échange.lgx", "FILE(R\xE9sultats.STK)\r\n"); // cp1252 inside
+    DataOps saved(nullptr);
+    ASSERT_TRUE(saved.save(folder + "league-backup", true)); // a data file by its header alone
+    const std::string headerOnly = fileBytes(folder + "league-backup").substr(0, 28);
+    writeFile(folder + "short-header", headerOnly); // too short to hold the directory
     const struct {
         std::string lastDataFile; // "" = none yet
         std::string argument;
@@ -36,6 +40,8 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
         {"", "./league.stk", here + "league.stk", ""},
         {"/home/me/soccer.stk", "other/../other/cup.Stk", here + "other/cup.Stk", ""},
         {"/home/me/soccer.stk", "/data/league.STK", "/data/league.STK", ""},
+        {"/home/me/soccer.stk", folder + "league-backup", folder + "league-backup", ""},
+        {"/home/me/soccer.stk", folder + "short-header", "/home/me/soccer.stk", ""},
         // The one an exchange file names goes beside the last data file.
         {"C:\\DATA\\SOCCER.STK", folder + "cup.lgx", "C:\\DATA\\CUP.STK", folder + "cup.lgx"},
         {"", folder + "cup.lgx", "./CUP.STK", folder + "cup.lgx"},

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +19,20 @@ bool namesDataFile(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return name.find(".STK") != std::string::npos;
+}
+
+// Whether the file begins as every data file does: the file header's first word 0x00010002 and,
+// after the 28-byte header, the directory's stack header (stack id -1, records of 24 bytes). The
+// desktop knows data files by the same bytes, so one opened from a file manager under any name is
+// opened as a data file.
+bool startsLikeDataFile(const std::string& path) {
+    static constexpr unsigned char kHeadStart[] = {0x02, 0x00, 0x01, 0x00};
+    static constexpr unsigned char kDirectoryStart[] = {0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0x00, 0x00};
+    char head[36];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(head, sizeof head)) return false;
+    return std::memcmp(head, kHeadStart, sizeof kHeadStart) == 0 &&
+           std::memcmp(head + 28, kDirectoryStart, sizeof kDirectoryStart) == 0;
 }
 
 // The data file an exchange file names goes beside the current data file.
@@ -54,7 +69,7 @@ std::string dataFileOfExchangeFile(const std::string& exchangeFile) {
 
 void applyCommandLine(SettingsFile& settings, const std::string& argument) {
     if (argument.empty()) return;
-    if (namesDataFile(argument)) {
+    if (namesDataFile(argument) || startsLikeDataFile(argument)) {
         // As every program here takes a file named on its command line: from the current
         // directory. Stored whole, so it is still the same file when the program next starts
         // from elsewhere.

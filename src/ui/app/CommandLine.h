@@ -6,7 +6,8 @@ namespace goalvane {
 
 class SettingsFile;
 
-// The program's one argument. A name containing ".STK" (in any case) is a data file, taken from
+// The program's one argument. A name containing ".STK" (in any case), or a file that begins with
+// a data file's header, is a data file, taken from
 // the current directory when relative, and becomes [Files] "LastDataFile" as an absolute path.
 // Anything else is taken as an exchange file: when its first line holds FILE(name), that name (its
 // file name only, never a directory; cp1252 text in the file, turned into a path) is put in the

@@ -6,7 +6,7 @@ packages=(
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev xvfb xauth fonts-dejavu-core
   qt6-svg-dev help2man desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-  dpkg-dev file
+  dpkg-dev file man-db
 )
 missing=()
 for p in "${packages[@]}"; do

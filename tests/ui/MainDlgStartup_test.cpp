@@ -1,11 +1,13 @@
-// Start-up: the command line, the shipped MASTER.CFG and a new database, a data file that does
+// Start-up: the command line, the first data file, --help, the shipped MASTER.CFG and a new database, a data file that does
 // not load, the first-start help, and what gvane16 does differently.
 
 #include "MainDlgFixture.h"
 
 #include "ui/app/CommandLine.h"
 #include "ui/app/DamagedDataFile.h"
+#include "ui/app/FirstDataFile.h"
 #include "ui/app/FreeResources.h"
+#include "ui/app/ProgramHelp.h"
 #include "ui/help/HelpWindow.h"
 
 #include <QTextBrowser>
@@ -16,20 +18,33 @@ using namespace goalvane::test;
 TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
+    const std::string here = std::filesystem::current_path().string() + "/";
     writeFile(folder + "cup.lgx", "FILE(CUP.STK) 19970816\r\nrest of the file\r\n");
     writeFile(folder + "sneaky.lgx", "FILE(..\\..\\secret\\LEAGUE.STK)\n");
     writeFile(folder + "plain.lgx", "no file named here\n");
     writeFile(folder + "Échange.lgx", "FILE(R\xE9sultats.STK)\r\n"); // cp1252 inside
+    DataOps saved(nullptr);
+    ASSERT_TRUE(saved.save(folder + "league-backup", true)); // a data file by its header alone
+    const std::string headerOnly = fileBytes(folder + "league-backup").substr(0, 28);
+    writeFile(folder + "short-header", headerOnly); // too short to hold the directory
     const struct {
         std::string lastDataFile; // "" = none yet
         std::string argument;
         std::string dataFile;   // afterwards
         std::string autoImport; // afterwards
     } cases[] = {
-        {"C:\\DATA\\SOCCER.STK", "LEAGUE.STK", "C:\\DATA\\LEAGUE.STK", ""},
-        {"", "league.stk", "./league.stk", ""},
-        {"/home/me/soccer.stk", "other/cup.Stk", "other/cup.Stk", ""},
+        // A data file named on the command line is taken from the current directory, whatever
+        // the last data file was, and kept as an absolute path.
+        {"C:\\DATA\\SOCCER.STK", "LEAGUE.STK", here + "LEAGUE.STK", ""},
+        {"/home/me/soccer.stk", "demo.stk", here + "demo.stk", ""},
+        {"", "./league.stk", here + "league.stk", ""},
+        {"/home/me/soccer.stk", "other/../other/cup.Stk", here + "other/cup.Stk", ""},
+        {"/home/me/soccer.stk", "/data/league.STK", "/data/league.STK", ""},
+        {"/home/me/soccer.stk", folder + "league-backup", folder + "league-backup", ""},
+        {"/home/me/soccer.stk", folder + "short-header", "/home/me/soccer.stk", ""},
+        // The one an exchange file names goes beside the last data file.
         {"C:\\DATA\\SOCCER.STK", folder + "cup.lgx", "C:\\DATA\\CUP.STK", folder + "cup.lgx"},
+        {"", folder + "cup.lgx", "./CUP.STK", folder + "cup.lgx"},
         {"/home/me/soccer.stk", folder + "sneaky.lgx", "/home/me/LEAGUE.STK", folder + "sneaky.lgx"},
         {"/home/me/soccer.stk", folder + "plain.lgx", "/home/me/soccer.stk", ""},
         {"/home/me/soccer.stk", folder + "Échange.lgx", "/home/me/Résultats.STK", folder + "Échange.lgx"},
@@ -45,6 +60,45 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
         EXPECT_EQ(settings.readString("Files", "LastDataFile", "soccer.stk"), c.dataFile) << c.argument;
         EXPECT_EQ(settings.readString("Files", "AutoImportFile", ""), c.autoImport) << c.argument;
     }
+}
+
+// Started with no data file remembered: soccer.stk of the current directory when it is there,
+// else the one in the per-user data folder, made for it. A remembered one is kept.
+TEST(FirstDataFile, TheCurrentDirectorysSoccerStkElseThePerUserFolder) {
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const std::string terminal = root + "/league", menu = root + "/home", data = root + "/share/goalvane";
+    std::filesystem::create_directories(terminal);
+    std::filesystem::create_directories(menu);
+    writeFile(terminal + "/soccer.stk", "a database");
+
+    SettingsFile fromTerminal(root + "/terminal.ini");
+    rememberFirstDataFile(fromTerminal, terminal, data);
+    EXPECT_EQ(fromTerminal.readString("Files", "LastDataFile", ""), terminal + "/soccer.stk");
+    EXPECT_FALSE(std::filesystem::exists(data));
+
+    SettingsFile fromMenu(root + "/menu.ini");
+    rememberFirstDataFile(fromMenu, menu, data);
+    EXPECT_EQ(fromMenu.readString("Files", "LastDataFile", ""), data + "/soccer.stk");
+    EXPECT_TRUE(std::filesystem::is_directory(data));
+
+    // Later starts, from anywhere, keep the file the settings name (an empty name is none).
+    rememberFirstDataFile(fromMenu, terminal, root + "/elsewhere");
+    EXPECT_EQ(fromMenu.readString("Files", "LastDataFile", ""), data + "/soccer.stk");
+    SettingsFile blank(root + "/blank.ini");
+    blank.writeString("Files", "LastDataFile", "");
+    rememberFirstDataFile(blank, terminal, data);
+    EXPECT_EQ(blank.readString("Files", "LastDataFile", ""), terminal + "/soccer.stk");
+}
+
+TEST(ProgramInformation, HelpAndVersionWithoutAWindow) {
+    const auto help = programInformation(kEdition16, "--help");
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->rfind("Usage: gvane16 [DATA.STK | EXCHANGE.LGX]\n", 0), 0u) << *help;
+    EXPECT_NE(help->find("~/.config/goalvane/gvane16.ini"), std::string::npos);
+    EXPECT_NE(help->find("$XDG_DATA_HOME/goalvane"), std::string::npos);
+    EXPECT_EQ(programInformation(kEdition32, "--version"), "gvane32 8.10.06.32\n");
+    EXPECT_FALSE(programInformation(kEdition32, "demo.stk"));
 }
 
 TEST(FreeResources, PercentagesOfTheMemoryLines) {

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "app/AtomicFile.h"
 #include "app/MessageText.h"
+#include "app/ProgramDataDirectory.h"
 #include "app/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -96,10 +96,8 @@ PoolsPoints currentPoolsPoints(DataOps& data) {
     return points;
 }
 
-std::string besideProgram(const std::string& name) {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? name : (program.parent_path() / name).string();
+std::string programDataFile(const std::string& name) {
+    return runningProgramDataDirectory() + name;
 }
 
 void writeOut(std::string_view bytes) {

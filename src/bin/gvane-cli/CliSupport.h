@@ -48,8 +48,9 @@ std::optional<int> oneOfFour(const Arguments& arguments, std::string_view option
 // The pools points of the current league.
 PoolsPoints currentPoolsPoints(DataOps& data);
 
-// The path of a file named `name` in the directory that holds this program.
-std::string besideProgram(const std::string& name);
+// The path of a file that comes with the programs (MASTER.CFG, SCHEDULE.SCH): beside this
+// program, else in its installed share folder.
+std::string programDataFile(const std::string& name);
 
 // Writes bytes to standard output unchanged.
 void writeOut(std::string_view bytes);

@@ -18,10 +18,11 @@ constexpr CommandSpec kSpec{
     "DATA.STK",
     "create a demo database to explore",
     "Creates a demo database in DATA.STK: one league of two divisions of fictional teams with their "
-    "fields and officials, a season scheduled with the schedule pattern file beside gvane-cli, its "
+    "fields and officials, a season scheduled with the schedule pattern file SCHEDULE.SCH, its "
     "first half played with made-up results, a pools coupon on five dates with the predictions "
-    "calculated, and the table layout of MASTER.CFG beside gvane-cli (a built-in one when there is "
-    "none). An existing file is never replaced.",
+    "calculated, and the table layout of MASTER.CFG (a built-in one when there is none). Both files "
+    "are read beside gvane-cli, else from its installed share folder. An existing file is never "
+    "replaced.",
     {}};
 
 // The same season every time.
@@ -34,7 +35,7 @@ int run(const Arguments& arguments) {
     std::error_code error;
     if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
         return fail(path + " already exists; it was left as it is");
-    const std::string patternPath = besideProgram(kSchedulePatternFileName);
+    const std::string patternPath = programDataFile(kSchedulePatternFileName);
     const std::optional<SchedulePattern> pattern = readSchedulePattern(patternPath);
     if (!pattern)
         return fail("cannot use the schedule pattern file " + patternPath +
@@ -42,7 +43,7 @@ int run(const Arguments& arguments) {
 
     DataOps data;
     const auto couponDates = buildDemoDatabase(
-        data, *pattern, readTableConfigFile(besideProgram(kConfigFileName)), kSeasonStart, kSeed);
+        data, *pattern, readTableConfigFile(programDataFile(kConfigFileName)), kSeasonStart, kSeed);
     if (!couponDates) return fail("the demo database could not be built");
 
     LeagueRecord league{};

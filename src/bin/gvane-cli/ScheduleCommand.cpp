@@ -25,7 +25,7 @@ constexpr Option kOptions[] = {
     {"--optimise", "N", "home/away run optimisation iterations, 0..1000000 (default 100)"},
     {"--seed", "N", "seed of the optimisation's random choices (default: from the clock)"},
     {"--commit", "", "commit the schedule as fixtures in the current round, and save"},
-    {"--pattern", "FILE", "the schedule pattern file (default SCHEDULE.SCH beside gvane-cli)"},
+    {"--pattern", "FILE", "the schedule pattern file (default: the SCHEDULE.SCH that comes with gvane-cli)"},
 };
 
 constexpr CommandSpec kSpec{
@@ -77,7 +77,7 @@ int run(const Arguments& arguments) {
                                               : std::optional<std::uint64_t>(scheduleTickSeed());
     if (!seed) return fail("--seed takes a number 0..4294967295");
     const std::string patternPath =
-        arguments.has("--pattern") ? arguments.value("--pattern") : besideProgram(kSchedulePatternFileName);
+        arguments.has("--pattern") ? arguments.value("--pattern") : programDataFile(kSchedulePatternFileName);
     const std::optional<SchedulePattern> pattern = readSchedulePattern(patternPath);
     if (!pattern)
         return fail("cannot use the schedule pattern file " + patternPath +

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace goalvane {
@@ -19,14 +21,25 @@ bool namesDataFile(std::string name) {
     return name.find(".STK") != std::string::npos;
 }
 
-void storeDataFile(SettingsFile& settings, const std::string& name) {
-    std::string path = name;
-    if (driveOf(name).empty() && directoryOf(name).empty()) {
-        const std::string last = settings.readString("Files", "LastDataFile", "soccer.stk");
-        std::string directory = driveOf(last) + directoryOf(last);
-        path = (directory.empty() ? std::string("./") : directory) + name;
-    }
-    settings.writeString("Files", "LastDataFile", path);
+// Whether the file begins as every data file does: the file header's first word 0x00010002 and,
+// after the 28-byte header, the directory's stack header (stack id -1, records of 24 bytes). The
+// desktop knows data files by the same bytes, so one opened from a file manager under any name is
+// opened as a data file.
+bool startsLikeDataFile(const std::string& path) {
+    static constexpr unsigned char kHeadStart[] = {0x02, 0x00, 0x01, 0x00};
+    static constexpr unsigned char kDirectoryStart[] = {0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0x00, 0x00};
+    char head[36];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(head, sizeof head)) return false;
+    return std::memcmp(head, kHeadStart, sizeof kHeadStart) == 0 &&
+           std::memcmp(head + 28, kDirectoryStart, sizeof kDirectoryStart) == 0;
+}
+
+// The data file an exchange file names goes beside the current data file.
+void storeNamedDataFile(SettingsFile& settings, const std::string& name) {
+    const std::string last = settings.readString("Files", "LastDataFile", "soccer.stk");
+    const std::string directory = driveOf(last) + directoryOf(last);
+    settings.writeString("Files", "LastDataFile", (directory.empty() ? std::string("./") : directory) + name);
 }
 
 // The data file that the first line of an exchange file names, file name only, as a path (the
@@ -56,13 +69,18 @@ std::string dataFileOfExchangeFile(const std::string& exchangeFile) {
 
 void applyCommandLine(SettingsFile& settings, const std::string& argument) {
     if (argument.empty()) return;
-    if (namesDataFile(argument)) {
-        storeDataFile(settings, argument);
+    if (namesDataFile(argument) || startsLikeDataFile(argument)) {
+        // As every program here takes a file named on its command line: from the current
+        // directory. Stored whole, so it is still the same file when the program next starts
+        // from elsewhere.
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(argument, error);
+        settings.writeString("Files", "LastDataFile", error ? argument : path.lexically_normal().string());
         return;
     }
     const std::string dataFile = dataFileOfExchangeFile(argument);
     if (dataFile.empty()) return;
-    storeDataFile(settings, dataFile);
+    storeNamedDataFile(settings, dataFile);
     settings.writeString("Files", "AutoImportFile", argument);
 }
 

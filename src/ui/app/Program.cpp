@@ -1,9 +1,12 @@
 #include "ui/app/Program.h"
 
+#include "app/ProgramDataDirectory.h"
 #include "app/SettingsFile.h"
 #include "league/DataOps.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/Edition.h"
+#include "ui/app/FirstDataFile.h"
+#include "ui/app/ProgramHelp.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/main/MainDlg.h"
 
@@ -12,21 +15,37 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 namespace goalvane {
 
 int runProgram(int argc, char** argv, const Edition& edition) {
+    // Answered before any window system is needed, so it also works where there is none.
+    if (argc > 1) {
+        if (const std::optional<std::string> text = programInformation(edition, argv[1])) {
+            std::fputs(text->c_str(), stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Goalvane"));
     QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("goalvane"));
 
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/goalvane");
     SettingsFile settings(
         QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(edition.settingsFileName)))
             .toStdString());
-    settings.writeString("Files", "HomeDir",
-                         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/");
+    settings.writeString("Files", "HomeDir", runningProgramDataDirectory());
     settings.writeString("Version", "VersionNo", versionNumber(edition));
+    rememberFirstDataFile(
+        settings, QFile::encodeName(QDir::currentPath()).toStdString(),
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/goalvane"))
+            .toStdString());
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1) applyCommandLine(settings, QFile::encodeName(arguments[1]).toStdString());
 

@@ -5,12 +5,7 @@
 
 namespace goalvane {
 
-namespace {
-
-QPixmap drawIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+void paintProgramIcon(QPainter& painter, int size) {
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     painter.setPen(Qt::NoPen);
@@ -27,6 +22,15 @@ QPixmap drawIcon(int size) {
     painter.setPen(QPen(Qt::black, std::max(1.0, s / 32)));
     painter.setBrush(Qt::white);
     painter.drawEllipse(QPointF(s * 0.72, s * 0.70), s * 0.13, s * 0.13);
+}
+
+namespace {
+
+QPixmap drawIcon(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintProgramIcon(painter, size);
     return pixmap;
 }
 

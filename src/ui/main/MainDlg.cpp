@@ -32,6 +32,7 @@
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/schedule/SchedDlg.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/SelectorButton.h"
@@ -628,8 +629,13 @@ void MainDlg::command(int id) {
             if (fixtures.run() == 1) recalculateAll();
             break;
         }
+        // A committed schedule replaced fixtures, results included.
+        case ScheduleButton: {
+            SchedDlg schedule(db_, settings_, this);
+            if (schedule.run() == 1) recalculateAll();
+            break;
+        }
         // Opened from here by the dialogs of their own, as those are built.
-        case ScheduleButton:
         case PredictButton:
             break;
         // The printed reports enable the controls again without a refresh.

@@ -10,6 +10,9 @@
 #include "ui/widgets/OwnerDrawList.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
@@ -250,4 +253,37 @@ TEST_F(SchedDlgTest, AMissingOrShortPatternFileGives3013AndTheDialogDoesNotOpen)
         EXPECT_FALSE(dialog.isVisible());
     }
     EXPECT_EQ(db.currentDivision(), five.id);
+}
+
+TEST_F(SchedDlgTest, PrintsTheSelectedTeamsPageToPdfAndRefusesTwoTeams) {
+    open();
+    QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
+    dlg->scheduleList()->setCurrentRow(2);
+    const QString pdf = QString::fromStdString(path("teams.pdf"));
+    int first = 0, last = 0;
+    onNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
+        first = dialog->fromPage();
+        last = dialog->toPage();
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(pdf);
+        dialog->accept();
+    });
+    dlg->command(SchedDlg::PrintButton);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(last, 3);
+    EXPECT_EQ(fileBytes(path("teams.pdf")).substr(0, 4), "%PDF");
+    EXPECT_TRUE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled());
+    dlg.reset();
+
+    const DivisionRecord pair = addDivision(db, "Pair");
+    addTeam(db, pair, "Upton Vale");
+    addTeam(db, pair, "Thornbury");
+    open();
+    QString message;
+    answerNextMessage(QMessageBox::Ok, &message);
+    dlg->command(SchedDlg::PrintButton);
+    EXPECT_EQ(message, QStringLiteral("Warning (#2004)|Inappropriate number of teams in current division!"));
+    EXPECT_EQ(dlg->scheduleList()->count(), 0); // no season for two teams
+    saveScreenshot(*dlg, QStringLiteral("sched_two_teams"));
 }

@@ -4,6 +4,8 @@
 #include "app/SettingsFile.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "print/PrinterFontFace.h"
+#include "reports/SchedulePrint.h"
 #include "schedule/ScheduleBars.h"
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/help/HelpWindow.h"
@@ -15,6 +17,7 @@
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/print/PrintRunner.h"
 #include "ui/widgets/Framed.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/PixelDrawing.h"
@@ -39,6 +42,7 @@ namespace goalvane {
 namespace {
 
 constexpr int kUnableToOpenFile = 3013;
+constexpr int kInappropriateTeamCount = 2004;
 constexpr int kLineHeight = 16;
 constexpr int kListFontPixels = 12;
 // Where the second team's name, the week and the round stand in a match line, and where the
@@ -264,8 +268,9 @@ void SchedDlg::command(int id) {
     case HelpButton:
         showHelp(this, QStringLiteral("Fixture Scheduling Dialog"));
         break;
-    // The printed schedules start here once the print engine is there.
     case PrintButton:
+        printSchedule();
+        break;
     default:
         break;
     }
@@ -282,6 +287,18 @@ void SchedDlg::leave() {
         session_->offerCommit(prompter);
     }
     done(session_->committed() ? 1 : 2);
+}
+
+// The match schedule in "Fixture Date" mode, the team schedule in "Teams" mode.
+void SchedDlg::printSchedule() {
+    const std::optional<PrintReport> report =
+        schedulePrint(*session_, toAnsi(divisions_->currentText()), db_.hasOption(MultiRound));
+    if (!report) {
+        messageBox(parentWidget() ? parentWidget() : this, kInappropriateTeamCount, StyleExclamationOk);
+        return;
+    }
+    BusyState busy(this);
+    printReport(this, *report, printerFontFace(settings_));
 }
 
 void SchedDlg::changeDivision() {

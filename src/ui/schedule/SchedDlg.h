@@ -80,6 +80,7 @@ private:
     void rebuildScheduleList();
     void rebuildMatchList();
     void chooseWeekDate();
+    void printSchedule();
     void leave();
 
     DataOps& db_;

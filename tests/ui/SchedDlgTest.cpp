@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QPrinter>
 #include <QRadioButton>
 
@@ -286,4 +289,23 @@ TEST_F(SchedDlgTest, PrintsTheSelectedTeamsPageToPdfAndRefusesTwoTeams) {
     EXPECT_EQ(message, QStringLiteral("Warning (#2004)|Inappropriate number of teams in current division!"));
     EXPECT_EQ(dlg->scheduleList()->count(), 0); // no season for two teams
     saveScreenshot(*dlg, QStringLiteral("sched_two_teams"));
+}
+
+TEST_F(SchedDlgTest, TheMatchSchedulePreviewsAsOnePage) {
+    open();
+    dateWeek(0, kWeekOne);
+    onNextModal<QPrintDialog>([](QPrintDialog* dialog) {
+        EXPECT_EQ(dialog->fromPage(), 1);
+        dialog->findChild<QPushButton*>(QStringLiteral("PreviewButton"))->click();
+    });
+    int pages = 0;
+    onNextModal<QPrintPreviewDialog>([&pages](QPrintPreviewDialog* preview) {
+        preview->resize(900, 1100);
+        QTest::qWait(50);
+        pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        saveScreenshot(*preview, QStringLiteral("sched_match_schedule_preview"));
+        preview->reject();
+    });
+    dlg->command(SchedDlg::PrintButton);
+    EXPECT_EQ(pages, 1);
 }

@@ -309,3 +309,45 @@ TEST_F(SchedDlgTest, TheMatchSchedulePreviewsAsOnePage) {
     dlg->command(SchedDlg::PrintButton);
     EXPECT_EQ(pages, 1);
 }
+
+// From the main window: "Schedule" shows only with scheduling enabled, and a schedule committed
+// there is in the table's database and saved when the main window is back.
+TEST_F(MainDlgTest, ScheduleOpensTheSchedulingDialogAndACommitIsSaved) {
+    writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
+    FixtureLeague league;
+    writeDataFile([&league](DataOps& data) { league = buildFixtureLeague(data); });
+    open();
+    setOptions(db->options() & ~EnableScheduling);
+    EXPECT_FALSE(button(MainDlg::ScheduleButton)->isVisible());
+    setOptions(db->options() | EnableScheduling);
+    ASSERT_TRUE(button(MainDlg::ScheduleButton)->isVisible());
+
+    bool opened = false;
+    onNextModal<SchedDlg>([&](SchedDlg* schedule) {
+        opened = true;
+        ASSERT_TRUE(waitUntil([schedule] { return controlOf(*schedule, SchedDlg::ReturnButton)->isEnabled(); }));
+        EXPECT_EQ(schedule->size(), dlg->size());
+        onNextModal<CalendarDlg>([](CalendarDlg* calendar) {
+            pickInCalendar(*calendar, kMatchDay);
+            QTimer::singleShot(0, [] {
+                auto* schedule = qobject_cast<SchedDlg*>(QApplication::activeModalWidget());
+                ASSERT_NE(schedule, nullptr);
+                saveScreenshot(*schedule, QStringLiteral("sched_from_main_window"));
+                answerNextMessage(QMessageBox::Yes);
+                schedule->command(SchedDlg::ReturnButton);
+            });
+        });
+        OwnerDrawList* weeks = schedule->scheduleList();
+        const QPoint at = weeks->visualItemRect(weeks->item(0)).center();
+        QTest::mouseClick(weeks->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(weeks->viewport(), Qt::LeftButton, {}, at);
+    });
+    button(MainDlg::ScheduleButton)->click();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(db->isDirty()); // the refresh saved the commit
+    FixtureRecord fixture{};
+    std::uint32_t count = 0;
+    while (db->getFixture(kMatchDay, count, fixture)) ++count;
+    EXPECT_EQ(count, 3u); // week 1 of the Premier Division's six teams
+    EXPECT_EQ(db->currentDivision(), league.premier.id);
+}

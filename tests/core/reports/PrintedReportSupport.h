@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/Prompter.h"
+#include "league/FixedText.h"
+#include "league/Records.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
 #include "print/RecordingDevice.h"
@@ -59,6 +61,12 @@ inline bool hasLine(const RecordingDevice& device, int page, int x1, int y1, int
     return std::any_of(lines.begin(), lines.end(), [&](const RecordedCall& l) {
         return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2 && l.width == width;
     });
+}
+
+// A team's name by id, "" when there is none.
+template <class League> std::string teamNameOf(League& league, std::uint32_t id) {
+    TeamRecord team;
+    return league.data.findTeam(id, team) ? std::string(textOf(team.name)) : std::string();
 }
 
 } // namespace goalvane::test

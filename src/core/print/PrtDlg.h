@@ -81,6 +81,8 @@ public:
     std::int32_t lastPage() const { return lastPage_; }
     std::int32_t pageNumber() const { return pageNumber_; }
     bool aborted() const { return aborted_; }
+    // Whether the current page lies in the chosen range (is printed).
+    bool pageInRange() const { return inRange(); }
     std::int32_t progress() const { return progress_; }
     const PrintArea& area() const { return area_; }
     const std::string& deviceName() const { return deviceName_; }

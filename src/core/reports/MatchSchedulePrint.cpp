@@ -58,7 +58,11 @@ void drawTable(PrtDlg& engine, const Scheduler& scheduler, Cells cells, std::int
 
 PrintReport matchSchedulePrint(const Scheduler& scheduler, const std::string& divisionName) {
     const auto schedule = std::make_shared<const Scheduler>(scheduler);
-    return {kTitle, 1, 999, [schedule, divisionName](PrtDlg& engine) {
+    return {.title = kTitle,
+            .firstPage = 1,
+            .lastPage = 999,
+            .pageCount = 1,
+            .drawPages = [schedule, divisionName](PrtDlg& engine) {
                 engine.beginPage(kTitle, 1);
                 engine.text(divisionName, 500, -30, 18, TextAlign::Centre, true);
                 drawTable(engine, *schedule, Cells::WeekNumber, 50);

@@ -47,7 +47,11 @@ void drawTeamPage(PrtDlg& engine, const Scheduler& scheduler, bool multiRound, i
 
 PrintReport teamSchedulePrint(const Scheduler& scheduler, int selectedTeam, bool multiRound) {
     const auto schedule = std::make_shared<const Scheduler>(scheduler);
-    return {kTitle, selectedTeam + 1, selectedTeam + 1, [schedule, multiRound](PrtDlg& engine) {
+    return {.title = kTitle,
+            .firstPage = selectedTeam + 1,
+            .lastPage = selectedTeam + 1,
+            .pageCount = schedule->teamCount(),
+            .drawPages = [schedule, multiRound](PrtDlg& engine) {
                 for (int team = 0; team < schedule->teamCount() && !engine.aborted(); ++team) {
                     drawTeamPage(engine, *schedule, multiRound, team);
                     engine.pumpMessages();

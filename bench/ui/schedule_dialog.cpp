@@ -8,6 +8,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "schedule/SchedulePattern.h"
+#include "ui/platform/ControlId.h"
 #include "ui/schedule/SchedDlg.h"
 
 #include <QApplication>

@@ -43,7 +43,9 @@ PrintReport teamReviewPrint(DataOps& data, std::uint32_t teamId, std::vector<Dat
                 bool firstOfPage = true;
                 for (std::size_t i = 0; i < fixtures.size() && !engine.aborted(); ++i) {
                     const FixtureRecord& fixture = fixtures[i].fixture;
-                    engine.line(0, r - 1, 1000, r - 2, firstOfPage ? 3 : 1);
+                    // The rule above the row, level (a rule falling by one unit across the page
+                    // prints as a jagged line).
+                    engine.line(0, r - 2, 1000, r - 2, firstOfPage ? 3 : 1);
                     firstOfPage = false;
                     engine.text(LongDateText(fixtures[i].date), 3, r, 10, TextAlign::Left, false);
                     if (rounds) engine.text(std::to_string(fixture.round + 1), 210, r, 10, TextAlign::Centre, false);

@@ -113,8 +113,8 @@ TEST_F(FixturePrintsTest, TeamReviewRowsWithTheReviewedTeamInBold) {
     EXPECT_EQ(textAtOr(device, 1, 693, 38), "Town A");
     EXPECT_TRUE(test::textAt(device, 1, 693, 38)->font.bold);
     EXPECT_EQ(textAtOr(device, 1, 640, 38), "<none>"); // not played: no score
-    EXPECT_TRUE(hasLine(device, 1, 0, 19, 1000, 18, 3));
-    EXPECT_TRUE(hasLine(device, 1, 0, 37, 1000, 36, 1));
+    EXPECT_TRUE(hasLine(device, 1, 0, 18, 1000, 18, 3));
+    EXPECT_TRUE(hasLine(device, 1, 0, 36, 1000, 36, 1));
     EXPECT_TRUE(hasLine(device, 1, 0, 54, 1000, 54, 3));
     EXPECT_TRUE(hasLine(device, 1, 200, 0, 200, 54, 1));
     EXPECT_TRUE(hasLine(device, 1, 1000, 0, 1000, 54, 3));

@@ -8,6 +8,7 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "PrintReports.h"
+#include "SeasonOptions.h"
 #include "league/DataOps.h"
 #include "ui/print/paint/PdfOutput.h"
 
@@ -18,6 +19,13 @@ constexpr Option kOptions[] = {
     {"--pdf", "FILE", "the PDF file to write (replaced whole, only when the report printed)"},
     {"--pages", "FROM-TO", "the pages to print, 1..999 (default: all)"},
     kLeagueOption,
+    // The season of the printed schedules, as gvane-cli schedule takes it.
+    kDivisionOption,
+    kStartOption,
+    kEveryOption,
+    kOptimiseOption,
+    kSeedOption,
+    kPatternOption,
 };
 
 // The description names every report of the table.
@@ -93,7 +101,7 @@ int run(const Arguments& arguments) {
     DataOps data;
     if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
     recalculateEveryLeague(data);
-    std::optional<PrintReport> report = chosen->build(data, hasArgument ? arguments.operand(2) : std::string());
+    std::optional<PrintReport> report = chosen->build(data, hasArgument ? arguments.operand(2) : std::string(), arguments);
     if (!report) return 1;
     if (report->pageCount > 0 && first > report->pageCount)
         return fail("the report has " + std::to_string(report->pageCount) + " page(s); --pages starts after them");

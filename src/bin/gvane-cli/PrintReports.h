@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "Arguments.h"
 #include "print/PrintJob.h"
 
 namespace goalvane {
@@ -21,8 +22,8 @@ struct PrintableReport {
     std::string_view argument; // what follows the name ("YYYYMMDD", "TEAM"), or "" for nothing
     std::string_view help;     // one line for --help
     // The report over the current league of data; nothing, after saying why on standard error,
-    // when the argument names nothing printable.
-    std::optional<PrintReport> (*build)(DataOps& data, const std::string& argument);
+    // when the argument (or an option the report takes) names nothing printable.
+    std::optional<PrintReport> (*build)(DataOps& data, const std::string& argument, const Arguments& options);
 };
 
 // The reports in the order --help lists them.

@@ -46,7 +46,8 @@ std::optional<PrintReport> teamReviewReport(DataOps& data, const std::string& ar
         return std::nullopt;
     }
     TeamReviewList list;
-    const auto order = static_cast<std::uint16_t>(data.getSetting16(SettingTeamReview) & ReviewInvertDateOrder);
+    const auto order =
+        static_cast<std::uint16_t>(data.getSetting16(SettingTeamReview) & ReviewInvertDateOrder);
     list.build(data, team, 0xFF | ReviewHome | ReviewAway | order);
     return teamReviewPrint(data, team, list.shown());
 }
@@ -58,7 +59,8 @@ std::span<const PrintableReport> printableReports() {
         {"division", "", "the Division Report: each division's table, one a page", divisionReport},
         {"summary", "", "the Summary: each division's cross tables of scores and dates", summaryReport},
         {"fixtures", "YYYYMMDD", "the fixture list of a date, every round", fixturesReport},
-        {"team-review", "TEAM", "the Team Review of a team: its every fixture, in the review's date order", teamReviewReport},
+        {"team-review", "TEAM", "the Team Review of a team: its every fixture, in the review's date order",
+         teamReviewReport},
     };
     return table;
 }

@@ -25,7 +25,8 @@ SchedulePattern circlePattern() {
                 const int home = k == 0 ? n - 1 : (round + k) % (n - 1);
                 const int away = (round + n - 1 - k) % (n - 1);
                 const std::size_t offset = std::size_t((n - 4) / 2) * kSchedulePatternBlockSize +
-                                           std::size_t(home) * kSchedulePatternRowSize + std::size_t(away) * 3;
+                                           std::size_t(home) * kSchedulePatternRowSize +
+                                           std::size_t(away) * 3;
                 bytes.replace(offset, 3, std::to_string(1000 + 2 * round + 1).substr(1));
             }
     return *parseSchedulePattern(bytes);

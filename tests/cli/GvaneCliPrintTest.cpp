@@ -115,8 +115,9 @@ TEST_F(GvaneCliPrint, SummaryHoldsTheCrossTableCells) {
             const SummaryCrossTable::Match& m = table.at[row][k];
             char date[16];
             std::snprintf(date, sizeof date, "%02d.%02d", m.month, m.day);
-            scores += " " + (k == row ? "+++" : !m.played ? "-" : std::to_string(m.homeGoals) + "-" +
-                                                                  std::to_string(m.awayGoals));
+            scores += " " + (k == row    ? "+++"
+                             : !m.played ? "-"
+                                         : std::to_string(m.homeGoals) + "-" + std::to_string(m.awayGoals));
             dates += " " + (k == row ? "+++" : !m.played ? "-" : std::string(date));
         }
         EXPECT_TRUE(hasLine(pdf, scores)) << scores;
@@ -153,7 +154,8 @@ TEST_F(GvaneCliPrint, BadRequestsFailClearlyAndWriteNothing) {
         std::string message;
     } cases[] = {
         {{"print", "DEMO.STK", "league-table", "--pdf", "kept.pdf"}, "unknown report \"league-table\""},
-        {{"print", "DEMO.STK", "team-review", "Nobody FC", "--pdf", "kept.pdf"}, "no team named \"Nobody FC\""},
+        {{"print", "DEMO.STK", "team-review", "Nobody FC", "--pdf", "kept.pdf"},
+         "no team named \"Nobody FC\""},
         {{"print", "DEMO.STK", "fixtures", "20240231", "--pdf", "kept.pdf"}, "no date"},
         {{"print", "DEMO.STK", "fixtures", "--pdf", "kept.pdf"}, "needs YYYYMMDD"},
         {{"print", "DEMO.STK", "summary", "extra", "--pdf", "kept.pdf"}, "takes no argument"},

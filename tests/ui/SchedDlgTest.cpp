@@ -14,8 +14,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QPushButton>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
@@ -61,8 +61,8 @@ protected:
         for (const char* name : {"Oakham Villa", "Netherby Town", "Pendle Forest", "Queensway Star"})
             fourIds.push_back(addTeam(db, four, name));
         five = addDivision(db, "Five Teams");
-        for (const char* name : {"Eastfield City", "Bramley Athletic", "Ashford Town", "Dunmore United",
-                                 "Castleton Rovers"})
+        for (const char* name :
+             {"Eastfield City", "Bramley Athletic", "Ashford Town", "Dunmore United", "Castleton Rovers"})
             ids.push_back(addTeam(db, five, name));
         db.setCurrentRound(kRound);
     }
@@ -134,7 +134,8 @@ protected:
 
 TEST_F(SchedDlgTest, FiveTeamsAreScheduledAsSixWithTheDummyShown) {
     open();
-    EXPECT_EQ(controlOf<QComboBox>(*dlg, SchedDlg::DivisionCombo)->currentText(), QStringLiteral("Five Teams"));
+    EXPECT_EQ(controlOf<QComboBox>(*dlg, SchedDlg::DivisionCombo)->currentText(),
+              QStringLiteral("Five Teams"));
     EXPECT_TRUE(controlOf<QRadioButton>(*dlg, SchedDlg::FixtureDateRadio)->isChecked());
     ASSERT_EQ(dlg->scheduleList()->count(), 10);
     EXPECT_EQ(dlg->scheduleList()->currentRow(), 0);
@@ -145,8 +146,9 @@ TEST_F(SchedDlgTest, FiveTeamsAreScheduledAsSixWithTheDummyShown) {
     QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
     ASSERT_EQ(dlg->scheduleList()->count(), 6);
     const auto& teams = dlg->session().scheduler().teams();
-    const int dummy = int(std::find_if(teams.begin(), teams.end(), [](const ScheduleTeam& t) { return t.id == 0; }) -
-                          teams.begin());
+    const int dummy =
+        int(std::find_if(teams.begin(), teams.end(), [](const ScheduleTeam& t) { return t.id == 0; }) -
+            teams.begin());
     ASSERT_LT(dummy, 6);
     EXPECT_EQ(teamName(dummy), "---");
     EXPECT_EQ(teamName(0), "---"); // by name, "-" sorts before the letters
@@ -179,16 +181,20 @@ TEST_F(SchedDlgTest, ADatedWeekIsCommittedAtReturnAndReplacesTheRoundsFixtures) 
     QString question;
     answerNextMessage(QMessageBox::Yes, &question);
     EXPECT_EQ(returnFromDialog(), 1);
-    EXPECT_EQ(question, QStringLiteral("Confirm (#1015)|Do you wish to commit this schedule to the database?"));
+    EXPECT_EQ(question,
+              QStringLiteral("Confirm (#1015)|Do you wish to commit this schedule to the database?"));
 
     int scheduled = 0;
     bool otherKept = false, otherRoundKept = false;
     for (const FixtureRecord& f : fixturesOn(kWeekOne)) {
         EXPECT_NE(+f.homeTeam, resting);
         EXPECT_NE(+f.awayTeam, resting);
-        if (f.homeTeam == fourIds[0]) otherKept = true;
-        else if (f.round == kRound + 1) otherRoundKept = true;
-        else ++scheduled;
+        if (f.homeTeam == fourIds[0])
+            otherKept = true;
+        else if (f.round == kRound + 1)
+            otherRoundKept = true;
+        else
+            ++scheduled;
     }
     EXPECT_EQ(scheduled, 2); // the dummy's match is never stored
     EXPECT_EQ(fixturesOn(kWeekOne).size(), 4u);
@@ -206,7 +212,8 @@ TEST_F(SchedDlgTest, ADivisionChangeOffersTheCommitAndClearsTheWeekDates) {
     answerNextMessage(QMessageBox::No, &question);
     auto* combo = controlOf<QComboBox>(*dlg, SchedDlg::DivisionCombo);
     combo->setCurrentIndex(combo->findText(QStringLiteral("Four Teams")));
-    EXPECT_TRUE(question.endsWith(QStringLiteral("(#1015)|Do you wish to commit this schedule to the database?")));
+    EXPECT_TRUE(
+        question.endsWith(QStringLiteral("(#1015)|Do you wish to commit this schedule to the database?")));
     EXPECT_EQ(db.currentDivision(), four.id);
     EXPECT_EQ(dlg->scheduleList()->count(), 6);
     EXPECT_EQ(dlg->session().scheduler().weekDate(3), 0);
@@ -325,7 +332,8 @@ TEST_F(MainDlgTest, ScheduleOpensTheSchedulingDialogAndACommitIsSaved) {
     bool opened = false;
     onNextModal<SchedDlg>([&](SchedDlg* schedule) {
         opened = true;
-        ASSERT_TRUE(waitUntil([schedule] { return controlOf(*schedule, SchedDlg::ReturnButton)->isEnabled(); }));
+        ASSERT_TRUE(
+            waitUntil([schedule] { return controlOf(*schedule, SchedDlg::ReturnButton)->isEnabled(); }));
         EXPECT_EQ(schedule->size(), dlg->size());
         onNextModal<CalendarDlg>([](CalendarDlg* calendar) {
             pickInCalendar(*calendar, kMatchDay);

@@ -31,10 +31,11 @@ constexpr Option kOptions[] = {
 // The description names every report of the table.
 std::string_view description() {
     static const std::string text = [] {
-        std::string out = "Recalculates every league as recalc does, in memory only, and prints a report of the "
-                          "current league into a PDF file, laid out as the program prints it on paper. The page "
-                          "range counts the report's pages from 1; for the division reports page n is the "
-                          "league's n-th division. Needs no display. Saves nothing. REPORT is one of:";
+        std::string out =
+            "Recalculates every league as recalc does, in memory only, and prints a report of the "
+            "current league into a PDF file, laid out as the program prints it on paper. The page "
+            "range counts the report's pages from 1; for the division reports page n is the "
+            "league's n-th division. Needs no display. Saves nothing. REPORT is one of:";
         for (const PrintableReport& report : printableReports()) {
             out += " " + std::string(report.name);
             if (!report.argument.empty()) out += " " + std::string(report.argument);
@@ -46,12 +47,14 @@ std::string_view description() {
     return text;
 }
 
-const CommandSpec kSpec{"print", "DATA.STK REPORT [ARG]", "print a report to a PDF file", description(), kOptions};
+const CommandSpec kSpec{"print", "DATA.STK REPORT [ARG]", "print a report to a PDF file", description(),
+                        kOptions};
 
 // "FROM-TO" (or a single page) within 1..999.
 bool parsePages(const std::string& text, int& first, int& last) {
     const auto number = [](const std::string& part, int& out) {
-        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos) return false;
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos)
+            return false;
         out = std::atoi(part.c_str());
         return out >= 1 && out <= 999;
     };
@@ -63,7 +66,8 @@ bool parsePages(const std::string& text, int& first, int& last) {
 // Qt's own notes (the offscreen platform's, a missing runtime folder) would only clutter a
 // script's error output; its critical and fatal messages still show.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "gvane-cli: %s\n", qPrintable(message));
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "gvane-cli: %s\n", qPrintable(message));
 }
 
 // The QGuiApplication that fonts and PDF writing need, on the offscreen platform: no display.
@@ -101,10 +105,12 @@ int run(const Arguments& arguments) {
     DataOps data;
     if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
     recalculateEveryLeague(data);
-    std::optional<PrintReport> report = chosen->build(data, hasArgument ? arguments.operand(2) : std::string(), arguments);
+    std::optional<PrintReport> report =
+        chosen->build(data, hasArgument ? arguments.operand(2) : std::string(), arguments);
     if (!report) return 1;
     if (report->pageCount > 0 && first > report->pageCount)
-        return fail("the report has " + std::to_string(report->pageCount) + " page(s); --pages starts after them");
+        return fail("the report has " + std::to_string(report->pageCount) +
+                    " page(s); --pages starts after them");
     report->firstPage = first;
     report->lastPage = last;
     return drawToPdf(arguments.value("--pdf"), *report);

@@ -1,16 +1,16 @@
 #include "PrintReports.h"
 
 #include "CliSupport.h"
+#include "SeasonOptions.h"
 #include "app/Cp1252.h"
 #include "league/DataOps.h"
+#include "league/FixedText.h"
 #include "reports/DivisionReportPrint.h"
 #include "reports/FixtureListPrint.h"
+#include "reports/MatchSchedulePrint.h"
 #include "reports/SummaryPrint.h"
 #include "reports/TeamReviewList.h"
 #include "reports/TeamReviewPrint.h"
-#include "SeasonOptions.h"
-#include "league/FixedText.h"
-#include "reports/MatchSchedulePrint.h"
 #include "reports/TeamSchedulePrint.h"
 
 namespace goalvane::cli {
@@ -50,7 +50,8 @@ std::optional<PrintReport> teamReviewReport(DataOps& data, const std::string& ar
         return std::nullopt;
     }
     TeamReviewList list;
-    const auto order = static_cast<std::uint16_t>(data.getSetting16(SettingTeamReview) & ReviewInvertDateOrder);
+    const auto order =
+        static_cast<std::uint16_t>(data.getSetting16(SettingTeamReview) & ReviewInvertDateOrder);
     list.build(data, team, 0xFF | ReviewHome | ReviewAway | order);
     return teamReviewPrint(data, team, list.shown());
 }
@@ -80,10 +81,14 @@ std::span<const PrintableReport> printableReports() {
         {"division", "", "the Division Report: each division's table, one a page", divisionReport},
         {"summary", "", "the Summary: each division's cross tables of scores and dates", summaryReport},
         {"fixtures", "YYYYMMDD", "the fixture list of a date, every round", fixturesReport},
-        {"team-review", "TEAM", "the Team Review of a team: its every fixture, in the review's date order", teamReviewReport},
-        {"match-schedule", "", "the Match Schedule of the season schedule would make with the schedule options: "
-         "cross tables of weeks and dates", matchScheduleReport},
-        {"team-schedule", "", "the Team Schedule of that season: a page per team, in name order", teamScheduleReport},
+        {"team-review", "TEAM", "the Team Review of a team: its every fixture, in the review's date order",
+         teamReviewReport},
+        {"match-schedule", "",
+         "the Match Schedule of the season gvane-cli schedule makes with the same schedule options: cross "
+         "tables of weeks and dates",
+         matchScheduleReport},
+        {"team-schedule", "", "the Team Schedule of that season: a page per team, in name order",
+         teamScheduleReport},
     };
     return table;
 }

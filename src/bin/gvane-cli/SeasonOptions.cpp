@@ -70,7 +70,8 @@ std::optional<Scheduler> scheduleSeason(DataOps& data, const Arguments& argument
         prompter.ask(2006, StyleExclamationOk, scheduler.teams()[std::size_t(clash.team)].name,
                      std::to_string(clash.week));
     for (int week = 1; week <= scheduler.weekCount(); ++week)
-        scheduler.setWeekDate(week, DateClass::addDays(*start, (week - 1) * int(*every)), data.currentRound());
+        scheduler.setWeekDate(week, DateClass::addDays(*start, (week - 1) * int(*every)),
+                              data.currentRound());
     return scheduler;
 }
 

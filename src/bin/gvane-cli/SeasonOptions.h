@@ -19,7 +19,8 @@ inline constexpr Option kStartOption{"--start", "YYYYMMDD", "the date of the fir
 inline constexpr Option kEveryOption{"--every", "DAYS", "days from one week to the next, 1..365 (default 7)"};
 inline constexpr Option kOptimiseOption{"--optimise", "N",
                                         "home/away run optimisation iterations, 0..1000000 (default 100)"};
-inline constexpr Option kSeedOption{"--seed", "N", "seed of the optimisation's random choices (default: from the clock)"};
+inline constexpr Option kSeedOption{"--seed", "N",
+                                    "seed of the optimisation's random choices (default: from the clock)"};
 inline constexpr Option kPatternOption{"--pattern", "FILE",
                                        "the schedule pattern file (default SCHEDULE.SCH beside gvane-cli)"};
 

@@ -17,7 +17,8 @@ struct PrintArea {
     std::int32_t bottom = 0;
 
     static constexpr PrintArea of(const DeviceMetrics& metrics) {
-        return {metrics.width / 20, metrics.height / 8, (metrics.width / 20) * 19, (metrics.height / 20) * 19};
+        return {metrics.width / 20, metrics.height / 8, (metrics.width / 20) * 19,
+                (metrics.height / 20) * 19};
     }
     constexpr std::int32_t deviceX(std::int32_t x) const { return x * (right - left) / 1000 + left; }
     constexpr std::int32_t deviceY(std::int32_t y) const { return y * (bottom - top) / 1000 + top; }

@@ -22,9 +22,9 @@ struct PrintReport {
     std::string title;
     std::int32_t firstPage = 1;
     std::int32_t lastPage = 999;
+    std::function<void(PrtDlg&)> drawPages;
     // The pages the whole report has, when known before drawing (0: not known).
     std::int32_t pageCount = 0;
-    std::function<void(PrtDlg&)> drawPages;
 };
 
 // Prints report on the chosen printer through one engine: the progress window, the document,

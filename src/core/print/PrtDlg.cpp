@@ -163,9 +163,9 @@ void PrtDlg::box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t
                  std::int32_t fillType) {
     if (!drawable()) return;
     if (fillType > 0) {
-        static constexpr FillPattern kHatches[kHatchTypes] = {FillPattern::BackwardDiagonal, FillPattern::Cross,
-                                                              FillPattern::DiagonalCross,
-                                                              FillPattern::ForwardDiagonal, FillPattern::Horizontal};
+        static constexpr FillPattern kHatches[kHatchTypes] = {
+            FillPattern::BackwardDiagonal, FillPattern::Cross, FillPattern::DiagonalCross,
+            FillPattern::ForwardDiagonal, FillPattern::Horizontal};
         const FillPattern pattern = fillType <= kHatchTypes ? kHatches[fillType - 1] : FillPattern::Solid;
         device_->fill(area_.deviceX(x1), area_.deviceY(y1), area_.deviceX(x2), area_.deviceY(y2), pattern,
                       tableColour(fillType, kBlack));

@@ -66,7 +66,9 @@ bool RecordingDevice::endDocument() {
     return answer(RecordedCall::EndDocument);
 }
 
-void RecordingDevice::abortDocument() { record({.kind = RecordedCall::AbortDocument}); }
+void RecordingDevice::abortDocument() {
+    record({.kind = RecordedCall::AbortDocument});
+}
 
 void RecordingDevice::setFont(const PrintFont& font) {
     font_ = font;
@@ -79,20 +81,34 @@ void RecordingDevice::setColours(ColourRef text, ColourRef background, bool opaq
 
 void RecordingDevice::text(std::string_view text, std::int32_t x, std::int32_t y, TextAlign align) {
     if (!keep_) return;
-    record({.kind = RecordedCall::Text, .text = std::string(text), .x1 = gridX(x), .y1 = gridY(y), .align = align,
+    record({.kind = RecordedCall::Text,
+            .text = std::string(text),
+            .x1 = gridX(x),
+            .y1 = gridY(y),
+            .align = align,
             .font = font_});
 }
 
-void RecordingDevice::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t width) {
+void RecordingDevice::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                           std::int32_t width) {
     if (!keep_) return;
-    record({.kind = RecordedCall::Line, .x1 = gridX(x1), .y1 = gridY(y1), .x2 = gridX(x2), .y2 = gridY(y2),
+    record({.kind = RecordedCall::Line,
+            .x1 = gridX(x1),
+            .y1 = gridY(y1),
+            .x2 = gridX(x2),
+            .y2 = gridY(y2),
             .width = width});
 }
 
-void RecordingDevice::fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, FillPattern pattern,
-                           ColourRef colour) {
-    record({.kind = RecordedCall::Fill, .x1 = gridX(x1), .y1 = gridY(y1), .x2 = gridX(x2), .y2 = gridY(y2),
-            .pattern = pattern, .colour = colour});
+void RecordingDevice::fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                           FillPattern pattern, ColourRef colour) {
+    record({.kind = RecordedCall::Fill,
+            .x1 = gridX(x1),
+            .y1 = gridY(y1),
+            .x2 = gridX(x2),
+            .y2 = gridY(y2),
+            .pattern = pattern,
+            .colour = colour});
 }
 
 } // namespace goalvane

@@ -11,7 +11,18 @@ namespace goalvane {
 // One call the engine made on a RecordingDevice. Coordinates are back in grid units (exact with
 // the recorder's default metrics); a text carries the font it was drawn in.
 struct RecordedCall {
-    enum Kind { BeginDocument, BeginPage, EndPage, EndDocument, AbortDocument, Font, Colours, Text, Line, Fill };
+    enum Kind {
+        BeginDocument,
+        BeginPage,
+        EndPage,
+        EndDocument,
+        AbortDocument,
+        Font,
+        Colours,
+        Text,
+        Line,
+        Fill
+    };
     Kind kind;
     std::string text{}; // text, document name, font face
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -54,7 +65,8 @@ public:
     void setFont(const PrintFont& font) override;
     void setColours(ColourRef text, ColourRef background, bool opaque) override;
     void text(std::string_view text, std::int32_t x, std::int32_t y, TextAlign align) override;
-    void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t width) override;
+    void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+              std::int32_t width) override;
     void fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, FillPattern pattern,
               ColourRef colour) override;
 

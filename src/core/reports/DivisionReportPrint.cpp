@@ -11,10 +11,12 @@ namespace {
 
 constexpr char kTitle[] = "Division Report";
 
-std::int32_t columnX(int column) { return 338 + 60 * column; }
+std::int32_t columnX(int column) {
+    return 338 + 60 * column;
+}
 
-void drawDivision(PrtDlg& engine, DataOps& data, const DivisionRecord& division, const MainTableConfig& config,
-                  int page, const LeagueRecord& league) {
+void drawDivision(PrtDlg& engine, DataOps& data, const DivisionRecord& division,
+                  const MainTableConfig& config, int page, const LeagueRecord& league) {
     engine.beginPage(kTitle, 0);
     if (!engine.pageInRange()) {
         engine.endPage();
@@ -67,16 +69,18 @@ void drawDivision(PrtDlg& engine, DataOps& data, const DivisionRecord& division,
 
 PrintReport divisionReportPrint(DataOps& data) {
     const int page = currentDivisionPage(data);
-    return {kTitle, page, page, static_cast<std::int32_t>(data.divisionCount()), [&data](PrtDlg& engine) {
-                MainTableConfig config;
-                data.getTableConfig(config);
-                const int tablePage = reportTablePage(config);
-                LeagueRecord league{};
-                data.findLeague(data.currentLeague(), &league);
-                DivisionRecord division;
-                for (std::uint32_t i = 0; !engine.aborted() && data.getDivision(i, division); ++i)
-                    drawDivision(engine, data, division, config, tablePage, league);
-            }};
+    PrintReport report{kTitle, page, page, [&data](PrtDlg& engine) {
+                           MainTableConfig config;
+                           data.getTableConfig(config);
+                           const int tablePage = reportTablePage(config);
+                           LeagueRecord league{};
+                           data.findLeague(data.currentLeague(), &league);
+                           DivisionRecord division;
+                           for (std::uint32_t i = 0; !engine.aborted() && data.getDivision(i, division); ++i)
+                               drawDivision(engine, data, division, config, tablePage, league);
+                       }};
+    report.pageCount = static_cast<std::int32_t>(data.divisionCount());
+    return report;
 }
 
 } // namespace goalvane

@@ -16,7 +16,8 @@ DivisionTable divisionTable(DataOps& data, const DivisionRecord& division, const
     DivisionTable table;
     table.legend1 = textOf(config.legend1[page]);
     table.legend2 = textOf(config.legend2[page]);
-    for (int column = 0; column < kTableColumns; ++column) table.titles[column] = textOf(config.titles[page][column]);
+    for (int column = 0; column < kTableColumns; ++column)
+        table.titles[column] = textOf(config.titles[page][column]);
 
     const std::uint32_t options = data.options();
     TableTotals totals;

@@ -18,7 +18,9 @@ constexpr std::int32_t kFirstRow = 56;
 constexpr std::int32_t kLastRowStart = 980;
 constexpr std::int32_t kLine = 16;
 
-std::int32_t columnX(int i) { return 820 + 20 * i; }
+std::int32_t columnX(int i) {
+    return 820 + 20 * i;
+}
 
 // The rules down the list between top and bottom.
 void columnRules(PrtDlg& engine, std::int32_t top, std::int32_t bottom) {
@@ -40,7 +42,8 @@ void pageTop(PrtDlg& engine, PackedDate date) {
     heading("Score", 420, TextAlign::Centre);
     heading("Away Team", 453, TextAlign::Left);
     heading("Time", 785, TextAlign::Centre);
-    for (int i = 0; i < kCouponColumns; ++i) engine.text(std::string(1, char('A' + i)), columnX(i), 40, 8, TextAlign::Centre, true);
+    for (int i = 0; i < kCouponColumns; ++i)
+        engine.text(std::string(1, char('A' + i)), columnX(i), 40, 8, TextAlign::Centre, true);
     heading("Cpn", 985, TextAlign::Centre);
     engine.line(0, 38, 1000, 38, 3);
     engine.line(0, 54, 1000, 54, 3);
@@ -50,7 +53,8 @@ void pageTop(PrtDlg& engine, PackedDate date) {
 
 std::string officialName(DataOps& data, std::uint32_t id) {
     OfficialRecord official;
-    return id != 0 && data.findOfficial(id, &official) >= 0 ? std::string(textOf(official.name)) : std::string();
+    return id != 0 && data.findOfficial(id, &official) >= 0 ? std::string(textOf(official.name))
+                                                            : std::string();
 }
 
 // Draws one fixture's row from y r; returns the y of its last line.
@@ -69,7 +73,8 @@ std::int32_t drawRow(PrtDlg& engine, DataOps& data, const FixtureRecord& fixture
     engine.text(data.roundStartText(fixture.round), 785, r - 1, 10, TextAlign::Centre, true);
     engine.text("-", 420, r, 8, TextAlign::Centre, false);
     for (int i = 0; i < kCouponColumns; ++i)
-        if (fixture.couponColumns[perm] & (1u << i)) engine.text("X", columnX(i), r, 8, TextAlign::Centre, false);
+        if (fixture.couponColumns[perm] & (1u << i))
+            engine.text("X", columnX(i), r, 8, TextAlign::Centre, false);
 
     std::int32_t last = r;
     const auto detail = [&](const std::string& home, const std::string& away) {
@@ -77,11 +82,13 @@ std::int32_t drawRow(PrtDlg& engine, DataOps& data, const FixtureRecord& fixture
         engine.text(home, 387, last, 8, TextAlign::Right, false);
         engine.text(away, 453, last, 8, TextAlign::Left, false);
     };
-    if (details & PrintDivisions) detail(divisionNameOf(data, fixture.homeTeam), divisionNameOf(data, fixture.awayTeam));
+    if (details & PrintDivisions)
+        detail(divisionNameOf(data, fixture.homeTeam), divisionNameOf(data, fixture.awayTeam));
     if (details & PrintFields) {
         FieldRecord venue;
-        detail("Venue", fixture.venue != 0 && data.findField(fixture.venue, &venue) >= 0 ? std::string(textOf(venue.name))
-                                                                                           : std::string());
+        detail("Venue", fixture.venue != 0 && data.findField(fixture.venue, &venue) >= 0
+                            ? std::string(textOf(venue.name))
+                            : std::string());
     }
     if (details & PrintOfficials) {
         detail("Referee", officialName(data, fixture.referee));
@@ -101,8 +108,9 @@ std::vector<std::uint32_t> allFixturePositions(DataOps& data, PackedDate date) {
     return positions;
 }
 
-PrintReport fixtureListPrint(DataOps& data, PackedDate date, std::vector<std::uint32_t> positions, int details) {
-    return {kTitle, 1, 999, 0, [&data, date, positions = std::move(positions), details](PrtDlg& engine) {
+PrintReport fixtureListPrint(DataOps& data, PackedDate date, std::vector<std::uint32_t> positions,
+                             int details) {
+    return {kTitle, 1, 999, [&data, date, positions = std::move(positions), details](PrtDlg& engine) {
                 const PackedDate currentDay = data.currentMatchDay();
                 const int perm = std::clamp(data.getSetting16(SettingCurrentPerm), 0, 3);
                 pageTop(engine, date);

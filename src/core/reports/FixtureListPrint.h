@@ -18,7 +18,8 @@ enum FixturePrintDetail : int { PrintDivisions = 1 << 0, PrintFields = 1 << 1, P
 // the detail lines chosen; a new page (with its own heading) whenever the next row would start
 // below the bottom of the page. The report draws from data whenever it runs and leaves the
 // current match day as it was.
-PrintReport fixtureListPrint(DataOps& data, PackedDate date, std::vector<std::uint32_t> positions, int details);
+PrintReport fixtureListPrint(DataOps& data, PackedDate date, std::vector<std::uint32_t> positions,
+                             int details);
 
 // Every position of date's list, for a list of all its fixtures.
 std::vector<std::uint32_t> allFixturePositions(DataOps& data, PackedDate date);

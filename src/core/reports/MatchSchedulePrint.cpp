@@ -38,11 +38,12 @@ void drawTable(PrtDlg& engine, const Scheduler& scheduler, Cells cells, std::int
     const int n = scheduler.teamCount();
     const auto& teams = scheduler.teams();
     engine.setEscapement(0);
-    engine.text(cells == Cells::WeekNumber ? "Week Number" : "Fixture Date", 500, top, 10, TextAlign::Centre, true);
+    engine.text(cells == Cells::WeekNumber ? "Week Number" : "Fixture Date", 500, top, 10, TextAlign::Centre,
+                true);
     engine.setEscapement(kDownTheColumns);
     for (int i = 0; i < n; ++i)
-        engine.text(teams[std::size_t(i)].name, kFirstColumn + kColumnStep * i, top + 100, kSmall, TextAlign::Right,
-                    false);
+        engine.text(teams[std::size_t(i)].name, kFirstColumn + kColumnStep * i, top + 100, kSmall,
+                    TextAlign::Right, false);
     engine.setEscapement(0);
     for (int h = 0; h < n && !engine.aborted(); ++h) {
         const std::int32_t y = top + 115 + kRowStep * h;
@@ -61,14 +62,15 @@ PrintReport matchSchedulePrint(const Scheduler& scheduler, const std::string& di
     return {.title = kTitle,
             .firstPage = 1,
             .lastPage = 999,
-            .pageCount = 1,
-            .drawPages = [schedule, divisionName](PrtDlg& engine) {
-                engine.beginPage(kTitle, 1);
-                engine.text(divisionName, 500, -30, 18, TextAlign::Centre, true);
-                drawTable(engine, *schedule, Cells::WeekNumber, 50);
-                drawTable(engine, *schedule, Cells::FixtureDate, 550);
-                engine.endPage();
-            }};
+            .drawPages =
+                [schedule, divisionName](PrtDlg& engine) {
+                    engine.beginPage(kTitle, 1);
+                    engine.text(divisionName, 500, -30, 18, TextAlign::Centre, true);
+                    drawTable(engine, *schedule, Cells::WeekNumber, 50);
+                    drawTable(engine, *schedule, Cells::FixtureDate, 550);
+                    engine.endPage();
+                },
+            .pageCount = 1};
 }
 
 } // namespace goalvane

@@ -10,7 +10,8 @@ std::optional<PrintReport> schedulePrint(const ScheduleSession& session, const s
                                          bool multiRound) {
     const Scheduler& scheduler = session.scheduler();
     if (scheduler.weekCount() == 0) return std::nullopt;
-    if (session.display() == ScheduleDisplay::Teams) return teamSchedulePrint(scheduler, session.selected(), multiRound);
+    if (session.display() == ScheduleDisplay::Teams)
+        return teamSchedulePrint(scheduler, session.selected(), multiRound);
     return matchSchedulePrint(scheduler, divisionName);
 }
 

@@ -39,7 +39,8 @@ void drawBlock(PrtDlg& engine, const SummaryCrossTable& table, int block) {
     for (std::size_t row = 0; row < table.names.size() && !engine.aborted(); ++row) {
         engine.text(table.names[row], 150, y, 6, TextAlign::Right, false);
         for (std::size_t k = 0; k < table.names.size(); ++k)
-            engine.text(cellText(table, row, k, block), 200 + 33 * std::int32_t(k), y, 6, TextAlign::Right, false);
+            engine.text(cellText(table, row, k, block), 200 + 33 * std::int32_t(k), y, 6, TextAlign::Right,
+                        false);
         engine.pumpMessages();
         y += 15;
     }
@@ -52,8 +53,8 @@ SummaryCrossTable summaryCrossTable(DataOps& data, const DivisionRecord& divisio
     std::vector<std::uint32_t> ids;
     std::vector<std::string> names;
     TeamRecord team;
-    for (std::uint32_t i = 0; ids.size() < SummaryCrossTable::kMaxTeams && data.getTeam(i, team, division.teamsStack);
-         ++i) {
+    for (std::uint32_t i = 0;
+         ids.size() < SummaryCrossTable::kMaxTeams && data.getTeam(i, team, division.teamsStack); ++i) {
         ids.push_back(team.id);
         names.emplace_back(textOf(team.name));
     }
@@ -95,27 +96,31 @@ SummaryCrossTable summaryCrossTable(DataOps& data, const DivisionRecord& divisio
 
 PrintReport summaryPrint(DataOps& data) {
     const int page = currentDivisionPage(data);
-    return {kTitle, page, page, static_cast<std::int32_t>(data.divisionCount()), [&data](PrtDlg& engine) {
-                LeagueRecord league{};
-                data.findLeague(data.currentLeague(), &league);
-                DivisionRecord division;
-                for (std::uint32_t i = 0; !engine.aborted() && data.getDivision(i, division); ++i) {
-                    const std::int32_t number = static_cast<std::int32_t>(i) + 1;
-                    engine.beginPage(kTitle, number);
-                    engine.text(textOf(division.name), 500, -30, 14, TextAlign::Centre, true);
-                    if (number >= engine.firstPage() && number <= engine.lastPage()) {
-                        const SummaryCrossTable table = summaryCrossTable(data, division);
-                        drawBlock(engine, table, 0);
-                        drawBlock(engine, table, 1);
-                        engine.text(DateClass::longText(league.windowStart), 480, 970, 8, TextAlign::Right, false);
-                        engine.text("<->", 500, 970, 8, TextAlign::Centre, false);
-                        engine.text(DateClass::longText(league.windowEnd), 520, 970, 8, TextAlign::Left, true);
-                        engine.text("(Home Team On Left - Away Team Across Top)", 500, 990, 8, TextAlign::Centre,
-                                    false);
-                    }
-                    engine.endPage();
+    PrintReport report{
+        kTitle, page, page, [&data](PrtDlg& engine) {
+            LeagueRecord league{};
+            data.findLeague(data.currentLeague(), &league);
+            DivisionRecord division;
+            for (std::uint32_t i = 0; !engine.aborted() && data.getDivision(i, division); ++i) {
+                const std::int32_t number = static_cast<std::int32_t>(i) + 1;
+                engine.beginPage(kTitle, number);
+                engine.text(textOf(division.name), 500, -30, 14, TextAlign::Centre, true);
+                if (number >= engine.firstPage() && number <= engine.lastPage()) {
+                    const SummaryCrossTable table = summaryCrossTable(data, division);
+                    drawBlock(engine, table, 0);
+                    drawBlock(engine, table, 1);
+                    engine.text(DateClass::longText(league.windowStart), 480, 970, 8, TextAlign::Right,
+                                false);
+                    engine.text("<->", 500, 970, 8, TextAlign::Centre, false);
+                    engine.text(DateClass::longText(league.windowEnd), 520, 970, 8, TextAlign::Left, true);
+                    engine.text("(Home Team On Left - Away Team Across Top)", 500, 990, 8, TextAlign::Centre,
+                                false);
                 }
-            }};
+                engine.endPage();
+            }
+        }};
+    report.pageCount = static_cast<std::int32_t>(data.divisionCount());
+    return report;
 }
 
 } // namespace goalvane

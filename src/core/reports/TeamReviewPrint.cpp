@@ -35,7 +35,7 @@ void closeFrame(PrtDlg& engine, bool rounds, std::int32_t bottom) {
 } // namespace
 
 PrintReport teamReviewPrint(DataOps& data, std::uint32_t teamId, std::vector<DatedFixture> fixtures) {
-    return {kTitle, 1, 999, 0, [&data, teamId, fixtures = std::move(fixtures)](PrtDlg& engine) {
+    return {kTitle, 1, 999, [&data, teamId, fixtures = std::move(fixtures)](PrtDlg& engine) {
                 const bool rounds = data.hasOption(MultiRound);
                 engine.beginPage(kTitle, 0);
                 headings(engine, rounds);
@@ -48,7 +48,8 @@ PrintReport teamReviewPrint(DataOps& data, std::uint32_t teamId, std::vector<Dat
                     engine.line(0, r - 2, 1000, r - 2, firstOfPage ? 3 : 1);
                     firstOfPage = false;
                     engine.text(LongDateText(fixtures[i].date), 3, r, 10, TextAlign::Left, false);
-                    if (rounds) engine.text(std::to_string(fixture.round + 1), 210, r, 10, TextAlign::Centre, false);
+                    if (rounds)
+                        engine.text(std::to_string(fixture.round + 1), 210, r, 10, TextAlign::Centre, false);
                     engine.text(data.statusName(fixture.status), 223, r, 10, TextAlign::Left, false);
                     engine.text(teamNameOf(data, fixture.homeTeam), 607, r, 10, TextAlign::Right,
                                 fixture.homeTeam == teamId);

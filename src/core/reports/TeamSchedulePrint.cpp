@@ -50,13 +50,14 @@ PrintReport teamSchedulePrint(const Scheduler& scheduler, int selectedTeam, bool
     return {.title = kTitle,
             .firstPage = selectedTeam + 1,
             .lastPage = selectedTeam + 1,
-            .pageCount = schedule->teamCount(),
-            .drawPages = [schedule, multiRound](PrtDlg& engine) {
-                for (int team = 0; team < schedule->teamCount() && !engine.aborted(); ++team) {
-                    drawTeamPage(engine, *schedule, multiRound, team);
-                    engine.pumpMessages();
-                }
-            }};
+            .drawPages =
+                [schedule, multiRound](PrtDlg& engine) {
+                    for (int team = 0; team < schedule->teamCount() && !engine.aborted(); ++team) {
+                        drawTeamPage(engine, *schedule, multiRound, team);
+                        engine.pumpMessages();
+                    }
+                },
+            .pageCount = schedule->teamCount()};
 }
 
 } // namespace goalvane

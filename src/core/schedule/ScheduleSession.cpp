@@ -33,7 +33,8 @@ ScheduleSession::ScheduleSession(DataOps& db, const SchedulePattern& pattern)
 }
 
 ScheduleSession::~ScheduleSession() {
-    if (openingDivision_ != 0 && db_.currentDivision() != openingDivision_) db_.selectDivision(openingDivision_);
+    if (openingDivision_ != 0 && db_.currentDivision() != openingDivision_)
+        db_.selectDivision(openingDivision_);
 }
 
 int ScheduleSession::itemCount() const {

@@ -19,8 +19,9 @@ namespace {
 PrinterChoice choiceOf(QPrinter& printer, QtPrintDevice& device) {
     PrinterChoice choice{.chosen = true, .device = &device};
     chosenPageRange(printer, choice.firstPage, choice.lastPage);
-    choice.deviceName = toAnsi(printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("Print to File (PDF)")
-                                                                            : printer.printerName());
+    choice.deviceName =
+        toAnsi(printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("Print to File (PDF)")
+                                                             : printer.printerName());
     return choice;
 }
 
@@ -58,7 +59,8 @@ void printReport(QWidget* owner, const PrintReport& report, std::string_view fac
                       QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     bool preview = false;
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-        QPushButton* previewButton = buttons->addButton(QStringLiteral("Preview"), QDialogButtonBox::ActionRole);
+        QPushButton* previewButton =
+            buttons->addButton(QStringLiteral("Preview"), QDialogButtonBox::ActionRole);
         previewButton->setObjectName(QStringLiteral("PreviewButton"));
         // Preview takes the dialog's choices as OK does, then shows the pages instead of printing.
         QObject::connect(previewButton, &QPushButton::clicked, &dialog, [&dialog, &preview] {

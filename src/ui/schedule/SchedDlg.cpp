@@ -101,7 +101,8 @@ void SchedDlg::buildControls() {
     });
 
     auto* display = new QGroupBox(QStringLiteral("Display"), this);
-    fixtureDateRadio_ = sendsCommand(this, new QRadioButton(QStringLiteral("Fixture Date"), display), FixtureDateRadio);
+    fixtureDateRadio_ =
+        sendsCommand(this, new QRadioButton(QStringLiteral("Fixture Date"), display), FixtureDateRadio);
     teamsRadio_ = sendsCommand(this, new QRadioButton(QStringLiteral("Teams"), display), TeamsRadio);
     auto* radios = new QHBoxLayout(display);
     radios->addWidget(fixtureDateRadio_);
@@ -115,7 +116,8 @@ void SchedDlg::buildControls() {
     schedule_->setFont(listFont);
     schedule_->setRowHeight(kLineHeight);
     schedule_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    schedule_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawScheduleItem(painter, row); });
+    schedule_->setRowPainter(
+        [this](QPainter& painter, const ListRow& row) { drawScheduleItem(painter, row); });
     connect(schedule_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_ || !session_) return;
         session_->select(row);
@@ -134,7 +136,8 @@ void SchedDlg::buildControls() {
     // The week scale and the run bars stand under the schedule list, their weeks in line with
     // those of the teams' patterns.
     auto* bars = new QGridLayout;
-    bars->setContentsMargins(0, 0, schedule_->frameWidth() + schedule_->verticalScrollBar()->sizeHint().width(), 0);
+    bars->setContentsMargins(0, 0,
+                             schedule_->frameWidth() + schedule_->verticalScrollBar()->sizeHint().width(), 0);
     bars->setColumnMinimumWidth(0, schedule_->frameWidth() + kPatternX);
     bars->setVerticalSpacing(2);
     const struct {
@@ -168,8 +171,11 @@ void SchedDlg::buildControls() {
     const struct {
         int id;
         const char* caption;
-    } buttonDefs[] = {{ScheduleButton, "Schedule"}, {OptimiseButton, "Optimise"}, {PrintButton, "Print"},
-                      {HelpButton, "Help"},         {ReturnButton, "Return"}};
+    } buttonDefs[] = {{ScheduleButton, "Schedule"},
+                      {OptimiseButton, "Optimise"},
+                      {PrintButton, "Print"},
+                      {HelpButton, "Help"},
+                      {ReturnButton, "Return"}};
     for (const auto& def : buttonDefs) {
         if (def.id == ReturnButton) buttons->addStretch();
         QPushButton* button = commandButton(this, def.id, QString::fromLatin1(def.caption));
@@ -375,15 +381,16 @@ void SchedDlg::drawScheduleItem(QPainter& painter, const ListRow& row) const {
                          fromAnsi(weekItemText(scheduler, row.index + 1)));
     } else {
         const ScheduleTeam& team = scheduler.teams()[std::size_t(row.index)];
-        painter.drawText(edgeRect(left, r.top(), r.left() + kPatternX, bottomEdge(r)), Qt::AlignLeft | kLineText,
-                         fromAnsi(team.name));
+        painter.drawText(edgeRect(left, r.top(), r.left() + kPatternX, bottomEdge(r)),
+                         Qt::AlignLeft | kLineText, fromAnsi(team.name));
         const int weeks = scheduler.weekCount();
         const int width = rightEdge(r) - (r.left() + kPatternX);
         for (int w = 0; w < weeks && w < int(team.pattern.size()); ++w) {
             const PixelRange cell = weekCell(width, weeks, w);
             const int x = r.left() + kPatternX;
-            painter.fillRect(edgeRect(x + cell.left, r.top() + 2, x + cell.right, bottomEdge(r) - 3),
-                             colourOf(db_, team.pattern[std::size_t(w)] == 'H' ? ColourHomeWin : ColourAwayWin));
+            painter.fillRect(
+                edgeRect(x + cell.left, r.top() + 2, x + cell.right, bottomEdge(r) - 3),
+                colourOf(db_, team.pattern[std::size_t(w)] == 'H' ? ColourHomeWin : ColourAwayWin));
         }
     }
     if (row.selected) invertRect(painter, r);

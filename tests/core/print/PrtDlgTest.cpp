@@ -84,15 +84,17 @@ TEST(PrtDlg, HeaderLayoutAndTheFirstPageHeaderDrawnTwiceOnOneDevicePage) {
     const auto texts = device.texts(1);
     ASSERT_EQ(texts.size(), 11u); // five header texts twice, and the page's own text
     const PackedDate today = DateClass::today();
-    const std::string date = DateClass::weekdayName(today, false) + " " + std::to_string(DateClass::day(today)) +
-                             " " + DateClass::monthName(today, false) + " " + std::to_string(DateClass::year(today));
+    const std::string date =
+        DateClass::weekdayName(today, false) + " " + std::to_string(DateClass::day(today)) + " " +
+        DateClass::monthName(today, false) + " " + std::to_string(DateClass::year(today));
     struct Expected {
         std::string text;
         int x, y, heightPixels;
     };
     const Expected header[] = {
-        {"Goalvane", 250, -113, 133}, {date, 250, -74, 67},         {"Test", 750, -113, 133},
-        {"Page: 1", 750, -88, 67},    {"Version 8.10.06", 750, -74, 67},
+        {"Goalvane", 250, -113, 133},      {date, 250, -74, 67},
+        {"Test", 750, -113, 133},          {"Page: 1", 750, -88, 67},
+        {"Version 8.10.06", 750, -74, 67},
     };
     for (int copy = 0; copy < 2; ++copy)
         for (std::size_t i = 0; i < std::size(header); ++i) {

@@ -145,7 +145,8 @@ TEST_F(SummaryPrintTest, CrossTablesOfScoresAndDates) {
 }
 
 TEST_F(SummaryPrintTest, ADivisionOf31TeamsListsTheFirst30) {
-    for (int i = 1; i <= 31; ++i) league.addTeam(empty, "Team " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    for (int i = 1; i <= 31; ++i)
+        league.addTeam(empty, "Team " + std::string(i < 10 ? "0" : "") + std::to_string(i));
     RecordingDevice device;
     ASSERT_TRUE(printRecorded(summaryPrint(league.data), device, 3, 3));
     int rowNames = 0;

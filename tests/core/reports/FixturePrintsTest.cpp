@@ -22,7 +22,8 @@ protected:
     void fillDate() {
         const char* north[][2] = {{"Town A", "Town B"}, {"Town B", "City C"}, {"City C", "Town A"}};
         for (int round = 0; round < 8; ++round) {
-            FixtureRecord first = league.fixture(north[round % 3][0], north[round % 3][1], round, round, 1, round % 2);
+            FixtureRecord first =
+                league.fixture(north[round % 3][0], north[round % 3][1], round, round, 1, round % 2);
             first.couponNumber = static_cast<std::uint16_t>(round + 1);
             first.couponColumns[1] = 0b101; // A and C in perm 2
             first.referee = league.id("Ref One");
@@ -44,7 +45,8 @@ TEST_F(FixturePrintsTest, FixtureListRowsDetailsAndCouponMarks) {
     while (league.data.getFixture(kDate, position, fixture) && fixture.couponNumber == 0) ++position;
     ASSERT_NE(fixture.couponNumber, 0);
     RecordingDevice device;
-    ASSERT_TRUE(printRecorded(fixtureListPrint(league.data, kDate, {position}, PrintDivisions | PrintFields), device));
+    ASSERT_TRUE(printRecorded(fixtureListPrint(league.data, kDate, {position}, PrintDivisions | PrintFields),
+                              device));
     ASSERT_EQ(device.count(RecordedCall::BeginPage), 1);
     EXPECT_EQ(textAtOr(device, 1, 500, 0), "August 16, 1997");
     EXPECT_EQ(textAtOr(device, 1, 15, 40), "Cpn");
@@ -76,7 +78,8 @@ TEST_F(FixturePrintsTest, AFixtureListLongerThanAPageGoesOnOverAnotherWithItsHea
     league.data.selectMatchDay(other);
     RecordingDevice device;
     ASSERT_TRUE(printRecorded(
-        fixtureListPrint(league.data, kDate, allFixturePositions(league.data, kDate), PrintOfficials), device));
+        fixtureListPrint(league.data, kDate, allFixturePositions(league.data, kDate), PrintOfficials),
+        device));
     // Rows of four lines (64 units): fifteen fit above 980, the sixteenth starts the next page.
     ASSERT_EQ(device.count(RecordedCall::BeginPage), 2);
     EXPECT_EQ(textAtOr(device, 1, 750, -88), "Page: 1");

@@ -28,8 +28,8 @@ public:
 // Prints report on device, pages first..last (the report's preset when 0).
 inline bool printRecorded(const PrintReport& report, RecordingDevice& device, int first = 1, int last = 999) {
     CountingPrompter prompter;
-    const PrinterChoice choice{.chosen = true, .device = &device, .firstPage = first, .lastPage = last,
-                               .deviceName = "Recorder"};
+    const PrinterChoice choice{
+        .chosen = true, .device = &device, .firstPage = first, .lastPage = last, .deviceName = "Recorder"};
     return runPrintJob(choice, report, prompter, nullptr);
 }
 

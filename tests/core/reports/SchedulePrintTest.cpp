@@ -31,7 +31,8 @@ SchedulePattern fourTeamPattern() {
         int home, away;
         const char* week;
     } cells[] = {{0, 1, "001"}, {2, 3, "001"}, {0, 2, "003"}, {3, 1, "003"}, {3, 0, "005"}, {1, 2, "005"}};
-    for (const auto& c : cells) bytes.replace(std::size_t(c.home * kSchedulePatternRowSize + c.away * 3), 3, c.week);
+    for (const auto& c : cells)
+        bytes.replace(std::size_t(c.home * kSchedulePatternRowSize + c.away * 3), 3, c.week);
     return *parseSchedulePattern(bytes);
 }
 
@@ -102,7 +103,8 @@ TEST(MatchSchedulePrint, OnePageOfTwoCrossTablesUnderTheDivisionsName) {
         EXPECT_EQ(textsAt(device, 299, top + 115), std::vector<std::string>{weeks ? "2" : "???"});
         EXPECT_EQ(textsAt(device, 200, top + 130), std::vector<std::string>{weeks ? "4" : "???"});
         EXPECT_EQ(textsAt(device, 233, top + 130), std::vector<std::string>{"+++"});
-        EXPECT_EQ(textsAt(device, 299, top + 130), std::vector<std::string>{weeks ? "6" : "???"}); // Ash v Fir
+        EXPECT_EQ(textsAt(device, 299, top + 130),
+                  std::vector<std::string>{weeks ? "6" : "???"}); // Ash v Fir
     }
     int downward = 0;
     for (const RecordedCall& call : device.texts()) {
@@ -141,7 +143,7 @@ TEST(TeamSchedulePrint, APagePerTeamWithTheSelectedTeamsPageProposed) {
         const char* side;
         const char* opponent;
     } lines[] = {{4, "Home", "---"}, {5, "Home", "Elm"}, {6, "Home", "Fir"},
-                   {1, "Away", "---"}, {2, "Away", "Elm"}, {3, "Away", "Fir"}};
+                 {1, "Away", "---"}, {2, "Away", "Elm"}, {3, "Away", "Fir"}};
     for (const auto& line : lines) {
         const int y = 20 * line.week + 50;
         EXPECT_EQ(textsAt(one, 150, y), std::vector<std::string>{std::to_string(line.week)});
@@ -156,7 +158,8 @@ TEST(TeamSchedulePrint, APagePerTeamWithTheSelectedTeamsPageProposed) {
     EXPECT_EQ(sides, (std::vector<std::string>{"Home", "Home", "Home", "Away", "Away", "Away"}));
 
     RecordingDevice single;
-    ASSERT_TRUE(runPrintJob(choiceOf(single, 2, 2), teamSchedulePrint(scheduler, 1, false), prompter, nullptr));
+    ASSERT_TRUE(
+        runPrintJob(choiceOf(single, 2, 2), teamSchedulePrint(scheduler, 1, false), prompter, nullptr));
     EXPECT_EQ(textsAt(single, 350, 70), std::vector<std::string>{DateClass::longText(kWeekOne)});
 }
 

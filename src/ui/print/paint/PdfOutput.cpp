@@ -31,7 +31,8 @@ bool printReportToPdf(const std::string& path, const PrintReport& report, Prompt
         if (!runPrintJob(choice, report, prompter, nullptr, faceName)) return false;
     }
     if (buffer.data().isEmpty()) return false;
-    return replaceFileContent(path, std::string_view(buffer.data().constData(), std::size_t(buffer.data().size())));
+    return replaceFileContent(path,
+                              std::string_view(buffer.data().constData(), std::size_t(buffer.data().size())));
 }
 
 } // namespace goalvane

@@ -13,12 +13,18 @@ QColor colourOfRef(ColourRef colour) {
 
 Qt::BrushStyle brushStyle(FillPattern pattern) {
     switch (pattern) {
-    case FillPattern::BackwardDiagonal: return Qt::BDiagPattern;
-    case FillPattern::Cross: return Qt::CrossPattern;
-    case FillPattern::DiagonalCross: return Qt::DiagCrossPattern;
-    case FillPattern::ForwardDiagonal: return Qt::FDiagPattern;
-    case FillPattern::Horizontal: return Qt::HorPattern;
-    case FillPattern::Solid: break;
+    case FillPattern::BackwardDiagonal:
+        return Qt::BDiagPattern;
+    case FillPattern::Cross:
+        return Qt::CrossPattern;
+    case FillPattern::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    case FillPattern::ForwardDiagonal:
+        return Qt::FDiagPattern;
+    case FillPattern::Horizontal:
+        return Qt::HorPattern;
+    case FillPattern::Solid:
+        break;
     }
     return Qt::SolidPattern;
 }
@@ -40,7 +46,9 @@ DeviceMetrics QtPrintDevice::metrics() const {
     return {device_.width(), device_.height(), device_.logicalDpiX(), device_.logicalDpiY()};
 }
 
-bool QtPrintDevice::beginDocument(std::string_view) { return true; }
+bool QtPrintDevice::beginDocument(std::string_view) {
+    return true;
+}
 
 bool QtPrintDevice::beginPage() {
     // The painter starts the document and its first page; every later page is a new page.
@@ -52,9 +60,13 @@ bool QtPrintDevice::beginPage() {
     return true;
 }
 
-bool QtPrintDevice::endPage() { return true; }
+bool QtPrintDevice::endPage() {
+    return true;
+}
 
-bool QtPrintDevice::endDocument() { return !painter_.isActive() || painter_.end(); }
+bool QtPrintDevice::endDocument() {
+    return !painter_.isActive() || painter_.end();
+}
 
 void QtPrintDevice::abortDocument() {
     if (onAbort_) onAbort_();
@@ -109,15 +121,16 @@ void QtPrintDevice::text(std::string_view text, std::int32_t x, std::int32_t y, 
     painter_.restore();
 }
 
-void QtPrintDevice::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t width) {
+void QtPrintDevice::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                         std::int32_t width) {
     if (!painter_.isActive()) return;
     painter_.setPen(QPen(Qt::black, std::max(1, width), Qt::SolidLine, Qt::SquareCap));
     painter_.drawLine(x1, y1, x2, y2);
     painter_.setPen(textColour_);
 }
 
-void QtPrintDevice::fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, FillPattern pattern,
-                         ColourRef colour) {
+void QtPrintDevice::fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                         FillPattern pattern, ColourRef colour) {
     if (!painter_.isActive()) return;
     painter_.fillRect(rectBetween(x1, y1, x2, y2), QBrush(colourOfRef(colour), brushStyle(pattern)));
 }

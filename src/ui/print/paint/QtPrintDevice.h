@@ -31,7 +31,8 @@ public:
     void setFont(const PrintFont& font) override;
     void setColours(ColourRef text, ColourRef background, bool opaque) override;
     void text(std::string_view text, std::int32_t x, std::int32_t y, TextAlign align) override;
-    void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t width) override;
+    void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+              std::int32_t width) override;
     void fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, FillPattern pattern,
               ColourRef colour) override;
 

@@ -186,5 +186,72 @@ TEST_F(GvaneCliPrint, APageRangePrintsThosePagesNumberedAsInTheWholeReport) {
     EXPECT_EQ(text.find("Premier Division"), std::string::npos);
 }
 
+// The printed schedules are those of the season gvane-cli schedule lists for the same options.
+TEST_F(GvaneCliPrint, MatchAndTeamSchedulesOfTheSeasonScheduleMakes) {
+    const std::vector<std::string> season = {"--division", "First Division", "--start",
+                                             "20250104",   "--seed",         "5"};
+    const auto with = [&season](std::vector<std::string> args) {
+        args.insert(args.end(), season.begin(), season.end());
+        return args;
+    };
+    const std::string before = readFile(dir.file("DEMO.STK"));
+    const CliRun listing = cli(with({"schedule", "DEMO.STK"}));
+    ASSERT_EQ(listing.exitCode, 0) << listing.err;
+
+    CliRun run = cli(with({"print", "DEMO.STK", "match-schedule", "--pdf", "match-schedule.pdf"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pdfPages("match-schedule.pdf"), 1);
+    keepPageImage("match-schedule.pdf");
+    const std::string matches = pdfText("match-schedule.pdf");
+    for (const char* text :
+         {"Match Schedule", "First Division", "Week Number", "Fixture Date", "+++", "04.01"})
+        EXPECT_NE(matches.find(text), std::string::npos) << text << "\n" << matches;
+
+    run = cli(with({"print", "DEMO.STK", "team-schedule", "--pdf", "team-schedule.pdf"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pdfPages("team-schedule.pdf"), 10); // nine teams and "---"
+    keepPageImage("team-schedule.pdf");
+    const std::vector<std::string> pages = collapsedLines(pdfText("team-schedule.pdf"));
+    // Each first-week match of the listing stands on its home team's page and on its away team's.
+    int checked = 0;
+    std::istringstream lines(listing.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(" 1 ", 0) != 0) continue; // "%2d %s %-24s %s": week, date, home, away
+        const std::string home = collapsedLines(line.substr(12, 24)).at(0), away = line.substr(37);
+        if (home == "---" || away == "---") continue;
+        EXPECT_TRUE(hasLine(pages, "1 Home Sat 04 Jan 2025 " + away)) << line;
+        EXPECT_TRUE(hasLine(pages, "1 Away Sat 04 Jan 2025 " + home)) << line;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+
+    run = cli(with({"print", "DEMO.STK", "team-schedule", "--pdf", "one-team.pdf", "--pages", "2-2"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pdfPages("one-team.pdf"), 1);
+    EXPECT_NE(pdfText("one-team.pdf").find("Page: 2"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("DEMO.STK")), before); // printing commits nothing
+
+    test::writeFile(dir.file("kept.pdf"), "old content");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"print", "DEMO.STK", "match-schedule", "--pdf", "kept.pdf", "--start", "20250104"},
+         "--division NAME"},
+        {{"print", "DEMO.STK", "team-schedule", "--pdf", "kept.pdf", "--division", "First Division"},
+         "--start"},
+        {with({"print", "DEMO.STK", "team-schedule", "--pdf", "kept.pdf", "--pages", "11-12"}),
+         "has 10 page(s)"},
+        {with({"print", "DEMO.STK", "match-schedule", "--pdf", "kept.pdf", "--pattern", "MISSING.SCH"}),
+         "cannot use the schedule pattern file"},
+    };
+    for (const auto& c : cases) {
+        const CliRun bad = cli(c.args);
+        EXPECT_NE(bad.exitCode, 0) << c.message;
+        EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
+    }
+    EXPECT_EQ(readFile(dir.file("kept.pdf")), "old content");
+}
+
 } // namespace
 } // namespace goalvane

@@ -317,6 +317,26 @@ TEST_F(SchedDlgTest, TheMatchSchedulePreviewsAsOnePage) {
     EXPECT_EQ(pages, 1);
 }
 
+TEST_F(SchedDlgTest, EscapeWaitsForTheFirstScheduleThenLeavesAsReturnDoes) {
+    dlg = std::make_unique<SchedDlg>(db, settings, nullptr);
+    ASSERT_TRUE(dlg->initialise());
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dlg->isVisible()); // the first schedule is still to come
+    ASSERT_TRUE(waitUntil([this] { return controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled(); }));
+
+    dateWeek(0, kWeekOne);
+    QString question;
+    answerNextMessage(QMessageBox::No, &question);
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(
+        question.endsWith(QStringLiteral("(#1015)|Do you wish to commit this schedule to the database?")));
+    EXPECT_EQ(dlg->result(), 2);
+    EXPECT_TRUE(fixturesOn(kWeekOne).empty());
+}
+
 // From the main window: "Schedule" shows only with scheduling enabled, and a schedule committed
 // there is in the table's database and saved when the main window is back.
 TEST_F(MainDlgTest, ScheduleOpensTheSchedulingDialogAndACommitIsSaved) {

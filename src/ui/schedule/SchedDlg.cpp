@@ -282,8 +282,12 @@ void SchedDlg::command(int id) {
     }
 }
 
+// While a command runs (and until the first schedule is made) "Return" is disabled, and so is
+// leaving by the keyboard or the window's close button.
 void SchedDlg::reject() {
-    command(ReturnButton);
+    if (QWidget* returnButton = findChild<QWidget*>(controlName(ReturnButton));
+        returnButton && returnButton->isEnabled())
+        command(ReturnButton);
 }
 
 void SchedDlg::leave() {

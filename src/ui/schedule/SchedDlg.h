@@ -67,7 +67,8 @@ public:
     void drawRunBar(QPainter& painter, const QRect& rect, bool home) const;
 
 protected:
-    // Escape and the close button leave as "Return" does, so a dated schedule is offered.
+    // Escape and the close button leave as "Return" does, so a dated schedule is offered; not
+    // while a command runs.
     void reject() override;
 
 private:

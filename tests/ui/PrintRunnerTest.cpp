@@ -1,6 +1,7 @@
 // The printer dialog, its preview and the "Printer" window around a report, offscreen.
 #include <gtest/gtest.h>
 
+#include "PrintTestSupport.h"
 #include "UiTestSupport.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
@@ -34,20 +35,7 @@ PrintReport threePages(int* draws = nullptr) {
             }};
 }
 
-// Watches for message boxes while it lives; answers each with OK and keeps the last text.
-struct MessageWatch {
-    MessageWatch() {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                box->accept();
-            }
-        });
-        timer.start(10);
-    }
-    QTimer timer;
-    QString text;
-};
+using test::MessageWatch;
 
 TEST(PrintRunner, CancelledPrinterDialogEndsWith506) {
     QWidget owner;
@@ -64,7 +52,8 @@ TEST(PrintRunner, CancelledPrinterDialogEndsWith506) {
     EXPECT_EQ(rangeFirst, 2);
     EXPECT_EQ(rangeLast, 2);
     EXPECT_EQ(draws, 0);
-    EXPECT_TRUE(message.text.startsWith(QStringLiteral("Printing did not continue to completion.")));
+    EXPECT_TRUE(message.shown.startsWith(
+        QStringLiteral("Information (#506)|Printing did not continue to completion.")));
 }
 
 TEST(PrintRunner, PreviewShowsThePagesAndACancelledPreviewPrintsNothingAndSaysNothing) {
@@ -85,7 +74,7 @@ TEST(PrintRunner, PreviewShowsThePagesAndACancelledPreviewPrintsNothingAndSaysNo
     QTest::qWait(50);
     EXPECT_GE(draws, 1);
     EXPECT_EQ(previewPages, 1); // the preset range 2..2
-    EXPECT_TRUE(message.text.isEmpty());
+    EXPECT_TRUE(message.shown.isEmpty());
 }
 
 TEST(PrintRunner, PrintToFileWritesTheChosenPages) {
@@ -100,7 +89,7 @@ TEST(PrintRunner, PrintToFileWritesTheChosenPages) {
     MessageWatch message;
     printReport(&owner, threePages());
     QTest::qWait(20);
-    EXPECT_TRUE(message.text.isEmpty()) << message.text.toStdString();
+    EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));

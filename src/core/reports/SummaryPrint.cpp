@@ -55,7 +55,8 @@ SummaryCrossTable summaryCrossTable(DataOps& data, const DivisionRecord& divisio
     TeamRecord team;
     for (std::uint32_t i = 0;
          ids.size() < SummaryCrossTable::kMaxTeams && data.getTeam(i, team, division.teamsStack); ++i) {
-        ids.push_back(team.id);
+        const std::uint32_t id = team.id; // a packed field: copied, never bound to a reference
+        ids.push_back(id);
         names.emplace_back(textOf(team.name));
     }
     std::vector<std::size_t> order(ids.size());

@@ -301,8 +301,10 @@ void SchedDlg::leave() {
 
 // The match schedule in "Fixture Date" mode, the team schedule in "Teams" mode.
 void SchedDlg::printSchedule() {
+    DivisionRecord division{};
+    db_.findDivision(db_.currentDivision(), &division);
     const std::optional<PrintReport> report =
-        schedulePrint(*session_, toAnsi(divisions_->currentText()), db_.hasOption(MultiRound));
+        schedulePrint(*session_, std::string(textOf(division.name)), db_.hasOption(MultiRound));
     if (!report) {
         messageBox(parentWidget() ? parentWidget() : this, kInappropriateTeamCount, StyleExclamationOk);
         return;

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev xvfb xauth fonts-dejavu-core
   qt6-svg-dev help2man desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   dpkg-dev file man-db
+  fonts-liberation2 poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,7 @@ extern const Command predictCommand;
 extern const Command statsCommand;
 extern const Command graphCommand;
 extern const Command scheduleCommand, demoCommand;
+extern const Command printCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
@@ -16,6 +17,7 @@ std::span<const Command> commands() {
         tablesCommand, fixturesCommand, predictCommand, scheduleCommand, demoCommand,
         statsCommand,
         graphCommand,
+        printCommand,
     };
     return table;
 }

@@ -8,7 +8,10 @@
 #include "league/FixedText.h"
 #include "league/Statistics.h"
 #include "league/TableConfigFile.h"
+#include "print/PrinterFontFace.h"
+#include "reports/DivisionReportPrint.h"
 #include "reports/DivisionTablesText.h"
+#include "reports/SummaryPrint.h"
 #include "ui/app/DamagedDataFile.h"
 #include "ui/app/FreeResources.h"
 #include "ui/app/ProgramIcon.h"
@@ -32,6 +35,8 @@
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/print/PrintRunner.h"
+#include "ui/schedule/SchedDlg.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/SelectorButton.h"
@@ -628,13 +633,23 @@ void MainDlg::command(int id) {
             if (fixtures.run() == 1) recalculateAll();
             break;
         }
+        // A committed schedule replaced fixtures, results included.
+        case ScheduleButton: {
+            SchedDlg schedule(db_, settings_, this);
+            if (schedule.run() == 1) recalculateAll();
+            break;
+        }
         // Opened from here by the dialogs of their own, as those are built.
-        case ScheduleButton:
         case PredictButton:
             break;
         // The printed reports enable the controls again without a refresh.
         case SummaryButton:
         case PrintButton:
+            if (db_.currentDivision() == 0)
+                messageBox(this, 513, StyleInformationOk);
+            else
+                printReport(this, id == SummaryButton ? summaryPrint(db_) : divisionReportPrint(db_),
+                            printerFontFace(settings_));
             refreshAfter = false;
             break;
         default:

@@ -1,0 +1,100 @@
+#include "schedule/ScheduleSession.h"
+
+#include "app/Prompter.h"
+#include "league/DataOps.h"
+#include "schedule/SchedulerDatabase.h"
+
+#include <algorithm>
+
+namespace goalvane {
+
+namespace {
+
+constexpr int kMultipleMatches = 2006;
+constexpr int kFullOptimisation = 100;
+
+std::string patternPathIn(std::string homeDir) {
+    std::replace(homeDir.begin(), homeDir.end(), '\\', '/');
+    if (!homeDir.empty() && homeDir.back() != '/') homeDir += '/';
+    return homeDir + kSchedulePatternFileName;
+}
+
+} // namespace
+
+std::unique_ptr<ScheduleSession> ScheduleSession::open(DataOps& db, const std::string& homeDir) {
+    const std::optional<SchedulePattern> pattern = readSchedulePattern(patternPathIn(homeDir));
+    if (!pattern) return nullptr;
+    return std::make_unique<ScheduleSession>(db, *pattern);
+}
+
+ScheduleSession::ScheduleSession(DataOps& db, const SchedulePattern& pattern)
+    : db_(db), pattern_(pattern), openingDivision_(db.currentDivision()) {
+    scheduler_.setTeams(divisionEntrants(db_));
+}
+
+ScheduleSession::~ScheduleSession() {
+    if (openingDivision_ != 0 && db_.currentDivision() != openingDivision_)
+        db_.selectDivision(openingDivision_);
+}
+
+int ScheduleSession::itemCount() const {
+    return display_ == ScheduleDisplay::FixtureDate ? scheduler_.weekCount() : scheduler_.teamCount();
+}
+
+int ScheduleSession::iterationsOr(int withoutAutoOptimise) const {
+    return db_.hasOption(AutoOptimiseSchedule) ? kFullOptimisation : withoutAutoOptimise;
+}
+
+void ScheduleSession::start(Progress& progress, Prompter& prompter) {
+    scheduleAnew(iterationsOr(5), progress, prompter);
+}
+
+void ScheduleSession::reschedule(Progress& progress, Prompter& prompter) {
+    scheduleAnew(iterationsOr(1), progress, prompter);
+}
+
+void ScheduleSession::optimise(Progress& progress, Prompter& prompter) {
+    optimiseBy(kFullOptimisation, progress, prompter);
+}
+
+void ScheduleSession::changeDivision(std::uint32_t divisionId, Progress& progress, Prompter& prompter) {
+    offerCommit(prompter);
+    db_.selectDivision(divisionId);
+    scheduler_.setTeams(divisionEntrants(db_));
+    scheduleAnew(iterationsOr(1), progress, prompter);
+}
+
+void ScheduleSession::scheduleAnew(int iterations, Progress& progress, Prompter& prompter) {
+    scheduler_.loadPattern(pattern_);
+    optimiseBy(iterations, progress, prompter);
+}
+
+// The weeks check follows every load and optimisation: one message per team and week.
+void ScheduleSession::optimiseBy(int iterations, Progress& progress, Prompter& prompter) {
+    scheduler_.optimise(iterations, seeds_(), progress);
+    for (const WeekClash& clash : scheduler_.checkWeeks())
+        prompter.ask(kMultipleMatches, StyleExclamationOk, scheduler_.teams()[std::size_t(clash.team)].name,
+                     std::to_string(clash.week));
+    selected_ = std::clamp(selected_, 0, std::max(itemCount() - 1, 0));
+}
+
+void ScheduleSession::setDisplay(ScheduleDisplay display) {
+    display_ = display;
+    selected_ = 0;
+}
+
+void ScheduleSession::select(int index) {
+    if (index >= 0 && index < itemCount()) selected_ = index;
+}
+
+void ScheduleSession::setWeekDate(int week, PackedDate date) {
+    if (week >= 1 && week <= scheduler_.weekCount()) scheduler_.setWeekDate(week, date, db_.currentRound());
+}
+
+bool ScheduleSession::offerCommit(Prompter& prompter) {
+    const bool done = offerScheduleCommit(db_, scheduler_, prompter);
+    committed_ = committed_ || done;
+    return done;
+}
+
+} // namespace goalvane

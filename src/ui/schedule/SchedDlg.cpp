@@ -1,0 +1,464 @@
+#include "ui/schedule/SchedDlg.h"
+
+#include "app/Prompter.h"
+#include "app/SettingsFile.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "print/PrinterFontFace.h"
+#include "reports/SchedulePrint.h"
+#include "schedule/ScheduleBars.h"
+#include "ui/exchange/ExchangeChoosers.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/main/StatBarDlg.h"
+#include "ui/platform/AnsiText.h"
+#include "ui/platform/BusyState.h"
+#include "ui/platform/ColourRef.h"
+#include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/WindowPlacement.h"
+#include "ui/print/PrintRunner.h"
+#include "ui/widgets/Framed.h"
+#include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/PixelDrawing.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <optional>
+
+namespace goalvane {
+
+namespace {
+
+constexpr int kUnableToOpenFile = 3013;
+constexpr int kInappropriateTeamCount = 2004;
+constexpr int kLineHeight = 16;
+constexpr int kListFontPixels = 12;
+// Where the second team's name, the week and the round stand in a match line, and where the
+// weeks of a team's pattern start.
+constexpr int kAwayX = 130;
+constexpr int kWeekX = 260;
+constexpr int kRoundX = 280;
+constexpr int kMatchLineWidth = 300;
+constexpr int kPatternX = 130;
+constexpr int kBarHeight = 14;
+
+constexpr int kLineText = Qt::AlignVCenter | Qt::TextSingleLine;
+
+// An owner-drawn control: a painter function draws all of it.
+class PaintedControl final : public QWidget {
+public:
+    using Painter = std::function<void(QPainter&, const QRect&, bool enabled)>;
+    PaintedControl(Painter painter, QWidget* parent) : QWidget(parent), painter_(std::move(painter)) {
+        setFixedHeight(kBarHeight);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter_(painter, rect(), isEnabled());
+    }
+
+private:
+    Painter painter_;
+};
+
+QColor textColour(const DataOps& db, bool enabled) {
+    return colourOf(db, enabled ? ColourListNormal : ColourListDisable);
+}
+
+} // namespace
+
+SchedDlg::SchedDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
+    : QDialog(owner), db_(db), settings_(settings) {
+    setObjectName(QStringLiteral("SchedDlg"));
+    setWindowTitle(QStringLiteral("Fixture Scheduling Dialog"));
+}
+
+SchedDlg::~SchedDlg() = default;
+
+// --- Controls ----------------------------------------------------------------------------------
+
+void SchedDlg::buildControls() {
+    QFont listFont = font();
+    listFont.setPixelSize(kListFontPixels);
+
+    divisions_ = named(new QComboBox(this), DivisionCombo);
+    connect(divisions_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_) command(DivisionCombo);
+    });
+
+    auto* display = new QGroupBox(QStringLiteral("Display"), this);
+    fixtureDateRadio_ =
+        sendsCommand(this, new QRadioButton(QStringLiteral("Fixture Date"), display), FixtureDateRadio);
+    teamsRadio_ = sendsCommand(this, new QRadioButton(QStringLiteral("Teams"), display), TeamsRadio);
+    auto* radios = new QHBoxLayout(display);
+    radios->addWidget(fixtureDateRadio_);
+    radios->addWidget(teamsRadio_);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(framed(QStringLiteral("Division"), divisions_, this), 1);
+    top->addWidget(display);
+
+    schedule_ = named(new OwnerDrawList(this), ScheduleList);
+    schedule_->setFont(listFont);
+    schedule_->setRowHeight(kLineHeight);
+    schedule_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    schedule_->setRowPainter(
+        [this](QPainter& painter, const ListRow& row) { drawScheduleItem(painter, row); });
+    connect(schedule_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (filling_ || !session_) return;
+        session_->select(row);
+        rebuildMatchList();
+    });
+    connect(schedule_, &QListWidget::itemDoubleClicked, this, [this] { command(ScheduleList); });
+
+    matchList_ = named(new OwnerDrawList(this), MatchList);
+    matchList_->setFont(listFont);
+    matchList_->setRowHeight(kLineHeight);
+    matchList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    matchList_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawMatchItem(painter, row); });
+    matchList_->setMinimumWidth(kMatchLineWidth + 2 * matchList_->frameWidth() +
+                                matchList_->verticalScrollBar()->sizeHint().width());
+
+    // The week scale and the run bars stand under the schedule list, their weeks in line with
+    // those of the teams' patterns.
+    auto* bars = new QGridLayout;
+    bars->setContentsMargins(0, 0,
+                             schedule_->frameWidth() + schedule_->verticalScrollBar()->sizeHint().width(), 0);
+    bars->setColumnMinimumWidth(0, schedule_->frameWidth() + kPatternX);
+    bars->setVerticalSpacing(2);
+    const struct {
+        int id;
+        const char* caption;
+    } barDefs[] = {{WeekScale, "Week"}, {HomeBar, "Home"}, {AwayBar, "Away"}};
+    for (int i = 0; i < 3; ++i) {
+        const int id = barDefs[i].id;
+        auto* bar = named(new PaintedControl(
+                              [this, id](QPainter& painter, const QRect& rect, bool enabled) {
+                                  if (id == WeekScale)
+                                      drawWeekScale(painter, rect, enabled);
+                                  else
+                                      drawRunBar(painter, rect, id == HomeBar);
+                              },
+                              this),
+                          id);
+        bars_.push_back(bar);
+        bars->addWidget(new QLabel(QString::fromLatin1(barDefs[i].caption), this), i, 0);
+        bars->addWidget(bar, i, 1);
+    }
+
+    auto* scheduleColumn = new QVBoxLayout;
+    scheduleColumn->addWidget(schedule_, 1);
+    scheduleColumn->addLayout(bars);
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(scheduleColumn, 3);
+    lists->addWidget(matchList_, 2);
+
+    auto* buttons = new QHBoxLayout;
+    const struct {
+        int id;
+        const char* caption;
+    } buttonDefs[] = {{ScheduleButton, "Schedule"},
+                      {OptimiseButton, "Optimise"},
+                      {PrintButton, "Print"},
+                      {HelpButton, "Help"},
+                      {ReturnButton, "Return"}};
+    for (const auto& def : buttonDefs) {
+        if (def.id == ReturnButton) buttons->addStretch();
+        QPushButton* button = commandButton(this, def.id, QString::fromLatin1(def.caption));
+        button->setDefault(def.id == ReturnButton);
+        buttons->addWidget(button);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(lists, 1);
+    layout->addLayout(buttons);
+}
+
+// --- Opening -----------------------------------------------------------------------------------
+
+int SchedDlg::run() {
+    if (!initialise()) return 2;
+    return exec();
+}
+
+bool SchedDlg::initialise() {
+    session_ = ScheduleSession::open(db_, settings_.readString("Files", "HomeDir", "./"));
+    if (!session_) {
+        messageBox(parentWidget(), kUnableToOpenFile, StyleExclamationOk);
+        return false;
+    }
+    buildControls();
+    // As large as the main window, which moves along with it.
+    if (QWidget* owner = parentWidget())
+        resize(owner->window()->size().expandedTo(sizeHint()));
+    else
+        resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    centreWindow(this);
+    keepOwnerAlong(this);
+    fillDivisions();
+    fixtureDateRadio_->setChecked(true);
+    refreshLists();
+    enableChildren(this, false);
+    QTimer::singleShot(kStartDelayMs, this, [this] { startSchedule(); });
+    return true;
+}
+
+void SchedDlg::fillDivisions() {
+    filling_ = true;
+    divisions_->clear();
+    DivisionRecord division;
+    for (bool more = db_.getFirstDivision(division); more; more = db_.getNextDivision(division)) {
+        divisions_->addItem(fromAnsi(textOf(division.name)), QVariant::fromValue(std::uint32_t(division.id)));
+        if (division.id == db_.currentDivision()) divisions_->setCurrentIndex(divisions_->count() - 1);
+    }
+    filling_ = false;
+}
+
+void SchedDlg::startSchedule() {
+    {
+        BusyState busy(this);
+        StatBarDlg progress(this);
+        QtPrompter prompter(this);
+        session_->start(progress, prompter);
+        refreshLists();
+    }
+}
+
+// --- Commands ----------------------------------------------------------------------------------
+
+void SchedDlg::command(int id) {
+    if (!session_) return;
+    switch (id) {
+    case DivisionCombo:
+        changeDivision();
+        break;
+    case FixtureDateRadio:
+        setDisplay(ScheduleDisplay::FixtureDate);
+        break;
+    case TeamsRadio:
+        setDisplay(ScheduleDisplay::Teams);
+        break;
+    case ScheduleList:
+        chooseWeekDate();
+        break;
+    case ScheduleButton:
+    case OptimiseButton: {
+        BusyState busy(this);
+        StatBarDlg progress(this);
+        QtPrompter prompter(this);
+        if (id == ScheduleButton)
+            session_->reschedule(progress, prompter);
+        else
+            session_->optimise(progress, prompter);
+        refreshLists();
+        break;
+    }
+    case ReturnButton:
+        leave();
+        break;
+    case HelpButton:
+        showHelp(this, QStringLiteral("Fixture Scheduling Dialog"));
+        break;
+    case PrintButton:
+        printSchedule();
+        break;
+    default:
+        break;
+    }
+}
+
+// While a command runs (and until the first schedule is made) "Return" is disabled, and so is
+// leaving by the keyboard or the window's close button.
+void SchedDlg::reject() {
+    if (QWidget* returnButton = findChild<QWidget*>(controlName(ReturnButton));
+        returnButton && returnButton->isEnabled())
+        command(ReturnButton);
+}
+
+void SchedDlg::leave() {
+    {
+        BusyState busy(this);
+        QtPrompter prompter(this);
+        session_->offerCommit(prompter);
+    }
+    done(session_->committed() ? 1 : 2);
+}
+
+// The match schedule in "Fixture Date" mode, the team schedule in "Teams" mode.
+void SchedDlg::printSchedule() {
+    DivisionRecord division{};
+    db_.findDivision(db_.currentDivision(), &division);
+    const std::optional<PrintReport> report =
+        schedulePrint(*session_, std::string(textOf(division.name)), db_.hasOption(MultiRound));
+    if (!report) {
+        messageBox(parentWidget() ? parentWidget() : this, kInappropriateTeamCount, StyleExclamationOk);
+        return;
+    }
+    BusyState busy(this);
+    printReport(this, *report, printerFontFace(settings_));
+}
+
+void SchedDlg::changeDivision() {
+    const std::uint32_t divisionId = divisions_->currentData().value<std::uint32_t>();
+    {
+        BusyState busy(this);
+        StatBarDlg progress(this);
+        QtPrompter prompter(this);
+        session_->changeDivision(divisionId, progress, prompter);
+        refreshLists();
+    }
+}
+
+void SchedDlg::setDisplay(ScheduleDisplay display) {
+    session_->setDisplay(display);
+    (display == ScheduleDisplay::FixtureDate ? fixtureDateRadio_ : teamsRadio_)->setChecked(true);
+    refreshLists();
+}
+
+// In "Fixture Date" mode a double-clicked week takes a date from the calendar, opened at the
+// week's date, and the round current when it is picked.
+void SchedDlg::chooseWeekDate() {
+    if (session_->display() != ScheduleDisplay::FixtureDate || session_->itemCount() == 0) return;
+    const int week = session_->selected() + 1;
+    std::optional<PackedDate> picked;
+    {
+        BusyState busy(this);
+        picked = pickDate(db_, this, session_->scheduler().weekDate(week));
+    }
+    if (!picked) return;
+    session_->setWeekDate(week, *picked);
+    refreshLists();
+}
+
+// --- The lists and bars ------------------------------------------------------------------------
+
+void SchedDlg::refreshLists() {
+    rebuildScheduleList();
+    rebuildMatchList();
+    for (QWidget* bar : bars_) bar->update();
+}
+
+void SchedDlg::rebuildScheduleList() {
+    filling_ = true;
+    const int top = schedule_->verticalScrollBar()->value();
+    schedule_->setUpdatesEnabled(false);
+    schedule_->clear();
+    schedule_->setBackground(colourOf(db_, ColourListBack));
+    for (int i = 0; i < session_->itemCount(); ++i) schedule_->addRow(i);
+    if (schedule_->count() > 0) schedule_->setCurrentRow(session_->selected());
+    schedule_->verticalScrollBar()->setValue(top);
+    schedule_->setUpdatesEnabled(true);
+    filling_ = false;
+}
+
+void SchedDlg::rebuildMatchList() {
+    matches_ = matchItems(*session_);
+    matchList_->setUpdatesEnabled(false);
+    matchList_->clear();
+    matchList_->setBackground(colourOf(db_, ColourListBack));
+    for (std::size_t i = 0; i < matches_.size(); ++i) matchList_->addRow(qint64(i));
+    if (matchList_->count() > 0) matchList_->setCurrentRow(0);
+    matchList_->setUpdatesEnabled(true);
+}
+
+void SchedDlg::drawScheduleItem(QPainter& painter, const ListRow& row) const {
+    const Scheduler& scheduler = session_->scheduler();
+    const QRect& r = row.rect;
+    painter.fillRect(r, colourOf(db_, ColourListBack));
+    painter.setPen(textColour(db_, row.enabled));
+    const int left = r.left() + 2;
+    if (session_->display() == ScheduleDisplay::FixtureDate) {
+        painter.drawText(edgeRect(left, r.top(), rightEdge(r), bottomEdge(r)), Qt::AlignLeft | kLineText,
+                         fromAnsi(weekItemText(scheduler, row.index + 1)));
+    } else {
+        const ScheduleTeam& team = scheduler.teams()[std::size_t(row.index)];
+        painter.drawText(edgeRect(left, r.top(), r.left() + kPatternX, bottomEdge(r)),
+                         Qt::AlignLeft | kLineText, fromAnsi(team.name));
+        const int weeks = scheduler.weekCount();
+        const int width = rightEdge(r) - (r.left() + kPatternX);
+        for (int w = 0; w < weeks && w < int(team.pattern.size()); ++w) {
+            const PixelRange cell = weekCell(width, weeks, w);
+            const int x = r.left() + kPatternX;
+            painter.fillRect(
+                edgeRect(x + cell.left, r.top() + 2, x + cell.right, bottomEdge(r) - 3),
+                colourOf(db_, team.pattern[std::size_t(w)] == 'H' ? ColourHomeWin : ColourAwayWin));
+        }
+    }
+    if (row.selected) invertRect(painter, r);
+}
+
+void SchedDlg::drawMatchItem(QPainter& painter, const ListRow& row) const {
+    const QRect& r = row.rect;
+    painter.fillRect(r, colourOf(db_, ColourListBack));
+    if (row.index < 0 || std::size_t(row.index) >= matches_.size()) return;
+    const MatchItem& match = matches_[std::size_t(row.index)];
+    const std::vector<ScheduleTeam>& teams = session_->scheduler().teams();
+    const QColor text = textColour(db_, row.enabled);
+    const bool teamsMode = session_->display() == ScheduleDisplay::Teams;
+    // In "Teams" mode the selected team stands out from its opponents.
+    const auto teamColour = [&](int team) {
+        if (!teamsMode) return text;
+        return colourOf(db_, team == session_->selected() ? ColourHomeWin : ColourAwayWin);
+    };
+    const int x = r.left() + 2;
+    const int top = r.top();
+    const int bottom = bottomEdge(r);
+    painter.setPen(teamColour(match.home));
+    painter.drawText(edgeRect(x, top, x + kAwayX, bottom), Qt::AlignLeft | kLineText,
+                     fromAnsi(teams[std::size_t(match.home)].name));
+    painter.setPen(teamColour(match.away));
+    painter.drawText(edgeRect(x + kAwayX, top, x + kWeekX, bottom), Qt::AlignLeft | kLineText,
+                     fromAnsi(teams[std::size_t(match.away)].name));
+    painter.setPen(text);
+    painter.drawText(edgeRect(x + kWeekX, top, x + kRoundX, bottom), Qt::AlignLeft | kLineText,
+                     fromAnsi(weekNumberText(match.week)));
+    painter.drawText(edgeRect(x + kRoundX, top, rightEdge(r), bottom), Qt::AlignLeft | kLineText,
+                     QString::number(match.round));
+    if (row.selected) invertRect(painter, r);
+}
+
+void SchedDlg::drawWeekScale(QPainter& painter, const QRect& rect, bool enabled) const {
+    painter.fillRect(rect, colourFromRef(kScheduleBarBack));
+    const int weeks = session_ ? session_->scheduler().weekCount() : 0;
+    QFont small = painter.font();
+    small.setPixelSize(kBarHeight - 4);
+    painter.setFont(small);
+    const QColor text = textColour(db_, enabled);
+    for (int i = 0; i < weeks; ++i) {
+        const PixelRange cell = weekCell(rect.width(), weeks, i);
+        painter.setPen(text);
+        painter.drawText(edgeRect(cell.left, rect.top(), cell.right, bottomEdge(rect)), Qt::AlignCenter,
+                         QString::number(weekScaleLabel(i)));
+        if (i > 0) drawLineTo(painter, cell.left, rect.top(), cell.left, rect.top() + 3, text);
+    }
+}
+
+void SchedDlg::drawRunBar(QPainter& painter, const QRect& rect, bool home) const {
+    painter.fillRect(rect, colourFromRef(kScheduleBarBack));
+    if (!session_) return;
+    const Scheduler& scheduler = session_->scheduler();
+    const LongestRuns& runs = scheduler.runs();
+    const int start = home ? runs.homeStart : runs.awayStart;
+    const int end = home ? runs.homeEnd : runs.awayEnd;
+    if (end <= start) return;
+    const PixelRange bar = runBar(rect.width(), scheduler.weekCount(), start, end);
+    painter.fillRect(edgeRect(bar.left, rect.top() + 1, bar.right, bottomEdge(rect) - 1),
+                     colourFromRef(runBarColour(end - start)));
+}
+
+} // namespace goalvane

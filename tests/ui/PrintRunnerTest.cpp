@@ -1,0 +1,115 @@
+// The printer dialog, its preview and the "Printer" window around a report, offscreen.
+#include <gtest/gtest.h>
+
+#include "PrintTestSupport.h"
+#include "UiTestSupport.h"
+#include "print/PrintJob.h"
+#include "print/PrtDlg.h"
+#include "ui/print/PrintRunner.h"
+#include "ui/print/PrinterWindow.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace goalvane {
+namespace {
+
+// Three pages, each with a ruled, boxed and shaded line of text.
+PrintReport threePages(int* draws = nullptr) {
+    return {"Test Report", 2, 2, [draws](PrtDlg& engine) {
+                if (draws) ++*draws;
+                for (int page = 1; page <= 3 && !engine.aborted(); ++page) {
+                    engine.beginPage("Test Report", page);
+                    engine.text("Page text " + std::to_string(page), 500, 100, 14, TextAlign::Centre, true);
+                    engine.box(100, 200, 900, 260, 2, 7);
+                    engine.line(0, 300, 1000, 300, 3);
+                    engine.endPage();
+                }
+            }};
+}
+
+using test::MessageWatch;
+
+TEST(PrintRunner, CancelledPrinterDialogEndsWith506) {
+    QWidget owner;
+    int rangeFirst = 0, rangeLast = 0;
+    onNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
+        rangeFirst = dialog->fromPage();
+        rangeLast = dialog->toPage();
+        saveScreenshot(*dialog, QStringLiteral("print_dialog"));
+        dialog->reject();
+    });
+    MessageWatch message;
+    int draws = 0;
+    printReport(&owner, threePages(&draws));
+    EXPECT_EQ(rangeFirst, 2);
+    EXPECT_EQ(rangeLast, 2);
+    EXPECT_EQ(draws, 0);
+    EXPECT_TRUE(message.shown.startsWith(
+        QStringLiteral("Information (#506)|Printing did not continue to completion.")));
+}
+
+TEST(PrintRunner, PreviewShowsThePagesAndACancelledPreviewPrintsNothingAndSaysNothing) {
+    QWidget owner;
+    onNextModal<QPrintDialog>([](QPrintDialog* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("PreviewButton"))->click();
+    });
+    int previewPages = 0;
+    onNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
+        QTest::qWait(50);
+        previewPages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        saveScreenshot(*preview, QStringLiteral("print_preview"));
+        preview->reject();
+    });
+    MessageWatch message;
+    int draws = 0;
+    printReport(&owner, threePages(&draws));
+    QTest::qWait(50);
+    EXPECT_GE(draws, 1);
+    EXPECT_EQ(previewPages, 1); // the preset range 2..2
+    EXPECT_TRUE(message.shown.isEmpty());
+}
+
+TEST(PrintRunner, PrintToFileWritesTheChosenPages) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QWidget owner;
+    onNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(path);
+        dialog->accept();
+    });
+    MessageWatch message;
+    printReport(&owner, threePages());
+    QTest::qWait(20);
+    EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+TEST(PrinterWindow, ShowsTheBarAndCancelStopsTheJob) {
+    QWidget owner;
+    PrinterWindow window(&owner);
+    window.show("Laser - page: 1");
+    ASSERT_NE(window.window(), nullptr);
+    EXPECT_EQ(window.window()->windowTitle(), QStringLiteral("Laser - page: 1"));
+    window.setProgress(500 + 1000 * 500);
+    saveScreenshot(*window.window(), QStringLiteral("printer_window"));
+    EXPECT_FALSE(window.pumpMessages());
+    window.window()->findChild<QPushButton*>(QStringLiteral("c2"))->click();
+    EXPECT_TRUE(window.pumpMessages());
+    EXPECT_TRUE(window.cancelled());
+    window.close();
+    EXPECT_EQ(window.window(), nullptr);
+}
+
+} // namespace
+} // namespace goalvane

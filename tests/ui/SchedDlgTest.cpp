@@ -1,0 +1,381 @@
+// The fixture scheduling dialog on screen, driven by control id on a small league: a division of
+// five teams scheduled as six, week dates from the calendar, the commit at Return and before a
+// division change, the run bars, and a pattern file that cannot be used.
+
+#include "FixtureLeague.h"
+
+#include "schedule/ScheduleBars.h"
+#include "ui/platform/ColourRef.h"
+#include "ui/schedule/SchedDlg.h"
+#include "ui/widgets/OwnerDrawList.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#ifndef GOALVANE_SCHEDULE_PATTERN_FILE
+#error "GOALVANE_SCHEDULE_PATTERN_FILE names the built pattern table"
+#endif
+
+using namespace goalvane;
+using namespace goalvane::test;
+
+namespace {
+
+constexpr PackedDate kWeekOne = packDate(2024, 8, 10);
+constexpr int kRound = 2;
+
+// The built table with two first meetings of the six-team block played the other way round:
+// still a round robin, now with runs of five weeks that the five optimisation steps of the start
+// cannot break up, whatever the seed.
+std::string tableWithLongRuns() {
+    std::string table = fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE);
+    const std::size_t block = kSchedulePatternBlockSize; // six teams
+    const auto cell = [&](int home, int away) { return block + home * kSchedulePatternRowSize + away * 3; };
+    int meeting = 0;
+    std::vector<std::pair<int, int>> turned;
+    for (int h = 0; h < 6; ++h)
+        for (int a = 0; a < 6; ++a)
+            if (h != a && std::stoi(table.substr(cell(h, a), 3)) % 2 == 1 && (meeting++ == 0 || meeting == 5))
+                turned.push_back({h, a});
+    for (const auto& [h, a] : turned) {
+        table.replace(cell(a, h), 3, table.substr(cell(h, a), 3));
+        table.replace(cell(h, a), 3, "000");
+    }
+    return table;
+}
+
+class SchedDlgTest : public ::testing::Test {
+protected:
+    SchedDlgTest() : settings(path("gvane32.ini")) {
+        settings.writeString("Files", "HomeDir", path(""));
+        writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
+        db.setColour(ColourListBack, 0xF0F0F0);
+        addLeague(db, "County League");
+        four = addDivision(db, "Four Teams");
+        for (const char* name : {"Oakham Villa", "Netherby Town", "Pendle Forest", "Queensway Star"})
+            fourIds.push_back(addTeam(db, four, name));
+        five = addDivision(db, "Five Teams");
+        for (const char* name :
+             {"Eastfield City", "Bramley Athletic", "Ashford Town", "Dunmore United", "Castleton Rovers"})
+            ids.push_back(addTeam(db, five, name));
+        db.setCurrentRound(kRound);
+    }
+
+    std::string path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+
+    // The dialog as the main window opens it, once its first schedule is made.
+    SchedDlg& open() {
+        dlg = std::make_unique<SchedDlg>(db, settings, nullptr);
+        EXPECT_TRUE(dlg->initialise());
+        EXPECT_FALSE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled()); // until the start timer
+        dlg->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        EXPECT_TRUE(waitUntil([this] { return controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled(); }));
+        return *dlg;
+    }
+
+    // Leaves by "Return"; the dialog's result.
+    int returnFromDialog() {
+        int result = -1;
+        QObject::connect(dlg.get(), &QDialog::finished, [&result](int code) { result = code; });
+        dlg->command(SchedDlg::ReturnButton);
+        return result;
+    }
+
+    void doubleClickWeek(int row) {
+        OwnerDrawList* list = dlg->scheduleList();
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void dateWeek(int row, PackedDate date) {
+        onNextModal<CalendarDlg>([date](CalendarDlg* calendar) { pickInCalendar(*calendar, date); });
+        doubleClickWeek(row);
+    }
+
+    const std::string& teamName(int index) const { return dlg->session().scheduler().teams()[index].name; }
+    // The team that meets the dummy in a week.
+    std::uint32_t restingTeam(int week) const {
+        const Scheduler& scheduler = dlg->session().scheduler();
+        for (const ScheduledMatch& m : scheduler.matches()) {
+            const std::uint32_t home = scheduler.teams()[m.home].id;
+            const std::uint32_t away = scheduler.teams()[m.away].id;
+            if (m.week == week && (home == 0 || away == 0)) return home + away;
+        }
+        return 0;
+    }
+    std::vector<FixtureRecord> fixturesOn(PackedDate date) {
+        std::vector<FixtureRecord> list;
+        FixtureRecord f{};
+        for (std::uint32_t i = 0; db.getFixture(date, i, f); ++i) list.push_back(f);
+        return list;
+    }
+    QColor barPixel(int id, int x) {
+        const QImage image = controlOf(*dlg, id)->grab().toImage();
+        return image.pixelColor(x, image.height() / 2);
+    }
+
+    QTemporaryDir dir;
+    SettingsFile settings;
+    DataOps db;
+    DivisionRecord four{}, five{};
+    std::vector<std::uint32_t> ids, fourIds;
+    std::unique_ptr<SchedDlg> dlg;
+};
+
+} // namespace
+
+TEST_F(SchedDlgTest, FiveTeamsAreScheduledAsSixWithTheDummyShown) {
+    open();
+    EXPECT_EQ(controlOf<QComboBox>(*dlg, SchedDlg::DivisionCombo)->currentText(),
+              QStringLiteral("Five Teams"));
+    EXPECT_TRUE(controlOf<QRadioButton>(*dlg, SchedDlg::FixtureDateRadio)->isChecked());
+    ASSERT_EQ(dlg->scheduleList()->count(), 10);
+    EXPECT_EQ(dlg->scheduleList()->currentRow(), 0);
+    EXPECT_EQ(weekItemText(dlg->session().scheduler(), 1), "Fixture 01");
+    ASSERT_EQ(dlg->listedMatches().size(), 3u); // week 1, the dummy's match among them
+    saveScreenshot(*dlg, QStringLiteral("sched_fixture_date"));
+
+    QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
+    ASSERT_EQ(dlg->scheduleList()->count(), 6);
+    const auto& teams = dlg->session().scheduler().teams();
+    const int dummy =
+        int(std::find_if(teams.begin(), teams.end(), [](const ScheduleTeam& t) { return t.id == 0; }) -
+            teams.begin());
+    ASSERT_LT(dummy, 6);
+    EXPECT_EQ(teamName(dummy), "---");
+    EXPECT_EQ(teamName(0), "---"); // by name, "-" sorts before the letters
+    QTest::mouseClick(dlg->scheduleList()->viewport(), Qt::LeftButton, {},
+                      dlg->scheduleList()->visualItemRect(dlg->scheduleList()->item(dummy)).center());
+    EXPECT_EQ(dlg->session().selected(), dummy);
+    EXPECT_EQ(dlg->listedMatches().size(), 10u); // five at home, five away
+    saveScreenshot(*dlg, QStringLiteral("sched_teams_dummy"));
+    EXPECT_EQ(returnFromDialog(), 2); // nothing dated, nothing offered
+}
+
+TEST_F(SchedDlgTest, ADatedWeekIsCommittedAtReturnAndReplacesTheRoundsFixtures) {
+    open();
+    const std::uint32_t resting = restingTeam(1);
+    ASSERT_NE(resting, 0u);
+    std::vector<std::uint32_t> others = ids;
+    others.erase(std::find(others.begin(), others.end(), resting));
+    // In the week's round: the resting team's result goes, another division's fixture stays; a
+    // fixture in another round stays too.
+    addFixture(db, kWeekOne, resting, others[0], kStatusPlayed, 2, 1, false, kRound);
+    addFixture(db, kWeekOne, fourIds[0], fourIds[1], 0, 0, 0, false, kRound);
+    addFixture(db, kWeekOne, others[1], others[2], kStatusPlayed, 1, 1, false, kRound + 1);
+
+    dateWeek(0, kWeekOne);
+    EXPECT_EQ(weekItemText(dlg->session().scheduler(), 1), DateClass::longText(kWeekOne));
+    EXPECT_EQ(dlg->session().scheduler().weekRound(1), kRound);
+    EXPECT_TRUE(dlg->session().scheduler().dirty());
+    saveScreenshot(*dlg, QStringLiteral("sched_week_dated"));
+
+    QString question;
+    answerNextMessage(QMessageBox::Yes, &question);
+    EXPECT_EQ(returnFromDialog(), 1);
+    EXPECT_EQ(question,
+              QStringLiteral("Confirm (#1015)|Do you wish to commit this schedule to the database?"));
+
+    int scheduled = 0;
+    bool otherKept = false, otherRoundKept = false;
+    for (const FixtureRecord& f : fixturesOn(kWeekOne)) {
+        EXPECT_NE(+f.homeTeam, resting);
+        EXPECT_NE(+f.awayTeam, resting);
+        if (f.homeTeam == fourIds[0])
+            otherKept = true;
+        else if (f.round == kRound + 1)
+            otherRoundKept = true;
+        else
+            ++scheduled;
+    }
+    EXPECT_EQ(scheduled, 2); // the dummy's match is never stored
+    EXPECT_EQ(fixturesOn(kWeekOne).size(), 4u);
+    EXPECT_TRUE(otherKept);
+    EXPECT_TRUE(otherRoundKept);
+    EXPECT_EQ(db.matchDayCount(), 1u); // the weeks without a date are skipped
+}
+
+TEST_F(SchedDlgTest, ADivisionChangeOffersTheCommitAndClearsTheWeekDates) {
+    open();
+    dateWeek(2, kWeekOne);
+    ASSERT_EQ(dlg->session().scheduler().weekDate(3), kWeekOne);
+
+    QString question;
+    answerNextMessage(QMessageBox::No, &question);
+    auto* combo = controlOf<QComboBox>(*dlg, SchedDlg::DivisionCombo);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Four Teams")));
+    EXPECT_TRUE(
+        question.endsWith(QStringLiteral("(#1015)|Do you wish to commit this schedule to the database?")));
+    EXPECT_EQ(db.currentDivision(), four.id);
+    EXPECT_EQ(dlg->scheduleList()->count(), 6);
+    EXPECT_EQ(dlg->session().scheduler().weekDate(3), 0);
+    EXPECT_TRUE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled());
+    saveScreenshot(*dlg, QStringLiteral("sched_division_changed"));
+
+    EXPECT_EQ(returnFromDialog(), 2); // declined: nothing offered again
+    EXPECT_TRUE(fixturesOn(kWeekOne).empty());
+    dlg.reset();
+    EXPECT_EQ(db.currentDivision(), five.id); // the opening division is current again
+}
+
+TEST_F(SchedDlgTest, RunsOfFourWeeksOrMoreAreDrawnRedShorterOnesBlue) {
+    open();
+    const int width = controlOf(*dlg, SchedDlg::HomeBar)->width();
+    const auto barMiddle = [&](const LongestRuns& runs) {
+        const PixelRange bar = runBar(width, 10, runs.homeStart, runs.homeEnd);
+        return (bar.left + bar.right) / 2;
+    };
+    const LongestRuns built = dlg->session().scheduler().runs();
+    ASSERT_LT(built.homeEnd - built.homeStart, kLongRun);
+    EXPECT_EQ(barPixel(SchedDlg::HomeBar, barMiddle(built)), QColor(0, 0, 255));
+    const PixelRange builtBar = runBar(width, 10, built.homeStart, built.homeEnd);
+    EXPECT_EQ(barPixel(SchedDlg::HomeBar, builtBar.left > 0 ? 0 : width - 1), QColor(192, 192, 192));
+
+    dlg.reset();
+    writeFile(path("SCHEDULE.SCH"), tableWithLongRuns());
+    open();
+    const LongestRuns runs = dlg->session().scheduler().runs();
+    ASSERT_GE(runs.homeEnd - runs.homeStart, kLongRun);
+    EXPECT_EQ(barPixel(SchedDlg::HomeBar, barMiddle(runs)), QColor(255, 0, 0));
+    saveScreenshot(*dlg, QStringLiteral("sched_long_runs"));
+}
+
+TEST_F(SchedDlgTest, AMissingOrShortPatternFileGives3013AndTheDialogDoesNotOpen) {
+    const std::string table = fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE);
+    for (const bool missing : {true, false}) {
+        if (missing)
+            QFile::remove(QString::fromStdString(path("SCHEDULE.SCH")));
+        else
+            writeFile(path("SCHEDULE.SCH"), table.substr(0, table.size() - 10));
+        QString message;
+        answerNextMessage(QMessageBox::Ok, &message);
+        SchedDlg dialog(db, settings, nullptr);
+        EXPECT_EQ(dialog.run(), 2);
+        EXPECT_EQ(message, QStringLiteral("Error (#3013)|Unable to open file!"));
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(db.currentDivision(), five.id);
+}
+
+TEST_F(SchedDlgTest, PrintsTheSelectedTeamsPageToPdfAndRefusesTwoTeams) {
+    open();
+    QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
+    dlg->scheduleList()->setCurrentRow(2);
+    const QString pdf = QString::fromStdString(path("teams.pdf"));
+    int first = 0, last = 0;
+    onNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
+        first = dialog->fromPage();
+        last = dialog->toPage();
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(pdf);
+        dialog->accept();
+    });
+    dlg->command(SchedDlg::PrintButton);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(last, 3);
+    EXPECT_EQ(fileBytes(path("teams.pdf")).substr(0, 4), "%PDF");
+    EXPECT_TRUE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled());
+    dlg.reset();
+
+    const DivisionRecord pair = addDivision(db, "Pair");
+    addTeam(db, pair, "Upton Vale");
+    addTeam(db, pair, "Thornbury");
+    open();
+    QString message;
+    answerNextMessage(QMessageBox::Ok, &message);
+    dlg->command(SchedDlg::PrintButton);
+    EXPECT_EQ(message, QStringLiteral("Warning (#2004)|Inappropriate number of teams in current division!"));
+    EXPECT_EQ(dlg->scheduleList()->count(), 0); // no season for two teams
+    saveScreenshot(*dlg, QStringLiteral("sched_two_teams"));
+}
+
+TEST_F(SchedDlgTest, TheMatchSchedulePreviewsAsOnePage) {
+    open();
+    dateWeek(0, kWeekOne);
+    onNextModal<QPrintDialog>([](QPrintDialog* dialog) {
+        EXPECT_EQ(dialog->fromPage(), 1);
+        dialog->findChild<QPushButton*>(QStringLiteral("PreviewButton"))->click();
+    });
+    int pages = 0;
+    onNextModal<QPrintPreviewDialog>([&pages](QPrintPreviewDialog* preview) {
+        preview->resize(900, 1100);
+        QTest::qWait(50);
+        pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        saveScreenshot(*preview, QStringLiteral("sched_match_schedule_preview"));
+        preview->reject();
+    });
+    dlg->command(SchedDlg::PrintButton);
+    EXPECT_EQ(pages, 1);
+}
+
+TEST_F(SchedDlgTest, EscapeWaitsForTheFirstScheduleThenLeavesAsReturnDoes) {
+    dlg = std::make_unique<SchedDlg>(db, settings, nullptr);
+    ASSERT_TRUE(dlg->initialise());
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dlg->isVisible()); // the first schedule is still to come
+    ASSERT_TRUE(waitUntil([this] { return controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled(); }));
+
+    dateWeek(0, kWeekOne);
+    QString question;
+    answerNextMessage(QMessageBox::No, &question);
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(
+        question.endsWith(QStringLiteral("(#1015)|Do you wish to commit this schedule to the database?")));
+    EXPECT_EQ(dlg->result(), 2);
+    EXPECT_TRUE(fixturesOn(kWeekOne).empty());
+}
+
+// From the main window: "Schedule" shows only with scheduling enabled, and a schedule committed
+// there is in the table's database and saved when the main window is back.
+TEST_F(MainDlgTest, ScheduleOpensTheSchedulingDialogAndACommitIsSaved) {
+    writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
+    FixtureLeague league;
+    writeDataFile([&league](DataOps& data) { league = buildFixtureLeague(data); });
+    open();
+    setOptions(db->options() & ~EnableScheduling);
+    EXPECT_FALSE(button(MainDlg::ScheduleButton)->isVisible());
+    setOptions(db->options() | EnableScheduling);
+    ASSERT_TRUE(button(MainDlg::ScheduleButton)->isVisible());
+
+    bool opened = false;
+    onNextModal<SchedDlg>([&](SchedDlg* schedule) {
+        opened = true;
+        ASSERT_TRUE(
+            waitUntil([schedule] { return controlOf(*schedule, SchedDlg::ReturnButton)->isEnabled(); }));
+        EXPECT_EQ(schedule->size(), dlg->size());
+        onNextModal<CalendarDlg>([](CalendarDlg* calendar) {
+            pickInCalendar(*calendar, kMatchDay);
+            QTimer::singleShot(0, [] {
+                auto* schedule = qobject_cast<SchedDlg*>(QApplication::activeModalWidget());
+                ASSERT_NE(schedule, nullptr);
+                saveScreenshot(*schedule, QStringLiteral("sched_from_main_window"));
+                answerNextMessage(QMessageBox::Yes);
+                schedule->command(SchedDlg::ReturnButton);
+            });
+        });
+        OwnerDrawList* weeks = schedule->scheduleList();
+        const QPoint at = weeks->visualItemRect(weeks->item(0)).center();
+        QTest::mouseClick(weeks->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(weeks->viewport(), Qt::LeftButton, {}, at);
+    });
+    button(MainDlg::ScheduleButton)->click();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(db->isDirty()); // the refresh saved the commit
+    FixtureRecord fixture{};
+    std::uint32_t count = 0;
+    while (db->getFixture(kMatchDay, count, fixture)) ++count;
+    EXPECT_EQ(count, 3u); // week 1 of the Premier Division's six teams
+    EXPECT_EQ(db->currentDivision(), league.premier.id);
+}

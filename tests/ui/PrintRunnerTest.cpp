@@ -7,8 +7,12 @@
 #include "print/PrtDlg.h"
 #include "ui/print/PrintRunner.h"
 #include "ui/print/PrinterWindow.h"
+#include "ui/print/paint/QtPrintDevice.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QPdfWriter>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -93,6 +97,22 @@ TEST(PrintRunner, PrintToFileWritesTheChosenPages) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+TEST(QtPrintDevice, AMissingFaceFallsBackToASansSerifFaceOfTheAskedHeight) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    for (const char* face : {"Arial", "No Such Face Anywhere"}) {
+        const QFont font = QtPrintDevice::fontFor({67, true, 0, face}, &writer);
+        const QFontInfo info(font);
+        EXPECT_TRUE(info.family() == QStringLiteral("Liberation Sans") || info.family() == QStringLiteral("DejaVu Sans"))
+            << face << " drawn in " << info.family().toStdString();
+        EXPECT_TRUE(info.bold());
+        // The height asked for is the text cell, ascent and descent, within a pixel or two.
+        EXPECT_NEAR(QFontMetricsF(font, &writer).height(), 67, 2) << face;
+    }
 }
 
 TEST(PrinterWindow, ShowsTheBarAndCancelStopsTheJob) {

@@ -17,6 +17,16 @@
 namespace goalvane {
 namespace {
 
+// The printer dialog's page range as the engine takes it: the pages chosen, or 1..999 for all.
+void chosenPageRange(const QPrinter& printer, int& firstPage, int& lastPage) {
+    firstPage = 1;
+    lastPage = 999;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        firstPage = printer.fromPage();
+        lastPage = std::max(printer.fromPage(), printer.toPage());
+    }
+}
+
 PrinterChoice choiceOf(QPrinter& printer, PrintDevice& device) {
     PrinterChoice choice{.chosen = true, .device = &device};
     chosenPageRange(printer, choice.firstPage, choice.lastPage);
@@ -46,15 +56,6 @@ void drawPreview(QPrinter& printer, const PrintReport& report, Prompter& prompte
 }
 
 } // namespace
-
-void chosenPageRange(const QPrinter& printer, int& firstPage, int& lastPage) {
-    firstPage = 1;
-    lastPage = 999;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        firstPage = printer.fromPage();
-        lastPage = std::max(printer.fromPage(), printer.toPage());
-    }
-}
 
 void printReport(QWidget* owner, const PrintReport& report, std::string_view faceName) {
     QtPrompter prompter(owner);

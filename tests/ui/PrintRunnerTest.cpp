@@ -7,11 +7,15 @@
 #include "print/PrtDlg.h"
 #include "ui/print/PrintRunner.h"
 #include "ui/print/PrinterWindow.h"
+#include "ui/print/paint/QtPrintDevice.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -93,6 +97,59 @@ TEST(PrintRunner, PrintToFileWritesTheChosenPages) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+TEST(PrintRunner, CancelInThePrinterWindowPrintsNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cancelled.pdf"));
+    QWidget owner;
+    onNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(path);
+        dialog->accept();
+    });
+    MessageWatch message;
+    QString caption;
+    int pagesDrawn = 0;
+    const PrintReport report{
+        "Cancelled", 1, 999, [&](PrtDlg& engine) {
+            for (int page = 1; page <= 3 && !engine.aborted(); ++page) {
+                engine.beginPage("Cancelled", page);
+                engine.text("Text", 500, 100, 10, TextAlign::Centre, false);
+                ++pagesDrawn;
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->objectName() == QStringLiteral("PrinterWindow") && window->isVisible()) {
+                        caption = window->windowTitle();
+                        saveScreenshot(*window, QStringLiteral("printer_window_printing"));
+                        window->findChild<QPushButton*>(QStringLiteral("c2"))->click();
+                    }
+                engine.line(0, 200, 1000, 200, 1);
+                engine.endPage();
+            }
+        }};
+    printReport(&owner, report);
+    EXPECT_EQ(caption, QStringLiteral("Print to File (PDF) - page: 1"));
+    EXPECT_EQ(pagesDrawn, 1);
+    EXPECT_TRUE(message.shown.startsWith(QStringLiteral("Information (#506)|")))
+        << message.shown.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(QtPrintDevice, AMissingFaceFallsBackToASansSerifFaceOfTheAskedHeight) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    for (const char* face : {"Arial", "No Such Face Anywhere"}) {
+        const QFont font = QtPrintDevice::fontFor({67, true, 0, face}, &writer);
+        const QFontInfo info(font);
+        EXPECT_TRUE(info.family() == QStringLiteral("Liberation Sans") ||
+                    info.family() == QStringLiteral("DejaVu Sans"))
+            << face << " drawn in " << info.family().toStdString();
+        EXPECT_TRUE(info.bold());
+        // The height asked for is the text cell, ascent and descent, within a pixel or two.
+        EXPECT_NEAR(QFontMetricsF(font, &writer).height(), 67, 2) << face;
+    }
 }
 
 TEST(PrinterWindow, ShowsTheBarAndCancelStopsTheJob) {

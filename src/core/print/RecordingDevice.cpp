@@ -46,6 +46,44 @@ int RecordingDevice::count(RecordedCall::Kind kind) const {
     return n;
 }
 
+bool RecordingDevice::replayOn(PrintDevice& target) const {
+    for (const RecordedCall& call : calls_) {
+        const std::int32_t* d = call.device;
+        switch (call.kind) {
+        case RecordedCall::BeginDocument:
+            if (!target.beginDocument(call.text)) return false;
+            break;
+        case RecordedCall::BeginPage:
+            if (!target.beginPage()) return false;
+            break;
+        case RecordedCall::EndPage:
+            if (!target.endPage()) return false;
+            break;
+        case RecordedCall::EndDocument:
+            if (!target.endDocument()) return false;
+            break;
+        case RecordedCall::AbortDocument:
+            break;
+        case RecordedCall::Font:
+            target.setFont(call.font);
+            break;
+        case RecordedCall::Colours:
+            target.setColours(call.colour, call.background, call.opaque);
+            break;
+        case RecordedCall::Text:
+            target.text(call.text, d[0], d[1], call.align);
+            break;
+        case RecordedCall::Line:
+            target.line(d[0], d[1], d[2], d[3], call.width);
+            break;
+        case RecordedCall::Fill:
+            target.fill(d[0], d[1], d[2], d[3], call.pattern, call.colour);
+            break;
+        }
+    }
+    return true;
+}
+
 bool RecordingDevice::beginDocument(std::string_view name) {
     record({.kind = RecordedCall::BeginDocument, .text = std::string(name)});
     return answer(RecordedCall::BeginDocument);

@@ -8,8 +8,9 @@
 
 namespace goalvane {
 
-// One call the engine made on a RecordingDevice. Coordinates are back in grid units (exact with
-// the recorder's default metrics); a text carries the font it was drawn in.
+// One call the engine made on a RecordingDevice. x1 .. y2 are back in grid units (exact with the
+// recorder's default metrics), device the pixels as given; a text carries the font it was drawn
+// in.
 struct RecordedCall {
     enum Kind {
         BeginDocument,
@@ -26,6 +27,7 @@ struct RecordedCall {
     Kind kind;
     std::string text{}; // text, document name, font face
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::int32_t device[4] = {};
     std::int32_t width = 0; // line width
     TextAlign align = TextAlign::Left;
     FillPattern pattern = FillPattern::Solid;
@@ -35,7 +37,8 @@ struct RecordedCall {
     PrintFont font{}; // Font, Text
 };
 
-// A device that records every call, for layout tests and benchmarks. Its default metrics
+// A device that records every call, for layout tests and benchmarks, and to hold a printer job
+// until it is complete (replayOn sends it to the real device). Its default metrics
 // (20000 x 40000 pixels at 600 dpi) map the grid onto whole pixels: x -> 18 x + 1000,
 // y -> 33 y + 5000, so recorded coordinates turn back into grid units exactly.
 class RecordingDevice final : public PrintDevice {
@@ -55,6 +58,9 @@ public:
     // The first text call with exactly this text, or null.
     const RecordedCall* findText(const std::string& text) const;
     int count(RecordedCall::Kind kind) const;
+    // Makes the recorded calls on target, in order (an abort is not made); false at the first
+    // begin or end call that target answers false.
+    bool replayOn(PrintDevice& target) const;
 
     DeviceMetrics metrics() const override { return metrics_; }
     bool beginDocument(std::string_view name) override;

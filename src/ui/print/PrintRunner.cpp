@@ -2,6 +2,7 @@
 
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
+#include "print/RecordingDevice.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/print/PrinterWindow.h"
@@ -16,24 +17,7 @@
 namespace goalvane {
 namespace {
 
-PrinterChoice choiceOf(QPrinter& printer, QtPrintDevice& device) {
-    PrinterChoice choice{.chosen = true, .device = &device};
-    chosenPageRange(printer, choice.firstPage, choice.lastPage);
-    choice.deviceName =
-        toAnsi(printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("Print to File (PDF)")
-                                                             : printer.printerName());
-    return choice;
-}
-
-// Prints report on printer through a fresh engine; the window may be null (a preview).
-void printOn(QPrinter& printer, const PrintReport& report, Prompter& prompter, PrintWindow* window,
-             std::string_view faceName) {
-    QtPrintDevice device(printer, [&printer] { printer.abort(); });
-    runPrintJob(choiceOf(printer, device), report, prompter, window, faceName);
-}
-
-} // namespace
-
+// The printer dialog's page range as the engine takes it: the pages chosen, or 1..999 for all.
 void chosenPageRange(const QPrinter& printer, int& firstPage, int& lastPage) {
     firstPage = 1;
     lastPage = 999;
@@ -42,6 +26,36 @@ void chosenPageRange(const QPrinter& printer, int& firstPage, int& lastPage) {
         lastPage = std::max(printer.fromPage(), printer.toPage());
     }
 }
+
+PrinterChoice choiceOf(QPrinter& printer, PrintDevice& device) {
+    PrinterChoice choice{.chosen = true, .device = &device};
+    chosenPageRange(printer, choice.firstPage, choice.lastPage);
+    choice.deviceName =
+        toAnsi(printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("Print to File (PDF)")
+                                                             : printer.printerName());
+    return choice;
+}
+
+// Prints report on printer with the "Printer" window. The pages are drawn into a recording and
+// reach the printer only once the report is complete: a job handed to the printing system
+// cannot be taken back, and a cancelled report must print nothing.
+void printOnPrinter(QPrinter& printer, const PrintReport& report, Prompter& prompter, QWidget* owner,
+                    std::string_view faceName) {
+    QtPrintDevice device(printer);
+    RecordingDevice pages(device.metrics());
+    PrinterWindow window(owner);
+    if (runPrintJob(choiceOf(printer, pages), report, prompter, &window, faceName) && !pages.replayOn(device))
+        prompter.ask(3010, StyleStopOk);
+}
+
+// Draws report for a preview: straight on its printer, without a window.
+void drawPreview(QPrinter& printer, const PrintReport& report, Prompter& prompter,
+                 std::string_view faceName) {
+    QtPrintDevice device(printer);
+    runPrintJob(choiceOf(printer, device), report, prompter, nullptr, faceName);
+}
+
+} // namespace
 
 void printReport(QWidget* owner, const PrintReport& report, std::string_view faceName) {
     QtPrompter prompter(owner);
@@ -77,12 +91,11 @@ void printReport(QWidget* owner, const PrintReport& report, std::string_view fac
         previewDialog.setObjectName(QStringLiteral("PrintPreview"));
         previewDialog.setWindowTitle(fromAnsi(report.title));
         QObject::connect(&previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog,
-                         [&](QPrinter* target) { printOn(*target, report, prompter, nullptr, faceName); });
+                         [&](QPrinter* target) { drawPreview(*target, report, prompter, faceName); });
         previewDialog.exec();
         return;
     }
-    PrinterWindow window(owner);
-    printOn(printer, report, prompter, &window, faceName);
+    printOnPrinter(printer, report, prompter, owner, faceName);
 }
 
 } // namespace goalvane

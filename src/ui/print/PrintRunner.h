@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-class QPrinter;
 class QWidget;
 
 namespace goalvane {
@@ -15,8 +14,5 @@ struct PrintReport;
 // shows while the pages print, and the engine's messages are owned by owner. faceName: the
 // settings file's [Printer] Font.
 void printReport(QWidget* owner, const PrintReport& report, std::string_view faceName = "Arial");
-
-// The printer dialog's page range as the engine takes it: the pages chosen, or 1..999 for all.
-void chosenPageRange(const QPrinter& printer, int& firstPage, int& lastPage);
 
 } // namespace goalvane

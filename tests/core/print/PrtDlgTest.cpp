@@ -235,6 +235,26 @@ TEST(PrtDlg, DeviceFailuresBecomeTheirMessagesAndAbort) {
     }
 }
 
+TEST(RecordingDevice, ReplaysAJobCallByCall) {
+    RecordingDevice recording({4961, 7016, 600, 600});
+    RecordingPrompter prompter;
+    ASSERT_TRUE(runPrintJob(choiceOf(recording), numberedPages(2), prompter, nullptr));
+    RecordingDevice target({4961, 7016, 600, 600});
+    ASSERT_TRUE(recording.replayOn(target));
+    ASSERT_EQ(target.calls().size(), recording.calls().size());
+    for (std::size_t i = 0; i < target.calls().size(); ++i) {
+        const RecordedCall &a = recording.calls()[i], &b = target.calls()[i];
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_TRUE(std::equal(std::begin(a.device), std::end(a.device), std::begin(b.device)));
+        EXPECT_EQ(a.font.heightPixels, b.font.heightPixels);
+    }
+    RecordingDevice failing({4961, 7016, 600, 600});
+    failing.failOn(RecordedCall::EndPage);
+    EXPECT_FALSE(recording.replayOn(failing));
+    EXPECT_EQ(failing.count(RecordedCall::EndPage), 1);
+}
+
 TEST(PrtDlg, NothingIsDrawnOutsideADocumentOrPage) {
     RecordingDevice device;
     RecordingPrompter prompter;

@@ -35,8 +35,7 @@ QRect rectBetween(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_
 
 } // namespace
 
-QtPrintDevice::QtPrintDevice(QPagedPaintDevice& device, std::function<void()> onAbort)
-    : device_(device), onAbort_(std::move(onAbort)) {}
+QtPrintDevice::QtPrintDevice(QPagedPaintDevice& device) : device_(device) {}
 
 QtPrintDevice::~QtPrintDevice() {
     if (painter_.isActive()) painter_.end();
@@ -68,8 +67,8 @@ bool QtPrintDevice::endDocument() {
     return !painter_.isActive() || painter_.end();
 }
 
+// The painting ends; what it made (a file's bytes, a preview's pages) is the caller's to drop.
 void QtPrintDevice::abortDocument() {
-    if (onAbort_) onAbort_();
     if (painter_.isActive()) painter_.end();
 }
 

@@ -4,8 +4,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <functional>
-
 #include "print/PrintDevice.h"
 
 class QPagedPaintDevice;
@@ -17,9 +15,9 @@ namespace goalvane {
 // origin is the top left of its printable area, as on a printer.
 class QtPrintDevice final : public PrintDevice {
 public:
-    // onAbort drops the job on the device (QPrinter::abort for a printer); the device stays the
-    // caller's.
-    explicit QtPrintDevice(QPagedPaintDevice& device, std::function<void()> onAbort = {});
+    // The device stays the caller's. A job once painted cannot be taken back from a printer, so
+    // printers get a report replayed from a recording once it is complete (see printReport).
+    explicit QtPrintDevice(QPagedPaintDevice& device);
     ~QtPrintDevice() override;
 
     DeviceMetrics metrics() const override;
@@ -44,7 +42,6 @@ private:
     void applyState();
 
     QPagedPaintDevice& device_;
-    std::function<void()> onAbort_;
     QPainter painter_;
     QFont font_;
     QFontMetricsF metrics_{QFont()};

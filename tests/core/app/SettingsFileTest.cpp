@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,7 +18,8 @@ protected:
     void SetUp() override {
         dir_ =
             fs::temp_directory_path() /
-            ("gv_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("gv_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()));
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }

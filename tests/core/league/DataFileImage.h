@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace goalvane::test {
 
 struct StackImage {
@@ -106,7 +108,9 @@ class TempDir {
 public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("goalvane-league-") + info->test_suite_name() + "-" + info->name();
+        // The process id keeps runs of the same test in other build trees apart.
+        std::string name = std::string("goalvane-league-") + info->test_suite_name() + "-" + info->name() + "-" +
+                           std::to_string(::getpid());
         for (char& c : name)
             if (c == '/') c = '_'; // parameterised tests
         path_ = std::filesystem::temp_directory_path() / name;

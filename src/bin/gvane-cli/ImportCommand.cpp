@@ -23,8 +23,9 @@ constexpr CommandSpec kSpec{
     "import", "DATA.STK FILE.LGX", "merge an exchange file into a league",
     "Merges the fixtures of the exchange file FILE.LGX into the current league (all dates unless a range is "
     "given), recalculates every league as recalc does, and saves the database. Prints \"N new, N updated, "
-    "N rejected\"; every rejected line is described in IMPORT.ERR in the current directory (line ends by "
-    "the database's Unix mode option unless --unix or --dos).",
+    "N rejected\"; every rejected line is described in IMPORT.ERR in the current directory. The database's "
+    "Unix mode option, unless --unix or --dos, says how the file is read (in Unix mode a carriage return "
+    "is one of a line's characters) and which line ends IMPORT.ERR gets.",
     kOptions};
 
 int run(const Arguments& arguments) {

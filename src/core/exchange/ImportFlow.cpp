@@ -79,7 +79,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
                    static_cast<std::int32_t>(std::clamp<std::int64_t>(size, 0, INT32_MAX)));
     ImportMerge merge(data, start, end);
     const ExchangeReadCounts counts =
-        readExchange(in, options.separator, data.hasOption(ShootOut), merge, progress, onRejected);
+        readExchange(in, options.unixMode, options.separator, data.hasOption(ShootOut), merge, progress, onRejected);
     if (counts.limitReached) prompter.ask(kRecordLimitReached, StyleStopOk);
     progress.close();
     std::fclose(in);

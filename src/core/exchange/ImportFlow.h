@@ -35,7 +35,7 @@ constexpr const char* kImportErrorFile = "IMPORT.ERR";
 
 struct ImportOptions {
     char separator = ':';  // until a SEPARATOR line says otherwise
-    bool unixMode = false; // line ends of the error file
+    bool unixMode = false; // the source is read in binary; line ends of the error file
     std::string errorFile = kImportErrorFile;
 };
 

@@ -117,13 +117,17 @@ TEST_F(GvaneCli, ImportMergesRecalculatesSavesAndListsRejectedLinesInImportErr) 
     writeFile(dir.file("in.lgx"), "FILE(SOCCER.STK)\r\n"
                                   "1997.08.17.01:Rovers D:3:0:United E:1:::::0\r\n"
                                   "1997.08.23.00:City C:1:1:Town A:1:Park 2::::5\r\n"
-                                  "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n");
+                                  "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n"
+                                  "1997.08.24.00:Town B:x:y:City C:1:::::0\r\n");
     const CliRun first = cli({"import", "SOCCER.STK", "in.lgx"});
     EXPECT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.out, "1 new, 1 updated, 1 rejected\n");
+    EXPECT_EQ(first.out, "1 new, 1 updated, 2 rejected\n");
     EXPECT_EQ(readFile(dir.file("IMPORT.ERR")),
               "Bad data was identified at line 4. This data was ignored! (no team is named \"Nobody\")\r\n"
-              "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n");
+              "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n"
+              "Bad data was identified at line 5. This data was ignored! "
+              "(the home score of a played fixture is not a number)\r\n"
+              "1997.08.24.00:Town B:x:y:City C:1:::::0\r\n");
     const CliRun info = cli({"info", "SOCCER.STK"});
     EXPECT_NE(info.out.find("League: Test League (current)\n"
                             "  Statistics window: Sat 16 Aug 1997 to Sat 23 Aug 1997\n"
@@ -133,7 +137,7 @@ TEST_F(GvaneCli, ImportMergesRecalculatesSavesAndListsRejectedLinesInImportErr) 
         << info.out;
 
     const CliRun again = cli({"import", "SOCCER.STK", "in.lgx", "--unix"});
-    EXPECT_EQ(again.out, "0 new, 2 updated, 1 rejected\n");
+    EXPECT_EQ(again.out, "0 new, 2 updated, 2 rejected\n");
     EXPECT_EQ(readFile(dir.file("IMPORT.ERR")).find('\r'), std::string::npos);
 }
 

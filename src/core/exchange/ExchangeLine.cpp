@@ -165,6 +165,16 @@ ParsedExchangeLine parseExchangeLine(std::string_view raw, char separator, bool 
         result.rejection = "the status must be 0 to 7";
         return result;
     }
+    // A played fixture's result must be there: a score field without a number (a "+" alone
+    // included) would store a 0 that nobody typed. A fixture not yet played has no result.
+    if (line.status != 0) {
+        for (const auto& [n, what] : {std::pair{3, "home"}, std::pair{4, "away"}}) {
+            if (!readLeadingDigits(fieldAt(n)).present) {
+                result.rejection = std::string("the ") + what + " score of a played fixture is not a number";
+                return result;
+            }
+        }
+    }
     line.venue = fieldAt(7);
     line.referee = fieldAt(8);
     line.linesman1 = fieldAt(9);

@@ -62,7 +62,8 @@ struct ParsedExchangeLine {
 // Reads the fields of an exchange line. Carriage returns, line feeds and double quotes are dropped
 // first. Rejected: a round outside 0..7, an impossible date or a year after 9999, a status outside
 // 0..7, and a number too big or too small for the field it is stored in (scores 0..32767, coupon
-// numbers 0..65535, CALC values within 32 bits). shootOut
+// numbers 0..65535, CALC values within 32 bits); with a status other than 0, a score field that
+// holds no number (an empty score of a fixture not played reads 0). shootOut
 // ("Shoot-Out Competition?") makes a "+" in a score field mark that side's shoot-out win.
 ParsedExchangeLine parseExchangeLine(std::string_view line, char separator, bool shootOut);
 

@@ -156,6 +156,28 @@ TEST_F(GvaneCli, ImportTakesADateRangeAndALeague) {
     EXPECT_EQ(cli({"import", "SOCCER.STK", "missing.lgx"}).exitCode, 1);
 }
 
+TEST_F(GvaneCli, ImportReadsResultsFilesAndAddsNewTeamsToTheDivisionNamed) {
+    writeFile(dir.file("E0.csv"), "\xEF\xBB\xBF"
+                                  "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR\r\n"
+                                  "E0,23/08/97,Town A,Arsenal,1,2,A\r\n"
+                                  "E0,30/08/97,Arsenal,Town B,,,\r\n");
+    const CliRun without = cli({"import", "SOCCER.STK", "E0.csv"});
+    EXPECT_EQ(without.out, "0 new, 0 updated, 2 rejected\n");
+    const CliRun with = cli({"import", "SOCCER.STK", "E0.csv", "--division", "South"});
+    EXPECT_EQ(with.exitCode, 0) << with.err;
+    EXPECT_EQ(with.out, "2 new, 0 updated, 0 rejected\n");
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "E0.csv", "--division", "South"}).out, "0 new, 2 updated, 0 rejected\n");
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "E0.csv", "--division", "Nowhere"}).exitCode, 1);
+
+    const std::string before = database();
+    writeFile(dir.file("broken.json"), "{\"matches\": [{\"date\": \"1997-09-06\", \"team1\": \"Arse");
+    const CliRun broken = cli({"import", "SOCCER.STK", "broken.json"});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.err.find("Nothing was imported from broken.json: it is not whole JSON text"), std::string::npos)
+        << broken.err;
+    EXPECT_EQ(database(), before);
+}
+
 TEST_F(GvaneCli, ExportWritesTheRangeAndSavesOnlyWhenChangedFlagsWereCleared) {
     const std::string before = database();
     const CliRun plain = cli({"export", "SOCCER.STK", "out.lgx", "--from", "19970816", "--to", "19970817"});

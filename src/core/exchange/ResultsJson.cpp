@@ -15,6 +15,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr int kDeepestNesting = 32;
+
 bool readDate(const Json& value, PackedDate& date) {
     if (!value.is_string()) return false;
     const std::string& text = value.get_ref<const std::string&>();
@@ -38,7 +40,8 @@ std::string teamName(const Json& value) {
 
 bool readGoals(const Json& value, int& goals) {
     if (!value.is_number_integer()) return false;
-    const std::int64_t n = value.get<std::int64_t>();
+    const std::int64_t n = value.is_number_unsigned() ? std::int64_t(std::min<std::uint64_t>(value.get<std::uint64_t>(), 32768))
+                                                      : value.get<std::int64_t>();
     if (n < 0 || n > 32767) return false;
     goals = static_cast<int>(n);
     return true;
@@ -99,12 +102,27 @@ void addMatches(const Json& matches, ResultsFile& out) {
 ResultsFile readOpenFootballJson(std::string_view bytes) {
     ResultsFile out;
     Json file;
+    // A season file nests four or five levels; far deeper nesting is no results file, and
+    // would make the writing of an entry for the error file recurse without end.
+    bool tooDeep = false;
+    const Json::parser_callback_t depthGuard = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth > kDeepestNesting) tooDeep = true;
+        return !tooDeep;
+    };
     try {
-        file = Json::parse(bytes.begin(), bytes.end(), nullptr, true, false);
+        file = Json::parse(bytes.begin(), bytes.end(), depthGuard, true, false);
     } catch (const Json::parse_error& error) {
         const std::size_t at = std::min<std::size_t>(error.byte, bytes.size());
         const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n');
         out.refusal = "it is not whole JSON text (it breaks off or goes wrong at line " + std::to_string(line) + ")";
+        return out;
+    } catch (const Json::exception&) {
+        // A number too big for any type, and the like.
+        out.refusal = "it is not JSON text a season file can hold";
+        return out;
+    }
+    if (tooDeep) {
+        out.refusal = "it nests deeper than a season file does";
         return out;
     }
     if (file.is_object() && file.contains("matches") && file["matches"].is_array()) {

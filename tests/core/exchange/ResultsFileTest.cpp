@@ -124,10 +124,14 @@ TEST(ResultsFile, ReadsTheOpenFootballSeasonFiles) {
 TEST(ResultsFile, RefusesADamagedFileOrOneWithoutWhatAFixtureNeeds) {
     struct Case {
         ResultsFormat format;
-        const char* text;
+        std::string text;
         const char* refusal;
     };
     const Case cases[] = {
+        {ResultsFormat::OpenFootballJson, "{\"matches\": " + std::string(40, '[') + std::string(40, ']') + "}",
+         "it nests deeper than a season file does"},
+        {ResultsFormat::OpenFootballJson, R"({"matches": [{"date": "2020-01-01", "score": {"ft": [1e999, 0]}}]})",
+         "it is not JSON text a season file can hold"},
         {ResultsFormat::OpenFootballJson, "{\"matches\": [\n{\"date\": \"2020-09-12\", \"team1\": \"Ful",
          "it is not whole JSON text (it breaks off or goes wrong at line 2)"},
         {ResultsFormat::OpenFootballJson, "{\"name\": \"x\"}", "it has no \"matches\" and no \"rounds\""},

@@ -72,11 +72,11 @@ TEST_F(ImportResultsTest, TheChooserOffersResultsFilesAndTheNewTeamsGoToTheDivis
                                     QStringLiteral("First Division")}));
     ASSERT_EQ(db.fixtureCount(kMatchDay), 1u);
     const FixtureRecord fixture = fixtureAt(db, kMatchDay, 0);
-    EXPECT_EQ(fixture.homeTeam, league.teams[0]);
+    EXPECT_EQ(+fixture.homeTeam, league.teams[0]);
     TeamRecord made;
     ASSERT_TRUE(db.findTeam(fixture.awayTeam, made));
     EXPECT_EQ(textOf(made.name), "Rushden Diamonds");
-    EXPECT_EQ(made.divisionId, league.first.id);
+    EXPECT_EQ(+made.divisionId, +league.first.id);
 }
 
 TEST_F(ImportResultsTest, NoneRejectsTheMatchesOfUnknownTeamsAndCancelImportsNothing) {

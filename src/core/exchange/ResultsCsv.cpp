@@ -20,14 +20,22 @@ std::optional<std::size_t> columnOf(const std::vector<std::string>& header,
     return std::nullopt;
 }
 
-// A number of one to four digits.
-bool readPart(std::string_view text, int& value) {
-    if (text.empty() || text.size() > 4) return false;
+// A number of one to most digits.
+bool readDigits(std::string_view text, std::size_t most, int& value) {
+    if (text.empty() || text.size() > most) return false;
     value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
     }
+    return true;
+}
+
+// The goals of a score: 0..32767.
+bool readGoals(std::string_view text, int& goals) {
+    int value = 0;
+    if (!readDigits(trimmedCsvField(text), 5, value) || value > 32767) return false;
+    goals = value;
     return true;
 }
 
@@ -38,8 +46,8 @@ bool readDate(std::string_view text, PackedDate& date) {
     if (second == std::string_view::npos) return false;
     int day = 0, month = 0, year = 0;
     const std::string_view yearText = text.substr(second + 1);
-    if (!readPart(text.substr(0, first), day) || !readPart(text.substr(first + 1, second - first - 1), month) ||
-        !readPart(yearText, year) || (yearText.size() != 2 && yearText.size() != 4) || day > 31 || month > 12)
+    if (!readDigits(text.substr(0, first), 2, day) || !readDigits(text.substr(first + 1, second - first - 1), 2, month) ||
+        !readDigits(yearText, 4, year) || (yearText.size() != 2 && yearText.size() != 4) || day > 31 || month > 12)
         return false;
     if (yearText.size() == 2) year += year < 50 ? 2000 : 1900;
     date = packDate(year, month, day);

@@ -42,17 +42,4 @@ ResultsFile readResultsFile(std::string_view bytes, ResultsFormat format) {
     return ResultsFile{{}, "it is not a results file"};
 }
 
-bool readGoals(std::string_view text, int& goals) {
-    text = trimmedCsvField(text);
-    if (text.empty() || text.size() > 5) return false;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    if (value > 32767) return false;
-    goals = value;
-    return true;
-}
-
 } // namespace goalvane

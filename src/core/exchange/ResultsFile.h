@@ -43,7 +43,4 @@ ResultsFile readResultsFile(std::string_view bytes, ResultsFormat format);
 ResultsFile readFootballDataCsv(std::string_view bytes);
 ResultsFile readOpenFootballJson(std::string_view bytes);
 
-// The goals of a score as a results file writes them: digits alone, 0..32767.
-bool readGoals(std::string_view text, int& goals);
-
 } // namespace goalvane

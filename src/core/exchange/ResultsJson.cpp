@@ -38,7 +38,7 @@ std::string teamName(const Json& value) {
     return {};
 }
 
-bool readGoals(const Json& value, int& goals) {
+bool goalsOf(const Json& value, int& goals) {
     if (!value.is_number_integer()) return false;
     const std::int64_t n = value.is_number_unsigned() ? std::int64_t(std::min<std::uint64_t>(value.get<std::uint64_t>(), 32768))
                                                       : value.get<std::int64_t>();
@@ -84,7 +84,7 @@ ResultsMatch matchOf(const Json& entry, std::int64_t place) {
     } else {
         return match;
     }
-    if (!readGoals(*home, match.homeGoals) || !readGoals(*away, match.awayGoals)) {
+    if (!goalsOf(*home, match.homeGoals) || !goalsOf(*away, match.awayGoals)) {
         match.rejection = "the score is not two numbers 0 to 32767";
         return match;
     }

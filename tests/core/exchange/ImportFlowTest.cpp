@@ -52,7 +52,7 @@ protected:
             const FixtureRecord& f = r.fixture;
             out += std::to_string(r.date >> 16) + "." + std::to_string((r.date >> 8) & 0xFF) + "." +
                    std::to_string(r.date & 0xFF) + " r" + std::to_string(+f.round) + " #" +
-                   std::to_string(+f.sequence) + " " + names[f.homeTeam] + "-" + names[f.awayTeam] + " " +
+                   std::to_string(+f.sequence) + " " + names[+f.homeTeam] + "-" + names[+f.awayTeam] + " " +
                    std::to_string(+f.homeGoals) + ":" + std::to_string(+f.awayGoals) + " s" +
                    std::to_string(+f.status) + " c" + std::to_string(+f.couponNumber) + "\n";
         }

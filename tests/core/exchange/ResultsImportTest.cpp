@@ -248,7 +248,7 @@ TEST_F(ResultsImportTest, ASeasonsTablesAreThoseComputedFromItsResults) {
         const VenueStatistics& a = team.current.away;
         SCOPED_TRACE(std::string(textOf(team.name)));
         EXPECT_EQ(h.played + a.played, want.played);
-        EXPECT_EQ(h.played, 19);
+        EXPECT_EQ(+h.played, 19);
         EXPECT_EQ(h.won + a.won, want.won);
         EXPECT_EQ(h.drawn00 + h.drawn11 + h.drawnXX + a.drawn00 + a.drawn11 + a.drawnXX, want.drawn);
         EXPECT_EQ(h.lost + a.lost, want.lost);

@@ -42,9 +42,7 @@ std::uint32_t ImportMerge::addTeam(const std::string& name) {
     team.divisionId = newTeamDivision_;
     team.colourDisable = kGrey;
     for (int k = 0; k < 10; ++k) team.current.home.form[k] = team.current.away.form[k] = kNoFormEntry;
-    if (!data_.saveTeam(team)) return 0;
-    ++teamsAdded_;
-    return team.id;
+    return data_.saveTeam(team) ? +team.id : 0;
 }
 
 bool ImportMerge::hasSameFixture(PackedDate date, int round, std::uint32_t home, std::uint32_t away) {

@@ -24,9 +24,6 @@ public:
     // changed by others while the merge is in use: their names are looked up once.
     ImportMerge(DataOps& data, PackedDate start, PackedDate end, std::uint32_t newTeamDivision = 0);
 
-    // The teams the merge has made, in the order they were first met.
-    int teamsAdded() const { return teamsAdded_; }
-
     // rejection receives the reason when the line is rejected.
     Outcome merge(const ExchangeLine& line, std::string& rejection);
 
@@ -39,7 +36,6 @@ private:
     PackedDate start_;
     PackedDate end_;
     std::uint32_t newTeamDivision_;
-    int teamsAdded_ = 0;
     std::unordered_map<std::string, std::uint32_t> teams_;
     std::unordered_map<std::string, std::uint32_t> fields_;    // first field of each name
     std::unordered_map<std::string, std::uint32_t> officials_; // first official of each name

@@ -52,15 +52,18 @@ void buildLeague(DataOps& data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     if (size == 0) return 0;
     std::string input(reinterpret_cast<const char*>(bytes), size);
-    std::FILE* file = ::fmemopen(input.data(), input.size(), "rb");
-    if (!file) return 0;
-    DataOps data;
-    buildLeague(data);
-    ImportMerge merge(data, 0, 2147483647);
-    NoProgress progress;
-    const ExchangeReadCounts counts =
-        readExchange(file, ':', data.hasOption(ShootOut), merge, progress, [](const RejectedLine&) {});
-    std::fclose(file);
-    if (counts.added + counts.updated + counts.rejected > kExchangeRecordLimit) __builtin_trap();
+    // Read as text (DOS mode) and in binary (Unix mode).
+    for (const bool binary : {false, true}) {
+        std::FILE* file = ::fmemopen(input.data(), input.size(), "rb");
+        if (!file) return 0;
+        DataOps data;
+        buildLeague(data);
+        ImportMerge merge(data, 0, 2147483647);
+        NoProgress progress;
+        const ExchangeReadCounts counts = readExchange(file, binary, ':', data.hasOption(ShootOut), merge,
+                                                       progress, [](const RejectedLine&) {});
+        std::fclose(file);
+        if (counts.added + counts.updated + counts.rejected > kExchangeRecordLimit) __builtin_trap();
+    }
     return 0;
 }

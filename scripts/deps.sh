@@ -8,6 +8,7 @@ packages=(
   qt6-svg-dev help2man desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   dpkg-dev file man-db
   fonts-liberation2 poppler-utils
+  nlohmann-json3-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -117,13 +117,17 @@ TEST_F(GvaneCli, ImportMergesRecalculatesSavesAndListsRejectedLinesInImportErr) 
     writeFile(dir.file("in.lgx"), "FILE(SOCCER.STK)\r\n"
                                   "1997.08.17.01:Rovers D:3:0:United E:1:::::0\r\n"
                                   "1997.08.23.00:City C:1:1:Town A:1:Park 2::::5\r\n"
-                                  "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n");
+                                  "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n"
+                                  "1997.08.24.00:Town B:x:y:City C:1:::::0\r\n");
     const CliRun first = cli({"import", "SOCCER.STK", "in.lgx"});
     EXPECT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.out, "1 new, 1 updated, 1 rejected\n");
+    EXPECT_EQ(first.out, "1 new, 1 updated, 2 rejected\n");
     EXPECT_EQ(readFile(dir.file("IMPORT.ERR")),
               "Bad data was identified at line 4. This data was ignored! (no team is named \"Nobody\")\r\n"
-              "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n");
+              "1997.08.23.00:Nobody:1:1:Town A:1:::::0\r\n"
+              "Bad data was identified at line 5. This data was ignored! "
+              "(the home score of a played fixture is not a number)\r\n"
+              "1997.08.24.00:Town B:x:y:City C:1:::::0\r\n");
     const CliRun info = cli({"info", "SOCCER.STK"});
     EXPECT_NE(info.out.find("League: Test League (current)\n"
                             "  Statistics window: Sat 16 Aug 1997 to Sat 23 Aug 1997\n"
@@ -133,7 +137,7 @@ TEST_F(GvaneCli, ImportMergesRecalculatesSavesAndListsRejectedLinesInImportErr) 
         << info.out;
 
     const CliRun again = cli({"import", "SOCCER.STK", "in.lgx", "--unix"});
-    EXPECT_EQ(again.out, "0 new, 2 updated, 1 rejected\n");
+    EXPECT_EQ(again.out, "0 new, 2 updated, 2 rejected\n");
     EXPECT_EQ(readFile(dir.file("IMPORT.ERR")).find('\r'), std::string::npos);
 }
 
@@ -150,6 +154,28 @@ TEST_F(GvaneCli, ImportTakesADateRangeAndALeague) {
     EXPECT_NE(unknown.err.find("Third"), std::string::npos);
     EXPECT_EQ(cli({"import", "SOCCER.STK", "in.lgx", "--from", "19970231"}).exitCode, 1);
     EXPECT_EQ(cli({"import", "SOCCER.STK", "missing.lgx"}).exitCode, 1);
+}
+
+TEST_F(GvaneCli, ImportReadsResultsFilesAndAddsNewTeamsToTheDivisionNamed) {
+    writeFile(dir.file("E0.csv"), "\xEF\xBB\xBF"
+                                  "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR\r\n"
+                                  "E0,23/08/97,Town A,Arsenal,1,2,A\r\n"
+                                  "E0,30/08/97,Arsenal,Town B,,,\r\n");
+    const CliRun without = cli({"import", "SOCCER.STK", "E0.csv"});
+    EXPECT_EQ(without.out, "0 new, 0 updated, 2 rejected\n");
+    const CliRun with = cli({"import", "SOCCER.STK", "E0.csv", "--division", "South"});
+    EXPECT_EQ(with.exitCode, 0) << with.err;
+    EXPECT_EQ(with.out, "2 new, 0 updated, 0 rejected\n");
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "E0.csv", "--division", "South"}).out, "0 new, 2 updated, 0 rejected\n");
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "E0.csv", "--division", "Nowhere"}).exitCode, 1);
+
+    const std::string before = database();
+    writeFile(dir.file("broken.json"), "{\"matches\": [{\"date\": \"1997-09-06\", \"team1\": \"Arse");
+    const CliRun broken = cli({"import", "SOCCER.STK", "broken.json"});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.err.find("Nothing was imported from broken.json: it is not whole JSON text"), std::string::npos)
+        << broken.err;
+    EXPECT_EQ(database(), before);
 }
 
 TEST_F(GvaneCli, ExportWritesTheRangeAndSavesOnlyWhenChangedFlagsWereCleared) {

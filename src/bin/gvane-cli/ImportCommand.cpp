@@ -1,18 +1,21 @@
-// gvane-cli import DATA.STK FILE.LGX
+// gvane-cli import DATA.STK FILE
 
 #include <cstdio>
 
 #include "CliSupport.h"
 #include "Command.h"
+#include "app/Cp1252.h"
 #include "app/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
+#include "league/FixedText.h"
 
 namespace goalvane::cli {
 namespace {
 
 constexpr Option kOptions[] = {
     kLeagueOption,
+    {"--division", "NAME", "add teams the league does not know to this division of it"},
     {"--from", "YYYYMMDD", "import only fixtures dated from this day on"},
     {"--to", "YYYYMMDD", "import only fixtures dated up to this day"},
     kUnixOption,
@@ -20,12 +23,24 @@ constexpr Option kOptions[] = {
 };
 
 constexpr CommandSpec kSpec{
-    "import", "DATA.STK FILE.LGX", "merge an exchange file into a league",
-    "Merges the fixtures of the exchange file FILE.LGX into the current league (all dates unless a range is "
-    "given), recalculates every league as recalc does, and saves the database. Prints \"N new, N updated, "
-    "N rejected\"; every rejected line is described in IMPORT.ERR in the current directory (line ends by "
-    "the database's Unix mode option unless --unix or --dos).",
+    "import", "DATA.STK FILE", "merge an exchange or results file into a league",
+    "Merges the fixtures of FILE into the current league (all dates unless a range is given), recalculates "
+    "every league as recalc does, and saves the database. FILE is an exchange file, a football-data CSV "
+    "file or an openfootball JSON file, told apart by their content. A team name the league does not know "
+    "(through its replacements either) rejects its line, unless --division names the division that such "
+    "teams are added to. Prints \"N new, N updated, "
+    "N rejected\"; every rejected line is described in IMPORT.ERR in the current directory. The database's "
+    "Unix mode option, unless --unix or --dos, says how the file is read (in Unix mode a carriage return "
+    "is one of a line's characters) and which line ends IMPORT.ERR gets.",
     kOptions};
+
+// The id of the current league's division of that name, or 0.
+std::uint32_t divisionNamed(DataOps& data, const std::string& name) {
+    DivisionRecord division;
+    for (std::uint32_t i = 0; data.getDivision(i, division); ++i)
+        if (textOf(division.name) == name) return division.id;
+    return 0;
+}
 
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
@@ -49,10 +64,15 @@ int run(const Arguments& arguments) {
     if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;
     ImportOptions options;
     options.unixMode = unixMode(data, arguments);
+    if (arguments.has("--division")) {
+        options.newTeamDivision = divisionNamed(data, utf8ToCp1252(arguments.value("--division")));
+        if (options.newTeamDivision == 0)
+            return fail("there is no division named \"" + arguments.value("--division") + "\" in the league");
+    }
     NoProgress progress;
     ErrorPrompter prompter;
     const ImportSummary summary = importExchange(data, parameters, options, progress, prompter, nullptr);
-    if (!summary.read) return fail("cannot read " + parameters.fileName);
+    if (!summary.read) return summary.refusal.empty() ? fail("cannot read " + parameters.fileName) : 1;
     recalculateEveryLeague(data);
     if (!saveDataFile(data, path)) return 1;
     std::printf("%s\n", summaryLine(summary).c_str());

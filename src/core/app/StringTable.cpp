@@ -111,6 +111,7 @@ constexpr StringEntry kStrings[] = {
     {3013, "Unable to open file!"},
     {3014, "Illegal string length!"},
     {3016, "Zero length parameters are not allowed!"},
+    {3017, "Nothing was imported from $1$: $2$."},
 };
 
 static_assert(std::ranges::is_sorted(kStrings, {}, &StringEntry::number));

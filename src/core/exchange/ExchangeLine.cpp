@@ -1,5 +1,6 @@
 #include "exchange/ExchangeLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -33,22 +34,44 @@ bool isSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-} // namespace
+// The number at the start of text as atoi reads it (leading white space, a sign, digits). Digits
+// beyond what 32 bits hold stop the reading, so value stays far inside 64 bits.
+struct LeadingDigits {
+    bool present = false; // at least one digit
+    std::int64_t value = 0;
+};
 
-std::int32_t leadingNumber(std::string_view text) {
+LeadingDigits readLeadingDigits(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && isSpace(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::int64_t value = 0;
+    LeadingDigits digits;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT32_MAX) {
-            value = negative ? -std::int64_t(INT32_MIN) : INT32_MAX;
-            break;
-        }
+        digits.present = true;
+        if (digits.value <= INT32_MAX) digits.value = digits.value * 10 + (text[i] - '0');
     }
-    return static_cast<std::int32_t>(negative ? -value : value);
+    if (negative) digits.value = -digits.value;
+    return digits;
+}
+
+// A number field of a line, which must fit the record field it goes into: a number outside
+// low..high is the line's rejection, since no value the field can hold would be right.
+bool fitsField(std::string_view text, std::int64_t low, std::int64_t high, const char* what, int& out,
+               std::string& rejection) {
+    const std::int64_t value = readLeadingDigits(text).value;
+    if (value < low || value > high) {
+        rejection = std::string(what) + " must be " + std::to_string(low) + " to " + std::to_string(high);
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
+std::int32_t leadingNumber(std::string_view text) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(readLeadingDigits(text).value, INT32_MIN, INT32_MAX));
 }
 
 std::string formatExchangeLine(const ExchangeLine& line, char separator) {
@@ -110,8 +133,13 @@ ParsedExchangeLine parseExchangeLine(std::string_view raw, char separator, bool 
         result.rejection = "the round must be 0 to 7";
         return result;
     }
-    // Checked before packing, so that no number overflows the packed form.
-    if (year < 1 || year > 32767 || month < 1 || month > 12 || day < 1 || day > 31 ||
+    // Checked before packing, so that no number overflows the packed form. Field 1 has room for
+    // four digits of year.
+    if (year > kLastExchangeYear) {
+        result.rejection = "the year must be 9999 or earlier";
+        return result;
+    }
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 ||
         !DateClass::isValid(packDate(year, month, day))) {
         result.rejection = "the date is not a real date";
         return result;
@@ -123,8 +151,9 @@ ParsedExchangeLine parseExchangeLine(std::string_view raw, char separator, bool 
         return n <= fields.size() ? fields[n - 1] : std::string_view();
     };
     line.homeTeam = fieldAt(2);
-    line.homeGoals = leadingNumber(fieldAt(3));
-    line.awayGoals = leadingNumber(fieldAt(4));
+    if (!fitsField(fieldAt(3), 0, INT16_MAX, "the home score", line.homeGoals, result.rejection) ||
+        !fitsField(fieldAt(4), 0, INT16_MAX, "the away score", line.awayGoals, result.rejection))
+        return result;
     if (shootOut && fieldAt(3).find('+') != std::string_view::npos) line.homeShootOut = true;
     if (shootOut && fieldAt(4).find('+') != std::string_view::npos) {
         line.awayShootOut = true;
@@ -136,14 +165,27 @@ ParsedExchangeLine parseExchangeLine(std::string_view raw, char separator, bool 
         result.rejection = "the status must be 0 to 7";
         return result;
     }
+    // A played fixture's result must be there: a score field without a number (a "+" alone
+    // included) would store a 0 that nobody typed. A fixture not yet played has no result.
+    if (line.status != 0) {
+        for (const auto& [n, what] : {std::pair{3, "home"}, std::pair{4, "away"}}) {
+            if (!readLeadingDigits(fieldAt(n)).present) {
+                result.rejection = std::string("the ") + what + " score of a played fixture is not a number";
+                return result;
+            }
+        }
+    }
     line.venue = fieldAt(7);
     line.referee = fieldAt(8);
     line.linesman1 = fieldAt(9);
     line.linesman2 = fieldAt(10);
-    line.couponNumber = leadingNumber(fieldAt(11));
+    if (!fitsField(fieldAt(11), 0, UINT16_MAX, "the coupon number", line.couponNumber, result.rejection))
+        return result;
     for (std::size_t i = 0; i < 4; ++i) {
-        const std::string_view value = fieldAt(12 + i);
-        if (!value.empty()) line.calc[i] = leadingNumber(value);
+        int value = 0;
+        if (!fitsField(fieldAt(12 + i), INT32_MIN, INT32_MAX, "a CALC value", value, result.rejection))
+            return result;
+        line.calc[i] = value;
     }
     result.line = std::move(line);
     return result;

@@ -18,6 +18,8 @@ constexpr std::size_t kSeparatorColumn = 13;
 constexpr std::size_t kMinimumLineLength = 30;
 // Longest piece of a line the reader looks at.
 constexpr std::size_t kMaximumLineLength = 254;
+// Field 1 holds a four-digit year.
+constexpr int kLastExchangeYear = 9999;
 
 // A fixture as an exchange line carries it.
 struct ExchangeLine {
@@ -58,7 +60,10 @@ struct ParsedExchangeLine {
 };
 
 // Reads the fields of an exchange line. Carriage returns, line feeds and double quotes are dropped
-// first. Rejected: a round outside 0..7, an impossible date, a status outside 0..7. shootOut
+// first. Rejected: a round outside 0..7, an impossible date or a year after 9999, a status outside
+// 0..7, and a number too big or too small for the field it is stored in (scores 0..32767, coupon
+// numbers 0..65535, CALC values within 32 bits); with a status other than 0, a score field that
+// holds no number (an empty score of a fixture not played reads 0). shootOut
 // ("Shoot-Out Competition?") makes a "+" in a score field mark that side's shoot-out win.
 ParsedExchangeLine parseExchangeLine(std::string_view line, char separator, bool shootOut);
 

@@ -9,11 +9,11 @@
 
 namespace goalvane {
 
-ExchangeReadCounts readExchange(std::FILE* in, char separator, bool shootOut, ImportMerge& merge,
+ExchangeReadCounts readExchange(std::FILE* in, bool binary, char separator, bool shootOut, ImportMerge& merge,
                                 Progress& progress,
                                 const std::function<void(const RejectedLine&)>& onRejected) {
     ExchangeReadCounts counts;
-    TextLineReader reader(in, kMaximumLineLength);
+    TextLineReader reader(in, kMaximumLineLength, binary);
     std::int64_t lineNumber = 1;
     int limit = kExchangeRecordLimit;
     std::string line;
@@ -37,7 +37,8 @@ ExchangeReadCounts readExchange(std::FILE* in, char separator, bool shootOut, Im
         case ImportMerge::Outcome::Rejected:
             ++counts.rejected;
             if (onRejected) {
-                const std::size_t length = line.back() == '\n' ? line.size() - 1 : line.size();
+                std::size_t length = line.size();
+                while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) --length;
                 onRejected(RejectedLine{number, line.substr(0, length), rejection});
             }
             break;

@@ -30,9 +30,9 @@ struct RejectedLine {
 
 // Reads an exchange file from in and merges its lines: SEPARATOR lines change the separator from
 // there on; lines of at least 30 characters with the separator at character 13 are parsed (at
-// most kExchangeRecordLimit of them); every other line is passed over. The position in bytes goes
-// to progress after each parsed line.
-ExchangeReadCounts readExchange(std::FILE* in, char separator, bool shootOut, ImportMerge& merge,
+// most kExchangeRecordLimit of them); every other line is passed over. binary (Unix mode) reads a
+// CR as one of the line's characters. The position in bytes goes to progress after each parsed line.
+ExchangeReadCounts readExchange(std::FILE* in, bool binary, char separator, bool shootOut, ImportMerge& merge,
                                 Progress& progress,
                                 const std::function<void(const RejectedLine&)>& onRejected);
 

@@ -60,7 +60,7 @@ ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, c
         values.end = end;
         values.userName = options.userName;
         std::string header;
-        if (readHeaderTemplate(headerFile, values, header)) out = withLineEnds(header, options.unixMode);
+        if (readHeaderTemplate(headerFile, values, options.unixMode, header)) out = withLineEnds(header, options.unixMode);
     }
 
     progress.start("Exporting.....", 0, DateClass::daysBetween(start, end) + 1);

@@ -31,10 +31,10 @@ std::string expandHeaderLine(std::string_view line, const HeaderValues& values) 
     return replaceAll(out, "%UserName%", values.userName);
 }
 
-bool readHeaderTemplate(const std::string& path, const HeaderValues& values, std::string& out) {
+bool readHeaderTemplate(const std::string& path, const HeaderValues& values, bool binary, std::string& out) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
-    TextLineReader reader(file, kTemplateLineLength);
+    TextLineReader reader(file, kTemplateLineLength, binary);
     for (std::string line; reader.next(line);) out += expandHeaderLine(line, values);
     std::fclose(file);
     return true;

@@ -28,8 +28,9 @@ std::string_view programVersionText();
 // %Version%, %Date%, %Start%, %End%, %UserName%.
 std::string expandHeaderLine(std::string_view line, const HeaderValues& values);
 
-// The expanded template file, read 119 characters at a time, with "\n" line ends; nothing when
-// the file cannot be opened.
-bool readHeaderTemplate(const std::string& path, const HeaderValues& values, std::string& out);
+// The expanded template file, read 119 characters at a time with "\n" line ends; in binary (Unix
+// mode) a CR stays in its line, so a CR LF template gives CR LF. False when the file cannot be
+// opened.
+bool readHeaderTemplate(const std::string& path, const HeaderValues& values, bool binary, std::string& out);
 
 } // namespace goalvane

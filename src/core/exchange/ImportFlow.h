@@ -3,6 +3,8 @@
 // The import: an exchange file (or the clipboard's text) merged into the current league.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "store/PackedDate.h"
@@ -35,13 +37,21 @@ constexpr const char* kImportErrorFile = "IMPORT.ERR";
 
 struct ImportOptions {
     char separator = ':';  // until a SEPARATOR line says otherwise
-    bool unixMode = false; // line ends of the error file
+    bool unixMode = false; // the source is read in binary; line ends of the error file
     std::string errorFile = kImportErrorFile;
+    // The division of the current league that unknown teams are added to; 0: their lines are
+    // rejected.
+    std::uint32_t newTeamDivision = 0;
+    // When set, asked once when the source turns out to be a whole results file (CSV or JSON)
+    // for the division of new teams, in place of newTeamDivision; nothing (Cancel) ends the
+    // import before anything is stored.
+    std::function<std::optional<std::uint32_t>()> askNewTeamDivision;
 };
 
 // What the import summary shows.
 struct ImportSummary {
     bool read = false;    // false: the file (or the clipboard) could not be read; nothing imported
+    std::string refusal;  // with read false: why a results file was refused, "" when not one
     std::string fileName; // the file imported; "Clipboard" for the clipboard's text
     PackedDate start = 0; // the range imported; 0 and 0 for all dates
     PackedDate end = 0;
@@ -53,10 +63,13 @@ struct ImportSummary {
 // The summary text of the command-line tool: "N new, N updated, N rejected".
 std::string summaryLine(const ImportSummary& summary);
 
-// Runs the import on the current league. The error file is deleted first and, when lines are
-// rejected, written with one entry per line: message 514 with its line number and the reason,
-// then the line itself. Message 3013 when the source cannot be read (the clipboard reports its own
-// errors first), 516 when the line limit was used up. The caller recalculates afterwards.
+// Runs the import on the current league. The source is an exchange file or, told by its content,
+// a results file (ResultsFile.h) whose matches go through the same merge. The error file is
+// deleted first and, when lines are rejected, written with one entry per line: message 514 with
+// its line number and the reason, then the line itself. Message 3013 when the source cannot be
+// read (the clipboard reports its own errors first), 3017 when a results file is damaged or
+// lacks what a fixture needs (nothing of it is stored), 516 when the line limit was used up. The
+// caller recalculates afterwards.
 ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, const ImportOptions& options,
                              Progress& progress, Prompter& prompter, Clipboard* clipboard);
 

@@ -14,8 +14,8 @@ std::uint32_t idOf(const std::unordered_map<std::string, std::uint32_t>& names, 
 
 } // namespace
 
-ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end)
-    : data_(data), start_(start), end_(end) {
+ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end, std::uint32_t newTeamDivision)
+    : data_(data), start_(start), end_(end), newTeamDivision_(newTeamDivision) {
     FieldRecord field;
     for (std::uint32_t i = 0, n = data.fieldCount(); i < n; ++i)
         if (data.getField(i, field)) fields_.try_emplace(std::string(textOf(field.name)), +field.id);
@@ -28,9 +28,21 @@ ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end)
 std::uint32_t ImportMerge::teamId(const std::string& name) {
     const auto found = teams_.find(name);
     if (found != teams_.end()) return found->second;
-    const std::uint32_t id = data_.findTeamByName(name);
+    std::uint32_t id = data_.findTeamByName(name);
+    if (id == 0 && newTeamDivision_ != 0 && !withoutTrailingBlanks(name).empty()) id = addTeam(name);
     teams_.emplace(name, id);
     return id;
+}
+
+// A team as a new one of the division starts: no statistics, no form yet, the usual colours.
+std::uint32_t ImportMerge::addTeam(const std::string& name) {
+    constexpr std::uint32_t kGrey = 0x808080;
+    TeamRecord team{};
+    setText(team.name, name);
+    team.divisionId = newTeamDivision_;
+    team.colourDisable = kGrey;
+    for (int k = 0; k < 10; ++k) team.current.home.form[k] = team.current.away.form[k] = kNoFormEntry;
+    return data_.saveTeam(team) ? +team.id : 0;
 }
 
 bool ImportMerge::hasSameFixture(PackedDate date, int round, std::uint32_t home, std::uint32_t away) {

@@ -2,8 +2,8 @@
 
 namespace goalvane {
 
-TextLineReader::TextLineReader(std::FILE* file, std::size_t maxLength)
-    : file_(file), maxLength_(maxLength < 1 ? 1 : maxLength) {}
+TextLineReader::TextLineReader(std::FILE* file, std::size_t maxLength, bool binary)
+    : file_(file), maxLength_(maxLength < 1 ? 1 : maxLength), binary_(binary) {}
 
 bool TextLineReader::fill() {
     if (begin_ < end_) return true;
@@ -17,7 +17,7 @@ bool TextLineReader::next(std::string& line) {
     while (line.size() < maxLength_ && fill()) {
         const char c = buffer_[begin_++];
         ++position_;
-        if (c == '\r') {
+        if (c == '\r' && !binary_) {
             // A CR directly before an LF belongs to the line end.
             if (fill() && buffer_[begin_] == '\n') {
                 ++begin_;

@@ -93,6 +93,7 @@ bool DataOps::saveFixture(PackedDate date, const FixtureRecord& fixture) {
     if (selectMatchDay(date)) {
         const StackId stack = settings_.fixturesStack;
         FixtureRecord stored;
+        bool removed = false;
         for (std::uint32_t i = 0; getRecord(stack, i, stored);) {
             if (stored.round != fixture.round || stored.homeTeam == 0 || stored.awayTeam == 0) {
                 ++i;
@@ -109,13 +110,17 @@ bool DataOps::saveFixture(PackedDate date, const FixtureRecord& fixture) {
                     stored.flags = std::uint16_t((stored.flags & ~shootOut) | (fixture.flags & shootOut));
                 }
                 if (stored.status == kStatusNotPlayed) stored.status = fixture.status;
-                return putRecord(stack, i, stored, true);
+                if (!putRecord(stack, i, stored, true)) return false;
+                // The date's sequence numbers close up behind a removed fixture, as they do
+                // after delete fixture.
+                if (removed) renumberFixtures();
+                return true;
             }
             // A team plays once per round and day: its other fixture goes.
             const bool clash = stored.homeTeam == fixture.homeTeam || stored.homeTeam == fixture.awayTeam ||
                                stored.awayTeam == fixture.homeTeam || stored.awayTeam == fixture.awayTeam;
             if (clash)
-                store_.remove(stack, i);
+                removed = store_.remove(stack, i) || removed;
             else
                 ++i;
         }

@@ -1,12 +1,17 @@
 #include "ui/exchange/ExchangeChoosers.h"
 
 #include "league/DataOps.h"
+#include "league/FixedText.h"
 #include "ui/main/CalendarDlg.h"
+#include "ui/platform/AnsiText.h"
+#include "ui/platform/WindowPlacement.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 
 namespace goalvane {
 
@@ -31,8 +36,37 @@ std::optional<std::string> chooseFile(QWidget* owner, const std::string& current
     const QString name = currentFile.fileName();
     if (!name.isEmpty() && !name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
         dialog.selectFile(name);
+    const QString pattern = QStringLiteral("*.") + currentFile.suffix().toLower();
+    for (const QString& one : dialog.nameFilters())
+        if (!currentFile.suffix().isEmpty() && one.contains(pattern)) {
+            dialog.selectNameFilter(one);
+            break;
+        }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+std::optional<std::uint32_t> chooseNewTeamDivision(DataOps& db, QWidget* owner) {
+    QStringList names{QStringLiteral("none")};
+    std::vector<std::uint32_t> ids{0};
+    DivisionRecord division;
+    for (std::uint32_t i = 0; db.getDivision(i, division); ++i) {
+        names.append(fromAnsi(textOf(division.name)));
+        ids.push_back(division.id);
+    }
+    QInputDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("NewTeamDivisionChooser"));
+    dialog.setWindowTitle(QStringLiteral("Import"));
+    dialog.setLabelText(QStringLiteral("Teams this file names that the league does not have\n"
+                                       "are added to the division:"));
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    dialog.adjustSize();
+    centreWindow(&dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const auto* combo = dialog.findChild<QComboBox*>();
+    const int index = combo ? combo->currentIndex() : 0;
+    return index >= 0 && std::size_t(index) < ids.size() ? ids[std::size_t(index)] : 0;
 }
 
 QString fileNameText(const std::string& name) {

@@ -1,12 +1,14 @@
 #pragma once
 
-// The choosers behind the buttons of the export and import dialogs: a date from the calendar and
-// an exchange or header file from the system file dialog.
+// The choosers behind the buttons of the export and import dialogs: a date from the calendar, an
+// exchange, results or header file from the system file dialog, and the division that an import
+// adds new teams to.
 
 #include "store/PackedDate.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,10 +22,16 @@ class DataOps;
 std::optional<PackedDate> pickDate(DataOps& db, QWidget* owner, PackedDate date);
 
 // The system file dialog in the directory of current, showing the files of filter
-// ("Exchange Files (*.lgx)"); save picks a name to write (no question about replacing it), otherwise an
+// ("Exchange Files (*.lgx)", or several joined by ";;", the one naming current's extension shown
+// first); save picks a name to write (no question about replacing it), otherwise an
 // existing file. The name chosen, or nothing when cancelled. Names are the file system's bytes.
 std::optional<std::string> chooseFile(QWidget* owner, const std::string& current, const QString& filter,
                                       bool save);
+
+// Asks which division of the current league the teams of a results file that the league does
+// not know are added to: "none" (0: their matches are rejected, as in an exchange file) or a
+// division's id; nothing when cancelled.
+std::optional<std::uint32_t> chooseNewTeamDivision(DataOps& db, QWidget* owner);
 
 // A file name for a button or label, and back.
 QString fileNameText(const std::string& name);

@@ -152,7 +152,10 @@ void ImportDlg::command(int id) {
     case FileButton: {
         BusyState busy(this);
         if (const std::optional<std::string> chosen =
-                chooseFile(this, parameters_.fileName, QStringLiteral("Exchange Files (*.lgx)"), false))
+                chooseFile(this, parameters_.fileName,
+                           QStringLiteral("Exchange Files (*.lgx);;Football-Data Results (*.csv);;"
+                                          "Openfootball Results (*.json);;All Files (*)"),
+                           false))
             parameters_.fileName = *chosen;
         break;
     }
@@ -216,6 +219,7 @@ bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner) {
     ImportOptions options;
     options.separator = readSeparator(settings);
     options.unixMode = db.hasOption(UnixMode);
+    options.askNewTeamDivision = [&db, owner] { return chooseNewTeamDivision(db, owner); };
     const ImportStart start = readImportStart(settings);
     ImportParameters parameters = start.parameters;
     if (!start.automatic) {

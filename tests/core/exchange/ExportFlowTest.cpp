@@ -92,8 +92,9 @@ TEST_F(ExportFlowTest, CopiesTheHeaderTemplateWithItsPlaceholdersFirst) {
     options.userName = "Pat";
     options.unixMode = true;
     run(ExportUseHeader | ExportPoolsOnly);
-    EXPECT_EQ(output(), "FILE(SOCCER.STK)\n"
-                        "SEPARATOR=58 8.10.06 by Pat\n"
+    // In Unix mode the template is copied in binary: its CR LF lines stay CR LF.
+    EXPECT_EQ(output(), "FILE(SOCCER.STK)\r\n"
+                        "SEPARATOR=58 8.10.06 by Pat\r\n"
                         "Sat 16 Aug 1997 to Sun 17 Aug 1997, " +
                             DateClass::longText(0) +
                             "\n"

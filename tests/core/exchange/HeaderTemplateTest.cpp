@@ -34,15 +34,28 @@ TEST(HeaderTemplate, TheDataFilesPathBecomesCp1252TextLikeTheRestOfTheExchangeFi
     EXPECT_EQ(expandHeaderLine("FILE(%FileName%)", values), "FILE(R\xE9sultats.stk)");
 }
 
-TEST(HeaderTemplate, ReadsTheTemplateWithLineFeedsInPiecesOf119Characters) {
+TEST(HeaderTemplate, ReadsTheTemplateInPiecesOf119CharactersWithTheLineEndsOfItsMode) {
     test::TempDir dir;
     const std::string placeholderAcrossPieces = std::string(115, 'x') + "%UserName%";
     test::writeFile(dir.file("t.hdr"),
                     "FILE(%FileName%)\r\nSEPARATOR=%Separator%\n" + placeholderAcrossPieces);
+    struct Case {
+        bool binary;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // As text (DOS mode) CR LF is one line end; the writer gives every line CR LF again.
+        {false, "FILE(SOCCER.STK)\nSEPARATOR=59\n" + placeholderAcrossPieces},
+        // In binary (Unix mode) the template's lines keep their own ends byte for byte.
+        {true, "FILE(SOCCER.STK)\r\nSEPARATOR=59\n" + placeholderAcrossPieces},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        ASSERT_TRUE(readHeaderTemplate(dir.file("t.hdr"), sampleValues(), c.binary, out));
+        EXPECT_EQ(out, c.expected) << "binary " << c.binary;
+    }
     std::string out;
-    ASSERT_TRUE(readHeaderTemplate(dir.file("t.hdr"), sampleValues(), out));
-    EXPECT_EQ(out, "FILE(SOCCER.STK)\nSEPARATOR=59\n" + placeholderAcrossPieces);
-    EXPECT_FALSE(readHeaderTemplate(dir.file("missing.hdr"), sampleValues(), out));
+    EXPECT_FALSE(readHeaderTemplate(dir.file("missing.hdr"), sampleValues(), false, out));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 #include "app/MessageText.h"
 #include "core/exchange/TestLeague.h"
@@ -22,21 +23,43 @@ class ImportFlowTest : public ::testing::Test {
 protected:
     ImportSummary importText(std::string_view bytes, std::uint16_t flags = ImportAllDates,
                              PackedDate start = 0, PackedDate end = 0) {
+        return importInto(league, bytes, flags, start, end);
+    }
+    ImportSummary importInto(TestLeague& target, std::string_view bytes, std::uint16_t flags = ImportAllDates,
+                             PackedDate start = 0, PackedDate end = 0) {
         writeFile(dir.file("in.lgx"), bytes);
         ImportParameters parameters;
         parameters.fileName = dir.file("in.lgx");
         parameters.flags = flags;
         parameters.start = start;
         parameters.end = end;
-        return importExchange(league.data, parameters, options(), progress, prompter, &clipboard);
+        return importExchange(target.data, parameters, options(), progress, prompter, &clipboard);
     }
     ImportOptions options() const {
         ImportOptions o;
         o.errorFile = dir.file("IMPORT.ERR");
-        o.unixMode = true;
+        o.unixMode = unixMode;
         return o;
     }
     std::vector<test::DatedRecord> fixtures() { return test::allFixtures(league.data); }
+
+    // Every fixture as "date round #sequence home-away score status coupon", one per line.
+    static std::string fixtureList(TestLeague& target) {
+        std::map<std::uint32_t, std::string> names;
+        for (const auto& [name, id] : target.ids) names[id] = name;
+        std::string out;
+        for (const test::DatedRecord& r : test::allFixtures(target.data)) {
+            const FixtureRecord& f = r.fixture;
+            out += std::to_string(r.date >> 16) + "." + std::to_string((r.date >> 8) & 0xFF) + "." +
+                   std::to_string(r.date & 0xFF) + " r" + std::to_string(+f.round) + " #" +
+                   std::to_string(+f.sequence) + " " + names[+f.homeTeam] + "-" + names[+f.awayTeam] + " " +
+                   std::to_string(+f.homeGoals) + ":" + std::to_string(+f.awayGoals) + " s" +
+                   std::to_string(+f.status) + " c" + std::to_string(+f.couponNumber) + "\n";
+        }
+        return out;
+    }
+
+    bool unixMode = true;
 
     TempDir dir;
     TestLeague league;
@@ -153,6 +176,73 @@ TEST_F(ImportFlowTest, TheShortestLineIsReadOnlyWithALineEnd) {
     EXPECT_EQ(importText(shortest + "\n").added, 1);
     EXPECT_EQ(importText("1997.08.16.01:A:1:0:B:1:::::0").added, 0);
     EXPECT_EQ(importText("1997.08.16.01:A:1:0:B:1:::::0\r\n").added, 1);
+}
+
+TEST_F(ImportFlowTest, LinesAreReadAsTheirModeSaysAndNumbersMustFitTheirFields) {
+    struct Case {
+        const char* what;
+        bool unixMode;
+        bool seedThreeFixtures; // Town A-Town B, Town A-City C, Rovers D-United E in round 0 of 16.8.1997
+        std::string text;
+        const char* summary;
+        const char* fixtures;
+        const char* reason; // in IMPORT.ERR
+    };
+    const Case cases[] = {
+        // 28 characters and CR LF: 30 as read in binary, 29 as text.
+        {"a CR of a CR LF line counts in Unix mode", true, false, "2001.01.06.00:C:0:1:D:1:::::\r\n",
+         "1 new, 0 updated, 0 rejected", "2001.1.6 r0 #2 C-D 0:1 s1 c0\n", nullptr},
+        {"CR LF is one line end in DOS mode", false, false, "2001.01.06.00:C:0:1:D:1:::::\r\n",
+         "0 new, 0 updated, 0 rejected", "", nullptr},
+        {"a merge that removes a clash renumbers the date", true, true,
+         "1997.08.16.00:Town A:3:0:City C:1:::::0\n", "0 new, 1 updated, 0 rejected",
+         "1997.8.16 r0 #2 Town A-City C 3:0 s1 c0\n1997.8.16 r0 #4 Rovers D-United E 0:0 s0 c0\n", nullptr},
+        {"a year past 9999", true, false, "10000+1.01.00:Town A:1:1:Town B:1:::::0\n",
+         "0 new, 0 updated, 1 rejected", "", "the year must be 9999 or earlier"},
+        {"a score too big for its field", true, false, "1997.08.16.00:Town A:40000:1:Town B:1:::::0\n",
+         "0 new, 0 updated, 1 rejected", "", "the home score must be 0 to 32767"},
+        {"a negative score", true, false, "1997.08.16.00:Town A:1:-2:Town B:1:::::0\n",
+         "0 new, 0 updated, 1 rejected", "", "the away score must be 0 to 32767"},
+        {"a negative coupon number", true, false, "1997.08.16.00:Town A:1:1:Town B:1:::::-3\n",
+         "0 new, 0 updated, 1 rejected", "", "the coupon number must be 0 to 65535"},
+        {"a played fixture's score that is not a number", true, false,
+         "1997.08.16.00:Town A:x:y:Town B:1:::::0\n", "0 new, 0 updated, 1 rejected", "",
+         "the home score of a played fixture is not a number"},
+        {"a played fixture's empty score", true, false, "1997.08.16.00:Town A:2::Town B:1:::::0\n",
+         "0 new, 0 updated, 1 rejected", "", "the away score of a played fixture is not a number"},
+        {"a shoot-out mark without a score", true, false, "1997.08.16.00:Town A:+:1:Town B:1:::::0\n",
+         "0 new, 0 updated, 1 rejected", "", "the home score of a played fixture is not a number"},
+        {"an empty score of a fixture not played reads 0", true, false,
+         "1997.08.16.00:Town A:::Town B:0:::::0\n", "1 new, 0 updated, 0 rejected",
+         "1997.8.16 r0 #2 Town A-Town B 0:0 s0 c0\n", nullptr},
+        {"a CALC value beyond 32 bits", true, false, "1997.08.16.00:Town A:1:1:Town B:1:::::0:1:99999999999\n",
+         "0 new, 0 updated, 1 rejected", "", "a CALC value must be -2147483648 to 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLeague target;
+        const std::uint32_t shortNames = target.addDivision("Short", 0);
+        target.addTeam(shortNames, "C");
+        target.addTeam(shortNames, "D");
+        unixMode = c.unixMode;
+        if (c.seedThreeFixtures) {
+            const PackedDate date = packDate(1997, 8, 16);
+            target.add(date, target.fixture("Town A", "Town B"));
+            target.add(date, target.fixture("Town A", "City C", 1));
+            target.add(date, target.fixture("Rovers D", "United E"));
+            // Town A twice in round 0, as a round changed by hand leaves it.
+            FixtureRecord second;
+            ASSERT_TRUE(target.data.getFixture(date, 1, second));
+            second.round = 0;
+            ASSERT_TRUE(target.data.putFixture(date, 1, second));
+        }
+        EXPECT_EQ(summaryLine(importInto(target, c.text)), c.summary);
+        EXPECT_EQ(fixtureList(target), c.fixtures);
+        if (c.reason) {
+            const std::string errors = readFile(dir.file("IMPORT.ERR"));
+            EXPECT_NE(errors.find(std::string("(") + c.reason + ")"), std::string::npos) << errors;
+        }
+    }
 }
 
 TEST_F(ImportFlowTest, RejectedLinesGoToTheErrorFileWithTheirNumbersAndReasons) {

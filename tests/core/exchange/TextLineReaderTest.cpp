@@ -9,9 +9,10 @@
 namespace goalvane {
 namespace {
 
-std::vector<std::string> readAll(std::string bytes, std::size_t maxLength, std::int64_t* position = nullptr) {
+std::vector<std::string> readAll(std::string bytes, std::size_t maxLength, std::int64_t* position = nullptr,
+                                 bool binary = false) {
     std::FILE* file = ::fmemopen(bytes.data(), bytes.size(), "rb");
-    TextLineReader reader(file, maxLength);
+    TextLineReader reader(file, maxLength, binary);
     std::vector<std::string> lines;
     for (std::string line; reader.next(line);) lines.push_back(line);
     if (position) *position = reader.position();
@@ -24,6 +25,12 @@ TEST(TextLineReader, ReadsCrLfAndLfLinesAlikeWithOneLineEndCharacter) {
     EXPECT_EQ(readAll("one\r\ntwo\nthree", 254, &position),
               (std::vector<std::string>{"one\n", "two\n", "three"}));
     EXPECT_EQ(position, 14);
+}
+
+TEST(TextLineReader, InBinaryEveryCarriageReturnIsACharacterOfItsLine) {
+    std::int64_t position = 0;
+    EXPECT_EQ(readAll("one\r\ntwo\n", 254, &position, true), (std::vector<std::string>{"one\r\n", "two\n"}));
+    EXPECT_EQ(position, 9);
 }
 
 TEST(TextLineReader, KeepsALoneCarriageReturn) {

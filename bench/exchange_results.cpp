@@ -1,0 +1,162 @@
+// Import of football-data CSV season files (a league of 20 teams, a double round robin of 380
+// matches on 38 weekly dates) into a new division, with the recalculation that follows: one
+// season, and a set of ten seasons, one file each.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Progress.h"
+#include "app/Prompter.h"
+#include "exchange/ImportFlow.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "league/Orderings.h"
+#include "league/Statistics.h"
+#include "store/DateClass.h"
+
+namespace goalvane {
+namespace {
+
+constexpr int kTeams = 20;
+constexpr int kMatchesPerSeason = kTeams * (kTeams - 1);
+constexpr PackedDate kFirstSaturday = packDate(2014, 8, 16);
+
+class SilentPrompter final : public Prompter {
+public:
+    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
+};
+
+// An empty league with one division; returns the division's id.
+std::uint32_t buildLeague(DataOps& db) {
+    LeagueRecord league{};
+    setText(league.name, "League");
+    league.teamPoints[PointsWin] = 30;
+    league.teamPoints[PointsDraw00] = league.teamPoints[PointsDraw11] = league.teamPoints[PointsDrawXX] = 10;
+    db.saveLeague(league);
+    db.selectLeague(league.id);
+    DivisionRecord division{};
+    setText(division.name, "Premier");
+    const char criteria[] = {char(Criterion::TotalBase + 1), char(Criterion::TotalBase + 13),
+                             char(Criterion::TeamName), 0};
+    setText(division.criteria, criteria);
+    db.saveDivision(division);
+    return division.id;
+}
+
+// One season as football-data writes it (circle method, the second half turned round).
+std::string seasonCsv(int season) {
+    static const char* const names[kTeams] = {
+        "Arsenal",        "Aston Villa", "Bournemouth",   "Brentford",         "Brighton",
+        "Burnley",        "Chelsea",     "Crystal Palace", "Everton",          "Fulham",
+        "Liverpool",      "Luton",       "Man City",       "Man United",        "Newcastle",
+        "Nott'm Forest",  "Sheffield United", "Tottenham", "West Ham",          "Wolves"};
+    std::string csv = "\xEF\xBB\xBF" "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR,Referee,HS,AS\r\n";
+    std::uint32_t seed = 17u + std::uint32_t(season);
+    const PackedDate start = DateClass::addDays(kFirstSaturday, 364 * season);
+    for (int round = 0; round < 2 * (kTeams - 1); ++round) {
+        const int r = round % (kTeams - 1);
+        const PackedDate date = DateClass::addDays(start, 7 * round);
+        for (int k = 0; k < kTeams / 2; ++k) {
+            int home = k == 0 ? kTeams - 1 : (r + k) % (kTeams - 1);
+            int away = k == 0 ? r : (r + kTeams - 1 - k) % (kTeams - 1);
+            if ((r + k) % 2 == 1) std::swap(home, away);
+            if (round >= kTeams - 1) std::swap(home, away);
+            seed = seed * 1103515245u + 12345u;
+            const int goals = static_cast<int>((seed >> 16) % 25);
+            char row[200];
+            std::snprintf(row, sizeof row, "E0,%02d/%02d/%04d,15:00,%s,%s,%d,%d,X,0,0,D,A Referee,10,8\r\n",
+                          DateClass::day(date), DateClass::month(date), DateClass::year(date), names[home],
+                          names[away], goals / 5, goals % 5);
+            csv += row;
+        }
+    }
+    return csv;
+}
+
+// Files of the benchmark's in a temporary folder.
+class BenchFolder {
+public:
+    BenchFolder() {
+        char dir[] = "/tmp/gv-bench-XXXXXX";
+        if (mkdtemp(dir)) dir_ = dir;
+    }
+    ~BenchFolder() {
+        for (const std::string& file : files_) std::remove(file.c_str());
+        rmdir(dir_.c_str());
+    }
+    std::string write(const std::string& name, const std::string& bytes) {
+        files_.push_back(dir_ + "/" + name);
+        if (std::FILE* f = std::fopen(files_.back().c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fclose(f);
+        }
+        return files_.back();
+    }
+    const std::string& path() const { return dir_; }
+
+private:
+    std::string dir_;
+    std::vector<std::string> files_;
+};
+
+const std::vector<std::string>& seasonFiles() {
+    static BenchFolder folder;
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> out;
+        for (int season = 0; season < 10; ++season)
+            out.push_back(folder.write("E0-" + std::to_string(season) + ".csv", seasonCsv(season)));
+        return out;
+    }();
+    return files;
+}
+
+// Imports the files one by one, each followed by the recalculation, as the program does.
+int importSeasons(DataOps& db, std::uint32_t division, std::size_t count) {
+    ImportOptions options;
+    options.errorFile = seasonFiles().front() + ".err";
+    options.newTeamDivision = division;
+    NoProgress progress;
+    SilentPrompter prompter;
+    int added = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ImportParameters parameters{0, 0, ImportAllDates, seasonFiles()[i]};
+        added += importExchange(db, parameters, options, progress, prompter, nullptr).added;
+        recalculate(db, kResetWindowDate, kResetWindowDate, progress);
+    }
+    return added;
+}
+
+void importBench(benchmark::State& state, std::size_t seasons) {
+    seasonFiles();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = std::make_unique<DataOps>();
+        const std::uint32_t division = buildLeague(*db);
+        state.ResumeTiming();
+        const int added = importSeasons(*db, division, seasons);
+        state.PauseTiming();
+        if (added != int(seasons) * kMatchesPerSeason) state.SkipWithError("not every match was added");
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(seasons) * kMatchesPerSeason);
+}
+
+void BM_ImportCsvSeasonAndRecalculate(benchmark::State& state) {
+    importBench(state, 1);
+}
+BENCHMARK(BM_ImportCsvSeasonAndRecalculate)->Unit(benchmark::kMillisecond);
+
+void BM_ImportTenCsvSeasonsAndRecalculate(benchmark::State& state) {
+    importBench(state, 10);
+}
+BENCHMARK(BM_ImportTenCsvSeasonsAndRecalculate)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace goalvane

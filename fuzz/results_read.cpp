@@ -1,0 +1,38 @@
+// Fuzzes the results file readers: any bytes are read as a football-data CSV file and as an
+// openfootball JSON file, and what they give is merged into a small league (new teams into its
+// division), which must never crash, hang or corrupt the database.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "app/Progress.h"
+#include "exchange/ImportMerge.h"
+#include "exchange/ResultsImport.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    using namespace goalvane;
+    const std::string_view input(reinterpret_cast<const char*>(bytes), size);
+    resultsFormatOf(input);
+    for (const ResultsFormat format : {ResultsFormat::FootballDataCsv, ResultsFormat::OpenFootballJson}) {
+        const ResultsFile results = readResultsFile(input, format);
+        if (!results.refusal.empty() && !results.matches.empty()) __builtin_trap();
+        DataOps data;
+        LeagueRecord league{};
+        setText(league.name, "Fuzz");
+        data.saveLeague(league);
+        data.selectLeague(league.id);
+        DivisionRecord division{};
+        setText(division.name, "One");
+        setText(division.criteria, "\x41\x7F");
+        data.saveDivision(division);
+        ImportMerge merge(data, 0, 2147483647, division.id);
+        NoProgress progress;
+        const ExchangeReadCounts counts =
+            mergeResults(results, merge, progress, std::int64_t(size), [](const RejectedLine&) {});
+        if (counts.added + counts.updated + counts.rejected > kExchangeRecordLimit) __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The public football results files the import reads beside exchange files: the football-data
+// CSV files (a header row naming the columns, a match per row) and the openfootball JSON season
+// files (an object with "matches", or with "rounds" each holding its "matches"). They are told
+// apart by their content, not by the file's name.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/PackedDate.h"
+
+namespace goalvane {
+
+enum class ResultsFormat { None, FootballDataCsv, OpenFootballJson };
+
+// One match of a results file, as the file gives it.
+struct ResultsMatch {
+    std::int64_t lineNumber = 0; // CSV: the line its row starts on; JSON: its place among the matches
+    std::string text;            // the row or the match object as the file has it, for the error file
+    std::string rejection;       // why the entry cannot be a fixture; empty when it can
+    PackedDate date = 0;
+    std::string homeTeam; // UTF-8, as in the file
+    std::string awayTeam;
+    std::string referee; // "" when the file names none
+    bool played = false; // a score is given
+    int homeGoals = 0;
+    int awayGoals = 0;
+};
+
+struct ResultsFile {
+    std::vector<ResultsMatch> matches;
+    std::string refusal; // not empty: the file cannot be read as a whole, and nothing of it is used
+};
+
+// The format the first bytes of a file show: JSON starts with "{", CSV with a header row naming
+// at least two of the known columns. None for anything else (an exchange file).
+ResultsFormat resultsFormatOf(std::string_view head);
+
+ResultsFile readResultsFile(std::string_view bytes, ResultsFormat format);
+ResultsFile readFootballDataCsv(std::string_view bytes);
+ResultsFile readOpenFootballJson(std::string_view bytes);
+
+} // namespace goalvane

@@ -1,0 +1,295 @@
+// Results files through the import: the same merge, range, replacements, error file and counts
+// as exchange files, teams made in a chosen division, and a whole season's tables.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "app/MessageText.h"
+#include "core/exchange/TestLeague.h"
+#include "exchange/ImportFlow.h"
+#include "exchange/ResultsImport.h"
+#include "league/Statistics.h"
+#include "store/DateClass.h"
+
+namespace goalvane {
+namespace {
+
+using test::FakePrompter;
+using test::readFile;
+using test::TempDir;
+using test::TestLeague;
+using test::writeFile;
+
+constexpr const char* kCsvHeader = "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR,Referee,B365H\r\n";
+
+class ResultsImportTest : public ::testing::Test {
+protected:
+    ImportSummary import(std::string_view bytes, std::uint32_t newTeamDivision = 0, std::uint16_t flags = ImportAllDates,
+                         PackedDate start = 0, PackedDate end = 0) {
+        writeFile(dir.file("season.csv"), bytes);
+        ImportParameters parameters;
+        parameters.fileName = dir.file("season.csv");
+        parameters.flags = flags;
+        parameters.start = start;
+        parameters.end = end;
+        ImportOptions options;
+        options.errorFile = dir.file("IMPORT.ERR");
+        options.unixMode = true;
+        options.newTeamDivision = newTeamDivision;
+        return importExchange(league.data, parameters, options, progress, prompter, nullptr);
+    }
+
+    // Names of the teams of a division in stored order.
+    std::vector<std::string> teamsOf(std::uint32_t division) {
+        DivisionRecord record;
+        std::vector<std::string> out;
+        if (league.data.findDivision(division, &record) < 0) return out;
+        TeamRecord team;
+        for (std::uint32_t i = 0; league.data.getTeam(i, team, record.teamsStack); ++i)
+            out.emplace_back(textOf(team.name));
+        return out;
+    }
+
+    TempDir dir;
+    TestLeague league;
+    NoProgress progress;
+    FakePrompter prompter;
+};
+
+TEST_F(ResultsImportTest, MatchesBecomeFixturesOfRoundZeroThroughTheReplacementsAndTheReferee) {
+    TeamAliasRecord alias{};
+    setText(alias.replaceName, "Towne");
+    setText(alias.withName, "Town A");
+    ASSERT_TRUE(league.data.saveAlias(alias));
+    const ImportSummary summary = import(std::string(kCsvHeader) +
+                                         "E0,16/08/97,15:00,Towne,Town B,2,1,H,Ref One,1.5\r\n"
+                                         "E0,16/08/97,15:00,City C,Rovers D,,,,,\r\n"
+                                         "E0,17/08/97,15:00,City C,Nobody FC,1,1,D,,\r\n");
+    EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 1 rejected");
+    const auto all = test::allFixtures(league.data);
+    ASSERT_EQ(all.size(), 2u);
+    const FixtureRecord& played = all[0].fixture;
+    EXPECT_EQ(all[0].date, packDate(1997, 8, 16));
+    EXPECT_EQ(+played.homeTeam, league.id("Town A"));
+    EXPECT_EQ(+played.awayTeam, league.id("Town B"));
+    EXPECT_EQ(+played.homeGoals, 2);
+    EXPECT_EQ(+played.awayGoals, 1);
+    EXPECT_EQ(+played.status, 1);
+    EXPECT_EQ(+played.round, 0);
+    EXPECT_EQ(+played.referee, league.id("Ref One"));
+    const FixtureRecord& notPlayed = all[1].fixture;
+    EXPECT_EQ(+notPlayed.status, 0);
+    EXPECT_EQ(+notPlayed.homeGoals, 0);
+    EXPECT_EQ(readFile(dir.file("IMPORT.ERR")),
+              messageText(514, "4") + " (no team is named \"Nobody FC\")\nE0,17/08/97,15:00,City C,Nobody FC,1,1,D,,\n");
+}
+
+TEST_F(ResultsImportTest, UnknownTeamsAreMadeInTheChosenDivisionInTheOrderMetAndFoundAgainCut) {
+    const std::uint32_t division = league.addDivision("New", 0);
+    const std::string file = R"({"name": "Premier League", "matches": [
+        {"date": "2020-09-12", "team1": "Brighton & Hove Albion FC", "team2": "Chelsea FC", "score": {"ft": [1, 3]}},
+        {"date": "2020-09-19", "team1": "Arsenal FC", "team2": "Brighton & Hove Albion FC"},
+        {"date": "2020-09-19", "team1": "Wisła Kraków", "team2": "Chelsea FC", "score": {"ft": [0, 0]}}]})";
+    EXPECT_EQ(summaryLine(import(file, division)), "2 new, 0 updated, 1 rejected");
+    // Teams of a new division sort by name; the order met shows in their ids.
+    std::vector<std::pair<std::uint32_t, std::string>> made;
+    DivisionRecord record;
+    ASSERT_GE(league.data.findDivision(division, &record), 0);
+    TeamRecord team;
+    for (std::uint32_t i = 0; league.data.getTeam(i, team, record.teamsStack); ++i)
+        made.emplace_back(+team.id, std::string(textOf(team.name)));
+    std::sort(made.begin(), made.end());
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0].second, "Brighton & Hove Albion F");
+    EXPECT_EQ(made[1].second, "Chelsea FC");
+    EXPECT_EQ(made[2].second, "Arsenal FC");
+    EXPECT_NE(readFile(dir.file("IMPORT.ERR")).find("(the name \"Wis\xC5\x82" "a Krak\xC3\xB3w\" has a character"),
+              std::string::npos);
+
+    // A second import finds the teams it made, the cut name too, and adds nothing new.
+    EXPECT_EQ(summaryLine(import(file, division)), "0 new, 2 updated, 1 rejected");
+    EXPECT_EQ(teamsOf(division).size(), 3u);
+}
+
+TEST_F(ResultsImportTest, WithoutADivisionUnknownTeamsRejectTheirMatches) {
+    EXPECT_EQ(summaryLine(import(std::string(kCsvHeader) + "E0,16/08/97,,Arsenal,Town B,2,1,H,,\r\n")),
+              "0 new, 0 updated, 1 rejected");
+    EXPECT_TRUE(test::allFixtures(league.data).empty());
+}
+
+TEST_F(ResultsImportTest, ADamagedFileIsRefusedWithItsReasonAndNothingIsStored) {
+    league.add(packDate(1997, 8, 16), league.fixture("Town A", "Town B"));
+    const std::uint32_t division = league.addDivision("New", 0);
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"{\"matches\": [{\"date\": \"1997-08-16\", \"team1\": \"Town A\", \"team2\": \"Town B\", \"score\": {\"ft\": [1, 0]}},"
+         "\n{\"date\": \"1997-08-23\", \"team1\": \"New Team\", \"team2\": \"Town B\", \"sco",
+         "it is not whole JSON text (it breaks off or goes wrong at line 2)"},
+        {"Div,Date,HomeTeam,AwayTeam,FTR\nE0,16/08/97,Town A,New Team,H\n", "it has no FTHG (or HG) column"},
+    };
+    for (const Case& c : cases) {
+        prompter.asked.clear();
+        const ImportSummary summary = import(c.text, division);
+        EXPECT_FALSE(summary.read);
+        EXPECT_EQ(summary.refusal, c.reason);
+        EXPECT_EQ(prompter.asked, std::vector<int>{3017});
+        const auto all = test::allFixtures(league.data);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(+all[0].fixture.status, 0);
+        EXPECT_TRUE(teamsOf(division).empty());
+    }
+    EXPECT_EQ(messageText(3017, "season.csv", cases[1].reason),
+              "Nothing was imported from season.csv: it has no FTHG (or HG) column.");
+}
+
+TEST_F(ResultsImportTest, TheDateRangeHoldsAndTheDivisionIsAskedOnlyForAWholeResultsFile) {
+    int asked = 0;
+    ImportOptions options;
+    options.errorFile = dir.file("IMPORT.ERR");
+    options.askNewTeamDivision = [&]() -> std::optional<std::uint32_t> {
+        ++asked;
+        return league.south;
+    };
+    ImportParameters parameters{packDate(1997, 8, 17), packDate(1997, 8, 31), 0, dir.file("in.csv")};
+    writeFile(parameters.fileName, std::string(kCsvHeader) + "E0,16/08/97,,Town A,Town B,2,1,H,,\r\n"
+                                                             "E0,17/08/97,,Arsenal,Town B,0,1,A,,\r\n");
+    EXPECT_EQ(summaryLine(importExchange(league.data, parameters, options, progress, prompter, nullptr)),
+              "1 new, 0 updated, 1 rejected");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(teamsOf(league.south), (std::vector<std::string>{"Arsenal", "Rovers D", "United E"}));
+
+    // Cancel ends the import before anything is stored; exchange and damaged files ask nothing.
+    options.askNewTeamDivision = [&]() -> std::optional<std::uint32_t> {
+        ++asked;
+        return std::nullopt;
+    };
+    writeFile(parameters.fileName, std::string(kCsvHeader) + "E0,18/08/97,,Town A,Town B,2,1,H,,\r\n");
+    EXPECT_FALSE(importExchange(league.data, parameters, options, progress, prompter, nullptr).read);
+    writeFile(parameters.fileName, "1997.08.18.00:Town A:2:1:Town B:1:::::0\n");
+    EXPECT_TRUE(importExchange(league.data, parameters, options, progress, prompter, nullptr).read);
+    writeFile(parameters.fileName, "{\"matches\": ");
+    EXPECT_FALSE(importExchange(league.data, parameters, options, progress, prompter, nullptr).read);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(test::allFixtures(league.data).size(), 2u);
+}
+
+// A double round robin of twenty teams with scores from a fixed rule, as football-data writes it:
+// the circle method, the second half with home and away turned round.
+struct Season {
+    std::vector<std::string> teams;
+    std::vector<std::string> rows;
+    struct Score {
+        int home, away, homeGoals, awayGoals;
+    };
+    std::vector<Score> scores;
+
+    Season() {
+        for (int t = 0; t < 20; ++t) teams.push_back("Team " + std::string(1, char('A' + t)) + " United");
+        for (int round = 0; round < 38; ++round) {
+            const int r = round % 19;
+            const PackedDate date = DateClass::addDays(packDate(2023, 8, 5), 7 * round);
+            for (int k = 0; k < 10; ++k) {
+                int a = k == 0 ? 19 : (r + k) % 19;
+                int b = k == 0 ? r : (r + 19 - k) % 19;
+                if ((r + k) % 2 == 1) std::swap(a, b);
+                if (round >= 19) std::swap(a, b);
+                const int n = static_cast<int>(scores.size());
+                const Score score{a, b, (n * 7 + 3) % 5, (n * 3 + 1) % 4};
+                char line[160];
+                std::snprintf(line, sizeof line, "E0,%02d/%02d/%04d,15:00,%s,%s,%d,%d,X,,1.9\r\n",
+                              DateClass::day(date), DateClass::month(date), DateClass::year(date), teams[a].c_str(),
+                              teams[b].c_str(), score.homeGoals, score.awayGoals);
+                rows.push_back(line);
+                scores.push_back(score);
+            }
+        }
+    }
+    std::string csv(std::size_t from = 0, std::size_t to = 380) const {
+        std::string out = kCsvHeader;
+        for (std::size_t i = from; i < to; ++i) out += rows[i];
+        return out;
+    }
+};
+
+TEST_F(ResultsImportTest, ASeasonsTablesAreThoseComputedFromItsResults) {
+    const Season season;
+    const std::uint32_t division = league.addDivision("Premier", 3);
+    EXPECT_EQ(summaryLine(import(season.csv(), division)), "380 new, 0 updated, 0 rejected");
+    recalculate(league.data, kResetWindowDate, kResetWindowDate, progress);
+
+    struct Line {
+        int played = 0, won = 0, drawn = 0, lost = 0, goalsFor = 0, goalsAgainst = 0;
+    };
+    std::map<std::string, Line> expected;
+    for (const Season::Score& s : season.scores) {
+        Line& home = expected[season.teams[s.home]];
+        Line& away = expected[season.teams[s.away]];
+        ++home.played, ++away.played;
+        home.goalsFor += s.homeGoals, home.goalsAgainst += s.awayGoals;
+        away.goalsFor += s.awayGoals, away.goalsAgainst += s.homeGoals;
+        if (s.homeGoals > s.awayGoals) ++home.won, ++away.lost;
+        else if (s.homeGoals < s.awayGoals) ++away.won, ++home.lost;
+        else ++home.drawn, ++away.drawn;
+    }
+    DivisionRecord record;
+    ASSERT_GE(league.data.findDivision(division, &record), 0);
+    TeamRecord team;
+    std::uint32_t count = 0;
+    for (; league.data.getTeam(count, team, record.teamsStack); ++count) {
+        const Line& want = expected.at(std::string(textOf(team.name)));
+        const VenueStatistics& h = team.current.home;
+        const VenueStatistics& a = team.current.away;
+        SCOPED_TRACE(std::string(textOf(team.name)));
+        EXPECT_EQ(h.played + a.played, want.played);
+        EXPECT_EQ(+h.played, 19);
+        EXPECT_EQ(h.won + a.won, want.won);
+        EXPECT_EQ(h.drawn00 + h.drawn11 + h.drawnXX + a.drawn00 + a.drawn11 + a.drawnXX, want.drawn);
+        EXPECT_EQ(h.lost + a.lost, want.lost);
+        EXPECT_EQ(h.goalsFor + a.goalsFor, want.goalsFor);
+        EXPECT_EQ(h.goalsAgainst + a.goalsAgainst, want.goalsAgainst);
+        EXPECT_EQ(h.teamPoints + a.teamPoints, 10 * (3 * want.won + want.drawn));
+    }
+    EXPECT_EQ(count, 20u);
+    EXPECT_EQ(summaryLine(import(season.csv(), division)), "0 new, 380 updated, 0 rejected");
+}
+
+TEST_F(ResultsImportTest, ASeasonImportedInTwoHalvesGivesTheTablesOfOneImport) {
+    const Season season;
+    const std::uint32_t division = league.addDivision("Premier", 3);
+    EXPECT_EQ(import(season.csv(0, 190), division).added, 190);
+    EXPECT_EQ(import(season.csv(190, 380), division).added, 190);
+    recalculate(league.data, kResetWindowDate, kResetWindowDate, progress);
+
+    TestLeague whole;
+    const std::uint32_t wholeDivision = whole.addDivision("Premier", 3);
+    writeFile(dir.file("whole.csv"), season.csv());
+    ImportOptions options;
+    options.errorFile = dir.file("IMPORT.ERR");
+    options.newTeamDivision = wholeDivision;
+    EXPECT_EQ(importExchange(whole.data, {0, 0, ImportAllDates, dir.file("whole.csv")}, options, progress, prompter,
+                             nullptr)
+                  .added,
+              380);
+    recalculate(whole.data, kResetWindowDate, kResetWindowDate, progress);
+
+    DivisionRecord halves, one;
+    ASSERT_GE(league.data.findDivision(division, &halves), 0);
+    ASSERT_GE(whole.data.findDivision(wholeDivision, &one), 0);
+    TeamRecord a, b;
+    for (std::uint32_t i = 0; i < 20; ++i) {
+        ASSERT_TRUE(league.data.getTeam(i, a, halves.teamsStack));
+        ASSERT_TRUE(whole.data.getTeam(i, b, one.teamsStack));
+        EXPECT_EQ(textOf(a.name), textOf(b.name));
+        EXPECT_EQ(std::memcmp(&a.current, &b.current, sizeof a.current), 0) << textOf(a.name);
+    }
+}
+
+} // namespace
+} // namespace goalvane

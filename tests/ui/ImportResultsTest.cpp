@@ -1,0 +1,91 @@
+// A results file imported from the fixtures dialog's import: the file chooser offers the type,
+// and the division of new teams is asked once.
+
+#include "FixtureLeague.h"
+
+#include "app/SettingsFile.h"
+#include "ui/exchange/ImportDlg.h"
+#include "ui/exchange/ImportRes.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+
+using namespace goalvane;
+using namespace goalvane::test;
+
+namespace {
+
+class ImportResultsTest : public ::testing::Test {
+protected:
+    ImportResultsTest()
+        : previous(QDir::currentPath()), settings(path("gvane32.ini")), league(buildFixtureLeague(db)) {
+        QDir::setCurrent(dir.path());
+        settings.writeInt("Import", "Flags", ImportAllDates);
+        writeFile(path("E1.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR\r\n"
+                                  "E1,16/08/97,Ashford Town,Rushden Diamonds,3,1,H\r\n");
+    }
+    ~ImportResultsTest() override { QDir::setCurrent(previous); }
+
+    std::string path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+
+    // Runs the import dialog on E1.csv, chosen in the file chooser, and answers the division
+    // question with answer ("" cancels it).
+    bool importWithAnswer(const QString& answer, QStringList* offered, QStringList* filters) {
+        onNextModal<ImportDlg>([=, this](ImportDlg* dialog) {
+            onNextModal<QFileDialog>([=, this](QFileDialog* files) {
+                *filters = files->nameFilters();
+                chooseFile(files, QString::fromStdString(path("E1.csv")));
+                onNextModal<QInputDialog>([=](QInputDialog* chooser) {
+                    *offered = chooser->comboBoxItems();
+                    saveScreenshot(*chooser, QStringLiteral("import-new-team-division"));
+                    if (answer.isEmpty()) {
+                        chooser->reject();
+                        return;
+                    }
+                    auto* combo = chooser->findChild<QComboBox*>();
+                    combo->setCurrentIndex(combo->findText(answer));
+                    onNextModal<ImportRes>([](ImportRes* summary) { summary->command(ImportRes::OkayButton); });
+                    chooser->accept();
+                });
+                dialog->command(ImportDlg::ImportButton);
+            });
+            dialog->command(ImportDlg::FileButton);
+        });
+        return runImport(db, settings, nullptr);
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    SettingsFile settings;
+    DataOps db;
+    FixtureLeague league;
+};
+
+TEST_F(ImportResultsTest, TheChooserOffersResultsFilesAndTheNewTeamsGoToTheDivisionChosen) {
+    QStringList offered, filters;
+    EXPECT_TRUE(importWithAnswer(QStringLiteral("First Division"), &offered, &filters));
+    EXPECT_TRUE(filters.contains(QStringLiteral("Football-Data Results (*.csv)")));
+    EXPECT_TRUE(filters.contains(QStringLiteral("Openfootball Results (*.json)")));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("none"), QStringLiteral("Premier Division"),
+                                    QStringLiteral("First Division")}));
+    ASSERT_EQ(db.fixtureCount(kMatchDay), 1u);
+    const FixtureRecord fixture = fixtureAt(db, kMatchDay, 0);
+    EXPECT_EQ(+fixture.homeTeam, league.teams[0]);
+    TeamRecord made;
+    ASSERT_TRUE(db.findTeam(fixture.awayTeam, made));
+    EXPECT_EQ(textOf(made.name), "Rushden Diamonds");
+    EXPECT_EQ(+made.divisionId, +league.first.id);
+}
+
+TEST_F(ImportResultsTest, NoneRejectsTheMatchesOfUnknownTeamsAndCancelImportsNothing) {
+    QStringList offered, filters;
+    EXPECT_FALSE(importWithAnswer(QString(), &offered, &filters));
+    EXPECT_EQ(db.fixtureCount(kMatchDay), 0u);
+    EXPECT_TRUE(importWithAnswer(QStringLiteral("none"), &offered, &filters));
+    EXPECT_EQ(db.fixtureCount(kMatchDay), 0u);
+    EXPECT_NE(fileBytes(path("IMPORT.ERR")).find("no team is named \"Rushden Diamonds\""), std::string::npos);
+}
+
+} // namespace

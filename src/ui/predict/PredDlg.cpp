@@ -198,11 +198,17 @@ void PredDlg::buildControls() {
     figures->addLayout(totals);
     figures->addStretch();
 
+    // "Actual" (or "CALC") heads the result boxes.
     actual_ = named(new QLabel(this), ActualLabel);
-    actual_->setAlignment(Qt::AlignRight);
+    actual_->setAlignment(Qt::AlignCenter);
+    actual_->setFixedWidth(kResultBox.right - kResultBox.left);
+    auto* heading = new QHBoxLayout;
+    heading->addSpacing(list_->frameWidth() + kResultBox.left);
+    heading->addWidget(actual_);
+    heading->addStretch();
     auto* listColumn = new QVBoxLayout;
     listColumn->setSpacing(0);
-    listColumn->addWidget(actual_);
+    listColumn->addLayout(heading);
     listColumn->addWidget(list_, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(listColumn, 1);

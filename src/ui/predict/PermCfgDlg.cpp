@@ -112,6 +112,7 @@ void PermCfgDlg::buildControls() {
 
     auto* instructions = new QLabel(QString::fromLatin1(kInstructions), this);
     instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     instructions->setFrameShape(QFrame::StyledPanel);
     instructions->setFrameShadow(QFrame::Sunken);
     instructions->setMargin(8);

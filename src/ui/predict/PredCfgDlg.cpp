@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace goalvane {
 
 PredCfgDlg::PredCfgDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) {
@@ -124,6 +126,9 @@ void PredCfgDlg::choosePreset() {
     ask.setComboBoxItems(items);
     ask.setOption(QInputDialog::UseListViewForComboBoxItems);
     ask.setOkButtonText(QStringLiteral("Replace"));
+    int widest = 0;
+    for (const QString& item : items) widest = std::max(widest, ask.fontMetrics().horizontalAdvance(item));
+    ask.resize(widest + 80, ask.sizeHint().height());
     if (ask.exec() != QDialog::Accepted) return;
     if (const int chosen = int(items.indexOf(ask.textValue())); chosen >= 0) applyPreset(chosen);
 }

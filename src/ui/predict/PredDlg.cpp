@@ -203,6 +203,7 @@ void PredDlg::buildControls() {
     actual_->setAlignment(Qt::AlignCenter);
     actual_->setFixedWidth(kResultBox.right - kResultBox.left);
     auto* heading = new QHBoxLayout;
+    heading->setSpacing(0);
     heading->addSpacing(list_->frameWidth() + kResultBox.left);
     heading->addWidget(actual_);
     heading->addStretch();

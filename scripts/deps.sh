@@ -5,6 +5,7 @@ packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev xvfb xauth fonts-dejavu-core
+  fonts-liberation2 poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

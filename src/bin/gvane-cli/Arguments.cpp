@@ -33,11 +33,16 @@ std::string wrapped(std::string_view text, std::size_t width) {
     return out;
 }
 
-std::size_t operandCount(const CommandSpec& spec) {
-    std::size_t count = 0;
+// How many operands the spec names; those in brackets ("[ARG]") may be left out.
+struct OperandCount {
+    std::size_t required = 0;
+    std::size_t optional = 0;
+};
+OperandCount operandCount(const CommandSpec& spec) {
+    OperandCount count;
     bool inWord = false;
     for (const char c : spec.operands) {
-        if (c != ' ' && !inWord) ++count;
+        if (c != ' ' && !inWord) ++(c == '[' ? count.optional : count.required);
         inWord = c != ' ';
     }
     return count;
@@ -93,7 +98,8 @@ std::variant<Arguments, int> parseArguments(const CommandSpec& spec, int argc, c
         }
         arguments.options_.emplace_back(word, value);
     }
-    if (arguments.operands_.size() != operandCount(spec))
+    const OperandCount count = operandCount(spec);
+    if (arguments.operands_.size() < count.required || arguments.operands_.size() > count.required + count.optional)
         return usageError(spec, "expected " + std::string(spec.operands));
     return arguments;
 }

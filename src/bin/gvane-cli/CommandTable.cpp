@@ -7,11 +7,13 @@ extern const Command newCommand, infoCommand, recalcCommand, importCommand, expo
     fixturesCommand;
 extern const Command predictCommand;
 extern const Command scheduleCommand, demoCommand;
+extern const Command printCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
         newCommand,    infoCommand,     recalcCommand,  importCommand,   exportCommand,
         tablesCommand, fixturesCommand, predictCommand, scheduleCommand, demoCommand,
+        printCommand,
     };
     return table;
 }

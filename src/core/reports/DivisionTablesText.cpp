@@ -5,14 +5,13 @@
 #include "app/TextUtils.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
-#include "league/StatisticCellText.h"
+#include "reports/DivisionTable.h"
 #include "reports/ReportText.h"
 #include "store/DateClass.h"
 
 namespace goalvane {
 namespace {
 
-constexpr int kColumns = 12;
 constexpr int kLegendWidth = 39;
 constexpr std::size_t kCellWidth = 8;
 
@@ -22,37 +21,26 @@ std::string legendText(std::string_view legend) {
 
 void writeDivision(std::string& out, DataOps& data, const DivisionRecord& division,
                    const MainTableConfig& config, int page) {
+    const DivisionTable table = divisionTable(data, division, config, page);
     out += "\nDivision: ";
     out += textOf(division.name);
     out += '\n';
-    out += std::string(41, ' ') + legendText(textOf(config.legend1[page])) + ' ' +
-           legendText(textOf(config.legend2[page])) + '\n';
+    out += std::string(41, ' ') + legendText(table.legend1) + ' ' + legendText(table.legend2) + '\n';
     out += " ##  Team" + std::string(23, ' ');
-    for (int column = 0; column < kColumns; ++column) {
-        out += "     ";
-        out += textOf(config.titles[page][column]);
-    }
+    for (const std::string& title : table.titles) out += "     " + title;
     out += '\n';
 
-    const std::uint32_t options = data.options();
-    TableTotals totals;
-    TeamRecord team;
-    for (std::uint32_t i = 0, n = data.teamCount(division.teamsStack); i < n; ++i) {
-        if (!data.getTeam(i, team, division.teamsStack)) continue;
-        char number[16];
-        std::snprintf(number, sizeof number, "%3u  ", i + 1);
-        out += number;
-        out += leftIn(textOf(team.name), 25) + "  ";
-        for (int column = 0; column < kColumns; ++column)
-            out += padLeft(
-                StatisticCellText(column, team.current, config, page, options, config.resultIndicators),
-                kCellWidth);
+    int number = 0;
+    for (const DivisionTableRow& row : table.rows) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%3d  ", ++number);
+        out += text;
+        out += leftIn(row.name, 25) + "  ";
+        for (const std::string& cell : row.cells) out += padLeft(cell, kCellWidth);
         out += '\n';
-        addToTotals(totals, team.current);
     }
     out += "\nTotals:" + std::string(25, ' ');
-    for (int column = 0; column < kColumns; ++column)
-        out += padLeft(StatisticCellText(column, totals, config, page, options), kCellWidth);
+    for (const std::string& cell : table.totals) out += padLeft(cell, kCellWidth);
     out += '\n';
 }
 
@@ -61,8 +49,7 @@ void writeDivision(std::string& out, DataOps& data, const DivisionRecord& divisi
 std::string divisionTablesText(DataOps& data, int firstPage, int lastPage, int tablePage) {
     MainTableConfig config;
     data.getTableConfig(config);
-    const auto isPage = [](int page) { return page >= 0 && page < 8; };
-    const int page = isPage(tablePage) ? tablePage : isPage(config.currentPage) ? config.currentPage : 0;
+    const int page = reportTablePage(config, tablePage);
 
     LeagueRecord league{};
     data.findLeague(data.currentLeague(), &league);

@@ -8,16 +8,6 @@
 #include "store/DateClass.h"
 
 namespace goalvane {
-namespace {
-
-std::string divisionNameOf(DataOps& data, std::uint32_t teamId) {
-    TeamRecord team;
-    DivisionRecord division;
-    if (!data.findTeam(teamId, team) || data.findDivision(team.divisionId, &division) < 0) return {};
-    return std::string(textOf(division.name));
-}
-
-} // namespace
 
 std::string fixtureListText(DataOps& data, PackedDate date, bool divisions, bool fields) {
     std::string out = "Fixture List For " + DateClass::longText(date) + "\n\n";

@@ -30,4 +30,11 @@ std::string teamNameOf(DataOps& data, std::uint32_t teamId) {
     return data.findTeam(teamId, team) ? std::string(textOf(team.name)) : std::string();
 }
 
+std::string divisionNameOf(DataOps& data, std::uint32_t teamId) {
+    TeamRecord team;
+    DivisionRecord division;
+    if (!data.findTeam(teamId, team) || data.findDivision(team.divisionId, &division) < 0) return {};
+    return std::string(textOf(division.name));
+}
+
 } // namespace goalvane

@@ -23,5 +23,7 @@ std::string scoreText(const FixtureRecord& fixture);
 
 // The name of a team of the current league, or "" when there is no such team.
 std::string teamNameOf(DataOps& data, std::uint32_t teamId);
+// The name of that team's division, or "" when the team or its division does not exist.
+std::string divisionNameOf(DataOps& data, std::uint32_t teamId);
 
 } // namespace goalvane

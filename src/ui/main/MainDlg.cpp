@@ -8,7 +8,10 @@
 #include "league/FixedText.h"
 #include "league/Statistics.h"
 #include "league/TableConfigFile.h"
+#include "print/PrinterFontFace.h"
+#include "reports/DivisionReportPrint.h"
 #include "reports/DivisionTablesText.h"
+#include "reports/SummaryPrint.h"
 #include "ui/app/DamagedDataFile.h"
 #include "ui/app/FreeResources.h"
 #include "ui/app/ProgramIcon.h"
@@ -33,6 +36,7 @@
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/print/PrintRunner.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/SelectorButton.h"
@@ -639,6 +643,11 @@ void MainDlg::command(int id) {
         // The printed reports enable the controls again without a refresh.
         case SummaryButton:
         case PrintButton:
+            if (db_.currentDivision() == 0)
+                messageBox(this, 513, StyleInformationOk);
+            else
+                printReport(this, id == SummaryButton ? summaryPrint(db_) : divisionReportPrint(db_),
+                            printerFontFace(settings_));
             refreshAfter = false;
             break;
         default:

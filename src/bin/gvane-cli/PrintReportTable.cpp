@@ -1,0 +1,68 @@
+#include "PrintReports.h"
+
+#include "CliSupport.h"
+#include "app/Cp1252.h"
+#include "league/DataOps.h"
+#include "reports/DivisionReportPrint.h"
+#include "reports/FixtureListPrint.h"
+#include "reports/SummaryPrint.h"
+#include "reports/TeamReviewList.h"
+#include "reports/TeamReviewPrint.h"
+
+namespace goalvane::cli {
+namespace {
+
+// The division reports print every division of the league, one a page.
+bool hasDivisions(DataOps& data) {
+    if (data.divisionCount() > 0) return true;
+    fail("There are currently no divisions!");
+    return false;
+}
+
+std::optional<PrintReport> divisionReport(DataOps& data, const std::string&) {
+    if (!hasDivisions(data)) return std::nullopt;
+    return divisionReportPrint(data);
+}
+
+std::optional<PrintReport> summaryReport(DataOps& data, const std::string&) {
+    if (!hasDivisions(data)) return std::nullopt;
+    return summaryPrint(data);
+}
+
+std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argument) {
+    const std::optional<PackedDate> date = parseDate(argument);
+    if (!date) {
+        fail("\"" + argument + "\" is no date YYYYMMDD");
+        return std::nullopt;
+    }
+    return fixtureListPrint(data, *date, allFixturePositions(data, *date), 0);
+}
+
+// Every fixture of the team, home and away whatever its status, in the team review's date order.
+std::optional<PrintReport> teamReviewReport(DataOps& data, const std::string& argument) {
+    const std::uint32_t team = data.findTeamByName(utf8ToCp1252(argument), true);
+    if (team == 0) {
+        fail("there is no team named \"" + argument + "\" in the league");
+        return std::nullopt;
+    }
+    TeamReviewList list;
+    const auto order =
+        static_cast<std::uint16_t>(data.getSetting16(SettingTeamReview) & ReviewInvertDateOrder);
+    list.build(data, team, 0xFF | ReviewHome | ReviewAway | order);
+    return teamReviewPrint(data, team, list.shown());
+}
+
+} // namespace
+
+std::span<const PrintableReport> printableReports() {
+    static const PrintableReport table[] = {
+        {"division", "", "the Division Report: each division's table, one a page", divisionReport},
+        {"summary", "", "the Summary: each division's cross tables of scores and dates", summaryReport},
+        {"fixtures", "YYYYMMDD", "the fixture list of a date, every round", fixturesReport},
+        {"team-review", "TEAM", "the Team Review of a team: its every fixture, in the review's date order",
+         teamReviewReport},
+    };
+    return table;
+}
+
+} // namespace goalvane::cli

@@ -1,0 +1,38 @@
+#include "ui/print/paint/PdfOutput.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+#include "app/AtomicFile.h"
+#include "app/Cp1252.h"
+#include "print/PrintJob.h"
+#include "print/PrtDlg.h"
+#include "ui/print/paint/QtPrintDevice.h"
+
+namespace goalvane {
+
+bool printReportToPdf(const std::string& path, const PrintReport& report, Prompter& prompter,
+                      std::string_view faceName) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setCreator(QStringLiteral("Goalvane"));
+        writer.setTitle(QString::fromStdU16String(cp1252ToUtf16(report.title)));
+        QtPrintDevice device(writer);
+        const PrinterChoice choice{.chosen = true,
+                                   .device = &device,
+                                   .firstPage = report.firstPage,
+                                   .lastPage = report.lastPage,
+                                   .deviceName = "PDF"};
+        if (!runPrintJob(choice, report, prompter, nullptr, faceName)) return false;
+    }
+    if (buffer.data().isEmpty()) return false;
+    return replaceFileContent(path,
+                              std::string_view(buffer.data().constData(), std::size_t(buffer.data().size())));
+}
+
+} // namespace goalvane

@@ -1,0 +1,190 @@
+// gvane-cli print on the demo season: PDF files whose text, read back with pdftotext, holds the
+// table rows and the cross-table cells; one page image of each report is kept for a person to
+// look at (print-pages/ in the build folder).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "cli/CliRun.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "league/Statistics.h"
+#include "reports/SummaryPrint.h"
+
+namespace goalvane {
+namespace {
+
+using test::CliRun;
+using test::readFile;
+using test::runCli;
+using test::TempDir;
+
+// The output of a poppler tool run on a file of the test's own folder.
+std::string popplerOutput(const std::string& command) {
+    std::string out;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// The lines of text with every run of spaces made one space, ends trimmed.
+std::vector<std::string> collapsedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string collapsed;
+        for (std::string word; words >> word;) collapsed += (collapsed.empty() ? "" : " ") + word;
+        if (!collapsed.empty()) lines.push_back(collapsed);
+    }
+    return lines;
+}
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class GvaneCliPrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(popplerOutput("command -v pdftotext"), "") << "pdftotext is missing: run scripts/deps.sh";
+        const CliRun demo = cli({"demo", "DEMO.STK"});
+        ASSERT_EQ(demo.exitCode, 0) << demo.err;
+    }
+    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
+    std::string pdfText(const std::string& name) {
+        return popplerOutput("pdftotext -layout '" + dir.file(name) + "' -");
+    }
+    int pdfPages(const std::string& name) {
+        const std::string info = popplerOutput("pdfinfo '" + dir.file(name) + "'");
+        const std::size_t at = info.find("Pages:");
+        return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+    }
+    // Keeps the first page of a PDF as an image in the build folder.
+    void keepPageImage(const std::string& name) {
+        std::filesystem::create_directories(GOALVANE_PRINT_PAGES_DIR);
+        const std::string stem = std::string(GOALVANE_PRINT_PAGES_DIR) + "/" + name.substr(0, name.find('.'));
+        popplerOutput("pdftoppm -r 72 -png -singlefile -f 1 -l 1 '" + dir.file(name) + "' '" + stem + "'");
+        EXPECT_TRUE(std::filesystem::exists(stem + ".png")) << stem;
+    }
+    TempDir dir;
+};
+
+TEST_F(GvaneCliPrint, DivisionReportHoldsEveryRowOfTheTables) {
+    const CliRun run = cli({"print", "DEMO.STK", "division", "--pdf", "division.pdf"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(pdfPages("division.pdf"), 2);
+    keepPageImage("division.pdf");
+
+    const std::vector<std::string> pdf = collapsedLines(pdfText("division.pdf"));
+    const CliRun tables = cli({"tables", "DEMO.STK"});
+    ASSERT_EQ(tables.exitCode, 0);
+    int rows = 0;
+    for (const std::string& line : collapsedLines(tables.out)) {
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+        EXPECT_TRUE(hasLine(pdf, line)) << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 19);
+    EXPECT_TRUE(hasLine(pdf, "Premier Division"));
+    EXPECT_TRUE(hasLine(pdf, "Start Date: Sat 10 Aug 2024"));
+}
+
+TEST_F(GvaneCliPrint, SummaryHoldsTheCrossTableCells) {
+    const CliRun run = cli({"print", "DEMO.STK", "summary", "--pdf", "summary.pdf", "--pages", "1-1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pdfPages("summary.pdf"), 1);
+    keepPageImage("summary.pdf");
+
+    DataOps data;
+    ASSERT_TRUE(data.load(dir.file("DEMO.STK")));
+    DivisionRecord division;
+    ASSERT_TRUE(data.getDivision(0, division));
+    const SummaryCrossTable table = summaryCrossTable(data, division);
+    ASSERT_EQ(table.names.size(), 10u);
+    const std::vector<std::string> pdf = collapsedLines(pdfText("summary.pdf"));
+    for (std::size_t row = 0; row < table.names.size(); ++row) {
+        std::string scores = table.names[row], dates = table.names[row];
+        for (std::size_t k = 0; k < table.names.size(); ++k) {
+            const SummaryCrossTable::Match& m = table.at[row][k];
+            char date[16];
+            std::snprintf(date, sizeof date, "%02d.%02d", m.month, m.day);
+            scores += " " + (k == row    ? "+++"
+                             : !m.played ? "-"
+                                         : std::to_string(m.homeGoals) + "-" + std::to_string(m.awayGoals));
+            dates += " " + (k == row ? "+++" : !m.played ? "-" : std::string(date));
+        }
+        EXPECT_TRUE(hasLine(pdf, scores)) << scores;
+        EXPECT_TRUE(hasLine(pdf, dates)) << dates;
+    }
+    EXPECT_TRUE(hasLine(pdf, "(Home Team On Left - Away Team Across Top)"));
+}
+
+TEST_F(GvaneCliPrint, FixtureListAndTeamReview) {
+    CliRun run = cli({"print", "DEMO.STK", "fixtures", "20240810", "--pdf", "fixtures.pdf"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    keepPageImage("fixtures.pdf");
+    const std::string fixtures = pdfText("fixtures.pdf");
+    EXPECT_NE(fixtures.find("August 10, 2024"), std::string::npos) << fixtures;
+    EXPECT_NE(fixtures.find("Home Team"), std::string::npos);
+
+    DataOps data;
+    ASSERT_TRUE(data.load(dir.file("DEMO.STK")));
+    TeamRecord team;
+    ASSERT_TRUE(data.getTeam(0, team));
+    const std::string name(textOf(team.name));
+    run = cli({"print", "DEMO.STK", "team-review", name, "--pdf", "team-review.pdf"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    keepPageImage("team-review.pdf");
+    const std::string review = pdfText("team-review.pdf");
+    EXPECT_NE(review.find("Team Review"), std::string::npos);
+    EXPECT_NE(review.find(name), std::string::npos);
+}
+
+TEST_F(GvaneCliPrint, BadRequestsFailClearlyAndWriteNothing) {
+    test::writeFile(dir.file("kept.pdf"), "old content");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"print", "DEMO.STK", "league-table", "--pdf", "kept.pdf"}, "unknown report \"league-table\""},
+        {{"print", "DEMO.STK", "team-review", "Nobody FC", "--pdf", "kept.pdf"},
+         "no team named \"Nobody FC\""},
+        {{"print", "DEMO.STK", "fixtures", "20240231", "--pdf", "kept.pdf"}, "no date"},
+        {{"print", "DEMO.STK", "fixtures", "--pdf", "kept.pdf"}, "needs YYYYMMDD"},
+        {{"print", "DEMO.STK", "summary", "extra", "--pdf", "kept.pdf"}, "takes no argument"},
+        {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "3-1"}, "--pages takes"},
+        {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "0-2"}, "--pages takes"},
+        {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "x"}, "--pages takes"},
+        {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "3-4"}, "has 2 page(s)"},
+        {{"print", "DEMO.STK", "division"}, "--pdf FILE is needed"},
+        {{"print", "MISSING.STK", "division", "--pdf", "kept.pdf"}, "cannot read"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.args);
+        EXPECT_NE(run.exitCode, 0) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(readFile(dir.file("kept.pdf")), "old content");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("division.pdf")));
+}
+
+TEST_F(GvaneCliPrint, APageRangePrintsThosePagesNumberedAsInTheWholeReport) {
+    test::writeFile(dir.file("range.pdf"), "old content");
+    const CliRun run = cli({"print", "DEMO.STK", "division", "--pdf", "range.pdf", "--pages", "2-2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pdfPages("range.pdf"), 1);
+    const std::string text = pdfText("range.pdf");
+    EXPECT_NE(text.find("Page: 2"), std::string::npos);
+    EXPECT_NE(text.find("First Division"), std::string::npos);
+    EXPECT_EQ(text.find("Premier Division"), std::string::npos);
+}
+
+} // namespace
+} // namespace goalvane

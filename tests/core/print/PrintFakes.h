@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/Prompter.h"
+#include "print/PrintWindow.h"
+
+namespace goalvane::test {
+
+// Records the messages asked and answers OK.
+class RecordingPrompter final : public Prompter {
+public:
+    int ask(int number, int, std::string_view, std::string_view) override {
+        numbers.push_back(number);
+        return ResultOk;
+    }
+    std::vector<int> numbers;
+};
+
+// A progress window that records what it shows; "Cancel" is pressed at the given pump.
+class FakePrintWindow final : public PrintWindow {
+public:
+    void show(std::string_view caption) override {
+        shown = true;
+        captions.emplace_back(caption);
+    }
+    void setCaption(std::string_view caption) override { captions.emplace_back(caption); }
+    void setProgress(std::int32_t value) override { progress = value; }
+    bool pumpMessages() override { return ++pumps >= cancelAtPump && cancelAtPump > 0; }
+    void close() override { ++closes; }
+
+    bool shown = false;
+    std::vector<std::string> captions;
+    std::int32_t progress = -1;
+    int pumps = 0;
+    int cancelAtPump = 0; // 0: never
+    int closes = 0;
+};
+
+} // namespace goalvane::test

@@ -17,7 +17,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -285,4 +289,25 @@ TEST_F(PredDlgTest, AClickOnTheSurfaceCopiesThePredictionsText) {
     EXPECT_TRUE(report.startsWith(QStringLiteral("Fixture List For "))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral(" 2-1 "))) << report.toStdString();
     EXPECT_EQ(report.count(QStringLiteral("\r\n")), 2 + 1 + 4);
+}
+
+TEST_F(PredDlgTest, PrintWritesThePredictionsThroughThePrinterDialog) {
+    open();
+    const QString pdf = dir.filePath(QStringLiteral("predictions.pdf"));
+    int first = 0, last = 0;
+    onNextModal<QPrintDialog>([&](QPrintDialog* printer) {
+        first = printer->fromPage();
+        last = printer->toPage();
+        printer->printer()->setOutputFormat(QPrinter::PdfFormat);
+        if (auto* name = printer->findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(pdf);
+        printer->accept();
+    });
+    dlg->command(PredDlg::PrintButton);
+    QTest::qWait(50);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 999);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(5), QByteArray("%PDF-"));
+    EXPECT_TRUE(controlOf(*dlg, PredDlg::PrintButton)->isEnabled());
 }

@@ -9,6 +9,8 @@
 #include "predict/CouponClicks.h"
 #include "predict/PredictionColours.h"
 #include "predict/PredictionReport.h"
+#include "print/PrinterFontFace.h"
+#include "reports/PredictionsPrint.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/fixtures/FixtureClickRules.h"
@@ -25,6 +27,7 @@
 #include "ui/predict/PermCfgDlg.h"
 #include "ui/predict/PredCfgDlg.h"
 #include "ui/predict/PredictionBar.h"
+#include "ui/print/PrintRunner.h"
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
@@ -365,11 +368,14 @@ void PredDlg::command(int id) {
     case ReturnButton:
         done(1);
         break;
-    // The coupon statistics, the graph and the printed predictions open from here once they are
-    // built.
+    case PrintButton: {
+        BusyState busy(this);
+        printReport(this, predictionsPrint(db_, state_), printerFontFace(settings_));
+        break;
+    }
+    // The coupon statistics and the graph open from here once they are built.
     case StatisticsButton:
     case GraphButton:
-    case PrintButton:
     default:
         break;
     }

@@ -1,6 +1,7 @@
 #include "CliSupport.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -41,6 +42,21 @@ bool selectLeagueOption(DataOps& data, const Arguments& arguments) {
         if (textOf(league.name) == name) return data.selectLeague(league.id);
     fail("there is no league named \"" + name + "\"");
     return false;
+}
+
+std::optional<int> choiceOption(const Arguments& arguments, std::string_view option, int current) {
+    if (!arguments.has(option)) return current;
+    const std::string value = arguments.value(option);
+    if (value.size() != 1 || value[0] < '1' || value[0] > '4') return std::nullopt;
+    return value[0] - '1';
+}
+
+PoolsPoints currentPoolsPoints(DataOps& data) {
+    LeagueRecord league{};
+    PoolsPoints points{};
+    if (data.findLeague(data.currentLeague(), &league) >= 0)
+        std::memcpy(points.data(), league.poolsPoints, sizeof points); // packed field: copy its bytes
+    return points;
 }
 
 bool unixMode(const DataOps& data, const Arguments& arguments) {

@@ -9,6 +9,7 @@
 
 #include "Arguments.h"
 #include "app/Prompter.h"
+#include "predict/PoolsResult.h"
 #include "store/PackedDate.h"
 
 namespace goalvane {
@@ -27,6 +28,13 @@ bool saveDataFile(DataOps& data, const std::string& path);
 
 // Makes the league named by --league current, when given; says so when there is none.
 bool selectLeagueOption(DataOps& data, const Arguments& arguments);
+
+// The 0-based number of a 1..4 option value (--algorithm, --perm); current when the option is not
+// given; nothing when its value is wrong.
+std::optional<int> choiceOption(const Arguments& arguments, std::string_view option, int current);
+
+// The pools points of the current league (zero when there is none).
+PoolsPoints currentPoolsPoints(DataOps& data);
 
 // Unix mode: --unix or --dos, else the database's "Enable Unix® Mode For Export?".
 bool unixMode(const DataOps& data, const Arguments& arguments);

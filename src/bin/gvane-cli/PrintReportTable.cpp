@@ -4,7 +4,9 @@
 #include "app/Cp1252.h"
 #include "league/DataOps.h"
 #include "reports/DivisionReportPrint.h"
+#include "predict/PredictionState.h"
 #include "reports/FixtureListPrint.h"
+#include "reports/PredictionsPrint.h"
 #include "reports/SummaryPrint.h"
 #include "reports/TeamReviewList.h"
 #include "reports/TeamReviewPrint.h"
@@ -38,6 +40,19 @@ std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argu
     return fixtureListPrint(data, *date, allFixturePositions(data, *date), 0);
 }
 
+// The pools matches of the date in coupon order, with the current algorithm's predictions.
+std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& argument) {
+    const std::optional<PackedDate> date = parseDate(argument);
+    if (!date) {
+        fail("\"" + argument + "\" is no date YYYYMMDD");
+        return std::nullopt;
+    }
+    auto state = std::make_shared<PredictionState>(data, currentPoolsPoints(data));
+    state->setDate(*date);
+    state->rebuildCouponView();
+    return predictionsPrint(data, std::move(state));
+}
+
 // Every fixture of the team, home and away whatever its status, in the team review's date order.
 std::optional<PrintReport> teamReviewReport(DataOps& data, const std::string& argument) {
     const std::uint32_t team = data.findTeamByName(utf8ToCp1252(argument), true);
@@ -61,6 +76,7 @@ std::span<const PrintableReport> printableReports() {
         {"fixtures", "YYYYMMDD", "the fixture list of a date, every round", fixturesReport},
         {"team-review", "TEAM", "the Team Review of a team: its every fixture, in the review's date order",
          teamReviewReport},
+        {"predictions", "YYYYMMDD", "the predictions of a date's pools coupon, in coupon order", predictionsReport},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "predict/PermEditing.h"
 #include "predict/PermFile.h"
 #include "ui/define/FileDlg.h"
+#include "ui/exchange/ExchangeChoosers.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
@@ -80,10 +81,6 @@ QLabel* figure(QWidget* parent, int id) {
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(parent->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     return label;
-}
-
-QString fileNameText(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
 }
 
 } // namespace

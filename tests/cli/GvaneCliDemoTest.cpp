@@ -8,6 +8,8 @@
 
 #include "cli/CliRun.h"
 #include "league/DataOps.h"
+#include "predict/FactorPresets.h"
+#include "predict/PredictionState.h"
 #include "store/DateClass.h"
 
 namespace goalvane {
@@ -146,7 +148,7 @@ TEST_F(GvaneCliDemo, PredictPrintsACouponDateAndSavesOnlyWithCalculate) {
     const std::vector<std::string> lines = linesOf(played.out);
     ASSERT_EQ(lines.size(), 3u + 9) << played.out;
     EXPECT_EQ(lines[0], "Fixture List For Sat 05 Oct 2024");
-    const std::regex entry(R"(-{8} +(\d+) Played +.+ (\d+)-(\d+) +.+ (\d+\.\d) (Home|Away|DRAW))");
+    const std::regex entry(R"([X-]{8} +(\d+) Played +.+ (\d+)-(\d+) +.+ (\d+\.\d) (Home|Away|DRAW))");
     for (std::size_t i = 3; i < lines.size(); ++i) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(lines[i], m, entry)) << lines[i];
@@ -183,6 +185,36 @@ TEST_F(GvaneCliDemo, PredictPrintsACouponDateAndSavesOnlyWithCalculate) {
     EXPECT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.out, calculated);
     EXPECT_EQ(cli({"predict", "DEMO.STK", "20241012"}).out, calculated) << "the calculation was saved";
+}
+
+TEST_F(GvaneCliDemo, TheFactorPresetsAreItsAlgorithmsAndItsCouponsPredictAllThreeOutcomes) {
+    DataOps data;
+    ASSERT_TRUE(data.load(dir.file("DEMO.STK")));
+    for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm)
+        for (int slot = 0; slot < kPredictionFactors; ++slot) {
+            PredictionFactor stored{};
+            ASSERT_TRUE(data.getPredictionFactor(algorithm, slot, stored));
+            const PredictionFactor& preset = factorPresets()[algorithm].factors[slot];
+            EXPECT_EQ(stored.kind, preset.kind) << algorithm << "/" << slot;
+            EXPECT_EQ(stored.mul, preset.mul) << algorithm << "/" << slot;
+            EXPECT_EQ(stored.off, preset.off) << algorithm << "/" << slot;
+        }
+    // The last played coupon and the next one: perm 1 is marked on them and algorithm 1 (the
+    // "Balanced" set) predicts home wins, draws and away wins.
+    for (const PackedDate date : {packDate(2024, 10, 5), packDate(2024, 10, 12)}) {
+        PredictionState prediction(data, PoolsPoints{10, 20, 30, 30, 15});
+        prediction.setDate(date);
+        prediction.setCurrentAlgorithm(0);
+        prediction.setCurrentPerm(0);
+        prediction.rebuildCouponView();
+        EXPECT_EQ(prediction.view().size(), 9u);
+        EXPECT_EQ(prediction.columnCount(0), 8);
+        EXPECT_EQ(prediction.columnCount(1), 8);
+        const PredictionStatistics& s = prediction.statistics(0);
+        EXPECT_GT(s.home, 0) << date;
+        EXPECT_GT(s.draw, 0) << date;
+        EXPECT_GT(s.away, 0) << date;
+    }
 }
 
 int fixtureCount(const std::string& info) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "cli/CliRun.h"
@@ -251,6 +252,39 @@ TEST_F(GvaneCliPrint, MatchAndTeamSchedulesOfTheSeasonScheduleMakes) {
         EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
     }
     EXPECT_EQ(readFile(dir.file("kept.pdf")), "old content");
+}
+
+} // namespace
+} // namespace goalvane
+
+namespace goalvane {
+namespace {
+
+TEST_F(GvaneCliPrint, PredictionsOfACouponDateWithTheChosenAlgorithmAndPerm) {
+    const std::string before = readFile(dir.file("DEMO.STK"));
+    const CliRun run = cli({"print", "DEMO.STK", "predictions", "20241005", "--algorithm", "4", "--perm", "1",
+                            "--pdf", "predictions.pdf"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pdfPages("predictions.pdf"), 1);
+    const std::vector<std::string> lines = collapsedLines(pdfText("predictions.pdf"));
+    EXPECT_TRUE(hasLine(lines, "October 5, 2024"));
+    EXPECT_TRUE(hasLine(lines, "Cpn Status Home Team Score Away Team Points Actual Predict A B C D E F G H"));
+    // Nine pools matches in coupon order, each with its points, its result and a prediction,
+    // marked in column A (lines 1..8) and B (lines 2..9) of perm 1.
+    const std::regex row(R"((\d) Played .+ \d+ ?- ?\d+ .+ (\d\.\d) (Home|Away|1-1|0-0|X-X) (Home|Draw|Away)( X)+)");
+    int rows = 0;
+    for (const std::string& line : lines)
+        if (std::smatch m; std::regex_match(line, m, row)) EXPECT_EQ(std::stoi(m[1]), ++rows) << line;
+    EXPECT_EQ(rows, 9);
+    EXPECT_EQ(cli({"print", "DEMO.STK", "predictions", "20241005", "--algorithm", "1", "--pdf", "one.pdf"}).exitCode,
+              0);
+    EXPECT_NE(pdfText("one.pdf"), pdfText("predictions.pdf")) << "another algorithm predicts otherwise";
+    keepPageImage("predictions.pdf");
+
+    EXPECT_EQ(cli({"print", "DEMO.STK", "predictions", "20241005", "--perm", "5", "--pdf", "x.pdf"}).exitCode, 1);
+    EXPECT_EQ(cli({"print", "DEMO.STK", "predictions", "2024", "--pdf", "x.pdf"}).exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.pdf")));
+    EXPECT_EQ(readFile(dir.file("DEMO.STK")), before);
 }
 
 } // namespace

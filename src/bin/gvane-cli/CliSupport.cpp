@@ -50,6 +50,21 @@ bool selectLeagueOption(DataOps& data, const Arguments& arguments) {
     return false;
 }
 
+std::optional<int> choiceOption(const Arguments& arguments, std::string_view option, int current) {
+    if (!arguments.has(option)) return current;
+    const std::string value = arguments.value(option);
+    if (value.size() != 1 || value[0] < '1' || value[0] > '4') return std::nullopt;
+    return value[0] - '1';
+}
+
+PoolsPoints currentPoolsPoints(DataOps& data) {
+    LeagueRecord league{};
+    PoolsPoints points{};
+    if (data.findLeague(data.currentLeague(), &league) >= 0)
+        std::memcpy(points.data(), league.poolsPoints, sizeof points); // packed field: copy its bytes
+    return points;
+}
+
 bool unixMode(const DataOps& data, const Arguments& arguments) {
     if (arguments.has(kUnixOption.name)) return true;
     if (arguments.has(kDosOption.name)) return false;
@@ -79,21 +94,6 @@ std::optional<PackedDate> parseDate(std::string_view text) {
     const PackedDate date = packDate(number(0, 4), number(4, 2), number(6, 2));
     if (date == 0 || !DateClass::isValid(date)) return std::nullopt;
     return date;
-}
-
-std::optional<int> oneOfFour(const Arguments& arguments, std::string_view option, int current) {
-    if (!arguments.has(option)) return current;
-    const std::string value = arguments.value(option);
-    if (value.size() != 1 || value[0] < '1' || value[0] > '4') return std::nullopt;
-    return value[0] - '1';
-}
-
-PoolsPoints currentPoolsPoints(DataOps& data) {
-    LeagueRecord league{};
-    data.findLeague(data.currentLeague(), &league);
-    PoolsPoints points;
-    std::memcpy(points.data(), league.poolsPoints, sizeof points); // a packed field: copy its bytes
-    return points;
 }
 
 std::string programDataFile(const std::string& name) {

@@ -31,6 +31,13 @@ std::string cannotWrite(const DataOps& data, const std::string& path);
 // Makes the league named by --league current, when given; says so when there is none.
 bool selectLeagueOption(DataOps& data, const Arguments& arguments);
 
+// The 0-based number of a 1..4 option value (--algorithm, --perm); current when the option is not
+// given; nothing when its value is wrong.
+std::optional<int> choiceOption(const Arguments& arguments, std::string_view option, int current);
+
+// The pools points of the current league (zero when there is none).
+PoolsPoints currentPoolsPoints(DataOps& data);
+
 // Unix mode: --unix or --dos, else the database's "Enable Unix® Mode For Export?".
 bool unixMode(const DataOps& data, const Arguments& arguments);
 
@@ -40,13 +47,6 @@ void recalculateEveryLeague(DataOps& data);
 
 // A date given as YYYYMMDD; nothing when it is no real date.
 std::optional<PackedDate> parseDate(std::string_view text);
-
-// The 0-based number of an option taking 1..4 (an algorithm, a perm); current when it is not
-// given; nothing when its value is no such number.
-std::optional<int> oneOfFour(const Arguments& arguments, std::string_view option, int current);
-
-// The pools points of the current league.
-PoolsPoints currentPoolsPoints(DataOps& data);
 
 // The path of a file that comes with the programs (MASTER.CFG, SCHEDULE.SCH): beside this
 // program, else in its installed share folder.

@@ -53,7 +53,7 @@ int run(const Arguments& arguments) {
     const std::optional<std::int32_t> range = rangeOption(arguments, data.getSetting32(SettingGraphRange));
     if (!range) return fail("--range takes a whole number from 10 to 100000");
     const std::optional<int> algorithm =
-        oneOfFour(arguments, "--algorithm", data.getSetting16(SettingPredictionAlgorithm));
+        choiceOption(arguments, "--algorithm", data.getSetting16(SettingPredictionAlgorithm));
     if (!algorithm) return fail("--algorithm takes 1, 2, 3 or 4");
 
     PredictionGraph graph;

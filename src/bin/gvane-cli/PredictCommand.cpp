@@ -6,8 +6,6 @@
 #include "predict/PredictionReport.h"
 #include "predict/PredictionState.h"
 
-#include <algorithm>
-#include <cstring>
 
 namespace goalvane::cli {
 namespace {
@@ -27,14 +25,6 @@ constexpr CommandSpec kSpec{
     "shows without changing the database's current ones.",
     kOptions};
 
-// The 0-based number of a 1..4 option value; the current one when not given; nothing when wrong.
-std::optional<int> choice(const Arguments& arguments, std::string_view option, int current) {
-    if (!arguments.has(option)) return current;
-    const std::string value = arguments.value(option);
-    if (value.size() != 1 || value[0] < '1' || value[0] > '4') return std::nullopt;
-    return value[0] - '1';
-}
-
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
     const std::optional<PackedDate> date = parseDate(arguments.operand(1));
@@ -44,15 +34,12 @@ int run(const Arguments& arguments) {
 
     const int currentAlgorithm = data.getSetting16(SettingPredictionAlgorithm);
     const int currentPerm = data.getSetting16(SettingCurrentPerm);
-    const std::optional<int> algorithm = choice(arguments, "--algorithm", currentAlgorithm);
+    const std::optional<int> algorithm = choiceOption(arguments, "--algorithm", currentAlgorithm);
     if (!algorithm) return fail("--algorithm takes 1, 2, 3 or 4");
-    const std::optional<int> perm = choice(arguments, "--perm", currentPerm);
+    const std::optional<int> perm = choiceOption(arguments, "--perm", currentPerm);
     if (!perm) return fail("--perm takes 1, 2, 3 or 4");
 
-    LeagueRecord league{};
-    data.findLeague(data.currentLeague(), &league);
-    PoolsPoints points;
-    std::memcpy(points.data(), league.poolsPoints, sizeof points); // packed field: copy its bytes
+    const PoolsPoints points = currentPoolsPoints(data);
 
     std::string report;
     {

@@ -1,4 +1,5 @@
-// gvane-cli print DATA.STK REPORT [ARG] --pdf FILE [--pages FROM-TO] [--league NAME]
+// gvane-cli print DATA.STK REPORT [ARG] --pdf FILE [--pages FROM-TO] [--league NAME] [--algorithm N]
+// [--perm N]
 
 #include <QGuiApplication>
 
@@ -18,6 +19,8 @@ namespace {
 constexpr Option kOptions[] = {
     {"--pdf", "FILE", "the PDF file to write (replaced whole, only when the report printed)"},
     {"--pages", "FROM-TO", "the pages to print, 1..999 (default: all)"},
+    {"--algorithm", "N", "the predictions of algorithm N (1..4; default the database's current one)"},
+    {"--perm", "N", "the coupon marks of perm N (1..4; default the database's current one)"},
     kLeagueOption,
     // The season of the printed schedules, as gvane-cli schedule takes it.
     kDivisionOption,
@@ -104,6 +107,14 @@ int run(const Arguments& arguments) {
 
     DataOps data;
     if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
+    // The algorithm and perm the report shows, as the current ones of the copy in memory.
+    const std::optional<int> algorithm =
+        choiceOption(arguments, "--algorithm", data.getSetting16(SettingPredictionAlgorithm));
+    if (!algorithm) return fail("--algorithm takes 1, 2, 3 or 4");
+    const std::optional<int> perm = choiceOption(arguments, "--perm", data.getSetting16(SettingCurrentPerm));
+    if (!perm) return fail("--perm takes 1, 2, 3 or 4");
+    data.setSetting16(SettingPredictionAlgorithm, *algorithm);
+    data.setSetting16(SettingCurrentPerm, *perm);
     recalculateEveryLeague(data);
     std::optional<PrintReport> report =
         chosen->build(data, hasArgument ? arguments.operand(2) : std::string(), arguments);

@@ -6,8 +6,10 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "reports/DivisionReportPrint.h"
+#include "predict/PredictionState.h"
 #include "reports/FixtureListPrint.h"
 #include "reports/MatchSchedulePrint.h"
+#include "reports/PredictionsPrint.h"
 #include "reports/SummaryPrint.h"
 #include "reports/TeamReviewList.h"
 #include "reports/TeamReviewPrint.h"
@@ -40,6 +42,19 @@ std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argu
         return std::nullopt;
     }
     return fixtureListPrint(data, *date, allFixturePositions(data, *date), 0);
+}
+
+// The pools matches of the date in coupon order, with the current algorithm's predictions.
+std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& argument, const Arguments&) {
+    const std::optional<PackedDate> date = parseDate(argument);
+    if (!date) {
+        fail("\"" + argument + "\" is no date YYYYMMDD");
+        return std::nullopt;
+    }
+    auto state = std::make_shared<PredictionState>(data, currentPoolsPoints(data));
+    state->setDate(*date);
+    state->rebuildCouponView();
+    return predictionsPrint(data, std::move(state));
 }
 
 // Every fixture of the team, home and away whatever its status, in the team review's date order.
@@ -89,6 +104,7 @@ std::span<const PrintableReport> printableReports() {
          matchScheduleReport},
         {"team-schedule", "", "the Team Schedule of that season: a page per team, in name order",
          teamScheduleReport},
+        {"predictions", "YYYYMMDD", "the predictions of a date's pools coupon, in coupon order", predictionsReport},
     };
     return table;
 }

@@ -53,9 +53,9 @@ int run(const Arguments& arguments) {
     DataOps data;
     if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
     const std::optional<int> algorithm =
-        oneOfFour(arguments, "--algorithm", data.getSetting16(SettingPredictionAlgorithm));
+        choiceOption(arguments, "--algorithm", data.getSetting16(SettingPredictionAlgorithm));
     if (!algorithm) return fail("--algorithm takes 1, 2, 3 or 4");
-    const std::optional<int> perm = oneOfFour(arguments, "--perm", data.getSetting16(SettingCurrentPerm));
+    const std::optional<int> perm = choiceOption(arguments, "--perm", data.getSetting16(SettingCurrentPerm));
     if (!perm) return fail("--perm takes 1, 2, 3 or 4");
 
     CouponStatistics statistics;

@@ -54,6 +54,7 @@ public:
     PredictionState& operator=(const PredictionState&) = delete;
 
     PackedDate date() const { return date_; }
+    const PoolsPoints& poolsPoints() const { return poolsPoints_; }
     void setDate(PackedDate date) { date_ = date; }
     int viewOrder() const { return viewOrder_; }
     void setViewOrder(int order); // 1..3; others are ignored

@@ -7,6 +7,8 @@
 #include "league/Orderings.h"
 #include "league/StatisticIds.h"
 #include "league/Statistics.h"
+#include "predict/FactorPresets.h"
+#include "predict/PermArithmetic.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SchedulerDatabase.h"
 #include "store/DateClass.h"
@@ -57,23 +59,33 @@ const char* const kStatusNames[kStatusCount] = {"To Play", "Played",  "Postponed
 // "Home", "0-0", "1-1", "X-X", "Away".
 constexpr std::int16_t kTeamPoints[5] = {30, 10, 10, 10, 0};
 constexpr std::int16_t kPoolsPoints[5] = {10, 20, 30, 30, 15};
-constexpr std::int32_t kDrawLower = 350;
-constexpr std::int32_t kDrawUpper = 650;
+constexpr std::int32_t kDrawLower = 399;
+constexpr std::int32_t kDrawUpper = 599;
 constexpr int kOptimisation = 100;
 constexpr int kDaysBetweenWeeks = 7;
 constexpr int kCouponWeeksEachSide = 2; // coupon dates around the last played week
 
-// Four algorithms that read this season's figures, each centred on the draw window: strong home
-// sides come out above it, strong away sides below, even matches inside.
-struct FactorSlot {
-    int algorithm, slot, kind, mul, off;
-};
-constexpr FactorSlot kFactors[] = {
-    {0, 0, 1, 25, 500}, {0, 1, 8, 2, 0},   {0, 2, 7, 30, 0}, // goal difference, points, form
-    {1, 0, 2, 30, 500}, {1, 1, 3, -30, 0},                   // goals for and against
-    {2, 0, 4, 40, 500}, {2, 1, 6, -40, 0},                   // wins and defeats
-    {3, 0, 8, 3, 500},                                       // points
-};
+// The coupon columns of perm 1: coupon lines 1..8 in column A and 2..9 in column B, three of
+// each counting, the better column adding up.
+constexpr int kPermLastA = 8;
+constexpr int kPermFirstB = 2;
+constexpr int kPermLastB = 9;
+constexpr std::uint16_t kPermBest = 3;
+
+std::uint16_t demoColumns(std::uint16_t couponNumber) {
+    std::uint16_t columns = 0;
+    if (couponNumber >= 1 && couponNumber <= kPermLastA) columns |= 0x01;
+    if (couponNumber >= kPermFirstB && couponNumber <= kPermLastB) columns |= 0x02;
+    return columns;
+}
+
+PermRecord demoPerm(int couponSize) {
+    PermRecord perm{};
+    for (int line = 0; line < couponSize; ++line) perm.rows[line] = demoColumns(std::uint16_t(line + 1));
+    perm.best[0] = perm.best[1] = kPermBest;
+    recountOf(perm, couponSize);
+    return perm;
+}
 
 // Results by team strength: goals are Poisson-distributed around a mean that favours the stronger
 // side and the home side. Written out rather than taken from <random>'s distributions, so a seed
@@ -213,6 +225,7 @@ void completeFixture(FixtureRecord& fixture, int week, bool played, bool onCoupo
     if (onCoupon) {
         fixture.flags |= FixtureOnCoupon;
         fixture.couponNumber = ++couponNumber;
+        fixture.couponColumns[0] = demoColumns(fixture.couponNumber);
     }
 }
 
@@ -260,13 +273,10 @@ std::optional<std::vector<PackedDate>> buildDemoDatabase(DataOps& db, const Sche
     db.setSetting32(SettingDrawLower, kDrawLower);
     db.setSetting32(SettingDrawUpper, kDrawUpper);
     db.setRoundStart(0, 15, 0);
-    for (const FactorSlot& f : kFactors) {
-        PredictionFactor factor{};
-        factor.kind = std::uint16_t(f.kind);
-        factor.mul = std::int16_t(f.mul);
-        factor.off = std::int16_t(f.off);
-        db.putPredictionFactor(f.algorithm, f.slot, factor);
-    }
+    // The four starting sets of the factor editor are its algorithms 1..4.
+    for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm)
+        applyFactorPreset(db, algorithm, factorPresets()[algorithm]);
+    db.putPerm(0, demoPerm(db.getSetting16(SettingPoolsMatchCount)));
 
     LeagueRecord league{};
     setText(league.name, "Demo County League");

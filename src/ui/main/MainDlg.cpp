@@ -26,6 +26,7 @@
 #include "ui/main/SelectorPopup.h"
 #include "ui/main/StatBarDlg.h"
 #include "ui/main/SysOptDlg.h"
+#include "ui/predict/PredDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
@@ -57,6 +58,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 
 namespace goalvane {
 
@@ -641,6 +643,7 @@ void MainDlg::command(int id) {
         }
         // Opened from here by the dialogs of their own, as those are built.
         case PredictButton:
+            if (db_.hasOption(EnablePrediction)) predict();
             break;
         // The printed reports enable the controls again without a refresh.
         case SummaryButton:
@@ -662,6 +665,16 @@ void MainDlg::command(int id) {
         }
     }
     if (refreshAfter) refresh();
+}
+
+// The prediction dialog over the current league's coupons and pools points.
+void MainDlg::predict() {
+    PoolsPoints points{};
+    LeagueRecord league;
+    if (db_.findLeague(db_.currentLeague(), &league) >= 0)
+        std::memcpy(points.data(), league.poolsPoints, sizeof points); // packed: no pointers into it
+    PredDlg predictions(db_, settings_, 0, points, this);
+    predictions.run();
 }
 
 void MainDlg::selectorPopup(bool leagues) {

@@ -130,6 +130,7 @@ private:
     void takeMasterConfig();
 
     void runBusy(int id);
+    void predict();
     void selectorPopup(bool leagues);
     void deleteLeague();
     void deleteDivision();

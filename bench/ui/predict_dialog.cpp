@@ -1,0 +1,144 @@
+// The prediction dialog on a full 70-match coupon: opening it to its first paint, a click in a
+// column cell until the figures are painted again, "Calculate" with the redraw, and the printed
+// predictions of the coupon to PDF.
+//   bench_predict_dialog (runs offscreen unless QT_QPA_PLATFORM says otherwise)
+
+#include "../predict_coupon.h"
+
+#include "app/Prompter.h"
+#include "app/SettingsFile.h"
+#include "predict/PredictionState.h"
+#include "reports/PredictionsPrint.h"
+#include "ui/predict/PredDlg.h"
+#include "ui/print/paint/PdfOutput.h"
+#include "ui/widgets/OwnerDrawList.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace goalvane {
+namespace {
+
+using bench::fullCoupon;
+using bench::kDate;
+using bench::kPoints;
+
+class SilentPrompter final : public Prompter {
+public:
+    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
+};
+
+struct Setup {
+    QTemporaryDir dir;
+    SettingsFile settings{dir.path().toStdString() + "/gvane32.ini"};
+};
+
+Setup& setup() {
+    static Setup instance;
+    return instance;
+}
+
+// Tells when a widget has been painted.
+class PaintWatch final : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+void waitForPaint(QWidget* widget) {
+    PaintWatch watch;
+    widget->installEventFilter(&watch);
+    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    widget->removeEventFilter(&watch);
+}
+
+// A dialog open on the coupon, its values calculated.
+std::unique_ptr<PredDlg> openDialog(DataOps& db) {
+    auto dlg = std::make_unique<PredDlg>(db, setup().settings, kDate, kPoints, nullptr);
+    dlg->initialise();
+    dlg->setPredictionDate(kDate);
+    dlg->show();
+    waitForPaint(dlg->couponList()->viewport());
+    return dlg;
+}
+
+void BM_OpenCouponToFirstPaint(benchmark::State& state) {
+    const std::unique_ptr<DataOps> db = fullCoupon();
+    for (auto _ : state) {
+        auto dlg = std::make_unique<PredDlg>(*db, setup().settings, kDate, kPoints, nullptr);
+        dlg->initialise();
+        dlg->setPredictionDate(kDate);
+        dlg->show();
+        waitForPaint(dlg->couponList()->viewport());
+        state.PauseTiming();
+        dlg.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["matches"] = 70;
+}
+BENCHMARK(BM_OpenCouponToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A left click in the cell of column C on the first line, then the dialog painted again.
+void BM_ColumnClickToRedrawnFigures(benchmark::State& state) {
+    const std::unique_ptr<DataOps> db = fullCoupon();
+    const std::unique_ptr<PredDlg> dlg = openDialog(*db);
+    QWidget* viewport = dlg->couponList()->viewport();
+    const QRect row = dlg->couponList()->visualItemRect(dlg->couponList()->item(0));
+    const QPointF at(row.left() + 27 + 30 + 7, row.top() + 8);
+    for (auto _ : state) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &press);
+        QCoreApplication::sendEvent(viewport, &release);
+        dlg->repaint();
+    }
+}
+BENCHMARK(BM_ColumnClickToRedrawnFigures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CalculateWithRedraw(benchmark::State& state) {
+    const std::unique_ptr<DataOps> db = fullCoupon();
+    const std::unique_ptr<PredDlg> dlg = openDialog(*db);
+    for (auto _ : state) {
+        dlg->command(PredDlg::CalculateButton);
+        dlg->repaint();
+    }
+}
+BENCHMARK(BM_CalculateWithRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrintedPredictionsToPdf(benchmark::State& state) {
+    const std::unique_ptr<DataOps> db = fullCoupon();
+    PredictionState prediction(*db, kPoints);
+    prediction.setDate(kDate);
+    prediction.calculatePredictions();
+    const std::string pdf = setup().dir.path().toStdString() + "/predictions.pdf";
+    SilentPrompter prompter;
+    for (auto _ : state) {
+        if (!printReportToPdf(pdf, predictionsPrint(*db, prediction), prompter)) state.SkipWithError("no PDF");
+    }
+    state.counters["pages"] = 2;
+}
+BENCHMARK(BM_PrintedPredictionsToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace goalvane
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -162,7 +162,7 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
     layout->addLayout(head);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
-    resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    resize(fullDialogSize(this));
     keepOwnerAlong(this);
     fill();
 }

@@ -10,4 +10,8 @@ namespace goalvane {
 // font's average character width, a vertical unit an eighth of its height.
 QSize dialogUnits(const QWidget* widget, int width, int height);
 
+// The size of a full-size dialog (360 x 283 dialog units, as the main window is): the size of its
+// owner's window, else those units; never less than the least the dialog's layout needs.
+QSize fullDialogSize(const QWidget* dialog);
+
 } // namespace goalvane

@@ -93,6 +93,7 @@ constexpr StringEntry kStrings[] = {
     {1017, "The division sorting criteria is to sort only by team name. Are you sure this is correct?"},
     {1018, "This will sort the fixtures into division/home team order. Do you really wish to do this?"},
     {1019, "Are you sure you want to DELETE this official?"},
+    {1020, "Another team of this league is already named '$1$'. Do you wish to keep this name?"},
     {2004, "Inappropriate number of teams in current division!"},
     {2005, "The division sorting order has not been configured. You must set at least one sorting order!"},
     {2006, "$1$ has multiple matches in week $2$!"},

@@ -156,6 +156,9 @@ public:
     // Id of the current league's team of that name (compared blank-padded to 24, exactly), else
     // of the team an alias of that name names (one level, never a chain); 0 if none.
     std::uint32_t findTeamByName(std::string_view name, bool noAlias = false);
+    // Id of a team of the current league other than team except with that name (compared as
+    // findTeamByName compares, no aliases); 0 if none.
+    std::uint32_t findOtherTeamNamed(std::string_view name, std::uint32_t except);
     // The position-th team of the current league in team-id order; entry tells where it is.
     bool teamByIndexPosition(std::uint32_t position, TeamRecord& out, TeamIndexEntry* entry = nullptr);
     std::uint32_t teamIndexCount();

@@ -196,7 +196,7 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(commandButton(this, ReturnButton, QStringLiteral("Return")));
+    buttons->addWidget(makeDefault(commandButton(this, ReturnButton, QStringLiteral("Return"))));
     buttons->addWidget(commandButton(this, CancelButton, QStringLiteral("Cancel")));
     buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
 
@@ -222,6 +222,9 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
         db_.saveField(field);
     }
     fill();
+    // The name opens selected, so that typing replaces it (a new record's placeholder above all).
+    name_->setFocus();
+    name_->selectAll();
 }
 
 int DivisionDlg::run() {

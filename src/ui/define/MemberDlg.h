@@ -77,8 +77,7 @@ protected:
         for (const auto& [id, text] :
              {std::pair{AcceptButton, "Accept"}, std::pair{CancelButton, "Cancel"}}) {
             QPushButton* button = commandButton(this, id, QString::fromLatin1(text));
-            button->setAutoDefault(id == AcceptButton);
-            button->setDefault(id == AcceptButton);
+            if (id == AcceptButton) makeDefault(button);
             buttons->addWidget(button);
         }
         layout->addLayout(buttons);

@@ -193,8 +193,7 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     } buttonDefs[] = {{OkButton, "OK"}, {ConfigButton, "Config"}, {HelpButton, "Help"}};
     for (const auto& def : buttonDefs) {
         QPushButton* button = commandButton(this, def.id, QString::fromLatin1(def.text));
-        button->setAutoDefault(def.id == OkButton);
-        button->setDefault(def.id == OkButton);
+        if (def.id == OkButton) makeDefault(button);
         buttons->addWidget(button);
     }
 

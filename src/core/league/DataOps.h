@@ -45,7 +45,12 @@ public:
     static std::string normaliseDataFileName(const std::string& name);
 
     bool isDirty() const { return dirty_; }
-    void markDirty() { dirty_ = true; }
+    void markDirty() {
+        dirty_ = true;
+        ++changes_;
+    }
+    // How many times the database has been marked modified since it was created.
+    std::uint64_t changeCount() const { return changes_; }
     // Set while a statistics recalculation runs, so that other handlers can tell.
     bool statisticsBusy() const { return statisticsBusy_; }
     void setStatisticsBusy(bool busy) { statisticsBusy_ = busy; }
@@ -270,6 +275,7 @@ private:
 
     SettingsFile* settingsFile_;
     bool dirty_ = false;
+    std::uint64_t changes_ = 0;
     bool statisticsBusy_ = false;
     StackMaster32 store_;
     SettingsBlock settings_{};

@@ -351,6 +351,7 @@ void MainDlg::loadAtStart() {
         }
     }
     takeMasterConfig();
+    newDatabaseMark_ = db_.changeCount();
 }
 
 void MainDlg::takeMasterConfig() {
@@ -365,15 +366,22 @@ bool MainDlg::savingBlocked() const {
     return !blockedFile_.empty() && blockedFile_ == dataFileName();
 }
 
+// Whether the database holds anything the user would lose: a new database that only its own
+// set-up marked modified holds nothing of theirs yet.
+bool MainDlg::hasUserChanges() const {
+    return !newDatabaseMark_ || db_.changeCount() != *newDatabaseMark_;
+}
+
 // The save at the end of every refresh. A failure keeps the database in memory, marked modified,
-// and is reported once until a save succeeds again (a refresh runs at every activation).
+// and is reported once until a save succeeds again (a refresh runs at every activation); it is
+// not reported while the user has changed nothing.
 void MainDlg::saveModified() {
     if (!db_.isDirty() || savingBlocked()) return;
     if (db_.save()) {
         saveFailureShown_ = false;
         return;
     }
-    if (saveFailureShown_) return;
+    if (saveFailureShown_ || !hasUserChanges()) return;
     saveFailureShown_ = true;
     QMessageBox::warning(
         this, kProductName,
@@ -387,6 +395,7 @@ void MainDlg::saveModified() {
 bool MainDlg::saveBeforeEnding() {
     if (!db_.isDirty()) return true;
     if (!savingBlocked() && db_.save()) return true;
+    if (!hasUserChanges()) return true;
     return QMessageBox::question(
                this, kProductName,
                QStringLiteral("The database could not be saved to %1.\n\nEnd Goalvane anyway? "
@@ -752,7 +761,10 @@ void MainDlg::fileCommand() {
 
     if (result == FileDlg::LoadButton) {
         saveModified(); // the database in use keeps its changes before another one replaces it
-        if (db_.load(name)) return;
+        if (db_.load(name)) {
+            newDatabaseMark_.reset();
+            return;
+        }
         const bool damaged = db_.lastLoadError() == DataOps::LoadError::Damaged;
         const QString why = damaged
                                 ? QStringLiteral("The data file %1 could not be read: it is damaged or it is "

@@ -4,6 +4,7 @@
 #include "FixtureLeague.h"
 
 #include "app/SettingsFile.h"
+#include "league/Statistics.h"
 #include "store/DateClass.h"
 #include "ui/exchange/ExchangeDlg.h"
 #include "ui/exchange/ExportDlg.h"
@@ -80,12 +81,22 @@ TEST_F(ExchangeTest, ExportDialogShowsTheChoicesAndEnablesTheFileButtons) {
     ExportParameters parameters;
     parameters.exportFile = "19970816.LGX";
     parameters.flags = ExportCalcValues;
+    {
+        // No range stored and no statistics window: today.
+        ExportDlg first(db, parameters, nullptr);
+        first.initialise();
+        const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
+        EXPECT_EQ(text(first, ExportDlg::StartDate), today);
+        EXPECT_EQ(text(first, ExportDlg::EndDate), today);
+    }
+    // No range stored: the league's statistics window, the season its tables show.
+    const PackedDate lastDay = DateClass::addDays(kMatchDay, 35);
+    setStatisticsWindow(db, kMatchDay, lastDay);
     ExportDlg dialog(db, parameters, nullptr);
     dialog.initialise();
     dialog.show();
-    const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
-    EXPECT_EQ(text(dialog, ExportDlg::StartDate), today);
-    EXPECT_EQ(text(dialog, ExportDlg::EndDate), today);
+    EXPECT_EQ(text(dialog, ExportDlg::StartDate), QString::fromStdString(DateClass::longText(kMatchDay)));
+    EXPECT_EQ(text(dialog, ExportDlg::EndDate), QString::fromStdString(DateClass::longText(lastDay)));
     EXPECT_EQ(text(dialog, ExportDlg::FileButton), QStringLiteral("19970816.LGX"));
     EXPECT_EQ(text(dialog, ExportDlg::ModeText), QStringLiteral("DOS mode is ON!"));
     EXPECT_TRUE(controlOf<QCheckBox>(dialog, 401)->isChecked());
@@ -101,7 +112,7 @@ TEST_F(ExchangeTest, ExportDialogShowsTheChoicesAndEnablesTheFileButtons) {
     saveScreenshot(dialog, QStringLiteral("export_dialog"));
     dialog.command(ExportDlg::ExportButton);
     EXPECT_EQ(dialog.result(), 1);
-    EXPECT_EQ(dialog.parameters().start, DateClass::today());
+    EXPECT_EQ(dialog.parameters().start, kMatchDay);
 }
 
 TEST_F(ExchangeTest, TheExportWritesTheChosenFileAndRemembersItsChoices) {
@@ -120,8 +131,12 @@ TEST_F(ExchangeTest, TheExportWritesTheChosenFileAndRemembersItsChoices) {
         });
         dialog->command(ExportDlg::FileButton);
     });
+    QString told;
+    QTimer::singleShot(0, [&told] { answerNextMessage(QMessageBox::Ok, &told); });
     runExport(db, settings, kMatchDay, nullptr);
     EXPECT_EQ(fileBytes(target), "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::1\r\n");
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Information (#530)|Fixtures exported to "))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("round one.lgx: 1"))) << told.toStdString();
     EXPECT_EQ(settings.readString("Export", "ExportFile", ""), target);
     EXPECT_EQ(settings.readString("Export", "Separator", ""), ":");
 }

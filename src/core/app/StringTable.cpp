@@ -75,6 +75,7 @@ constexpr StringEntry kStrings[] = {
     {521, "No official selected!"},
     {522, "The maximum number of sort options have already been configured!"},
     {523, "Please highlight an item in the listbox and try again!"},
+    {530, "Fixtures exported to $1$: $2$"},
     {1002, "This will OVERWRITE existing file! Confirm save configuration information to file $1$?"},
     {1003, "This will OVERWRITE existing information! Confirm load configuration information from file $1$?"},
     {1004, "Do you wish to duplicate the existing league structure?"},

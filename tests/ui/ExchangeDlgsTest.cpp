@@ -11,12 +11,14 @@
 #include "ui/exchange/ImportDlg.h"
 #include "ui/exchange/ImportRes.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/TextFileViewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -324,4 +326,32 @@ TEST_F(ExchangeTest, ACancelledImportReadsNothing) {
     onNextModal<ImportDlg>([](ImportDlg* dialog) { dialog->command(ImportDlg::CancelButton); });
     EXPECT_FALSE(runImport(db, settings, nullptr));
     EXPECT_EQ(settings.readString("Import", "ImportFile", "unwritten"), "unwritten");
+}
+
+// With no opener installed (none on the search path), "View Errors" shows the error file in a
+// read-only window of the program.
+TEST_F(ExchangeTest, ViewErrorsWithoutADesktopOpenerShowsTheFileInAWindowOfItsOwn) {
+    writeFile(path("IMPORT.ERR"), "Bad data was identified at line 2. This data was ignored!\r\n"
+                                  "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\r\n");
+    ImportSummary summary;
+    summary.read = true;
+    summary.rejected = 1;
+    ImportRes dialog(summary, "IMPORT.ERR", nullptr);
+    dialog.show();
+    const QByteArray searchPath = qgetenv("PATH");
+    const QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    QString shown;
+    bool readOnly = false;
+    onNextModal<TextFileViewer>([&](TextFileViewer* viewer) {
+        shown = viewer->text();
+        readOnly = viewer->findChild<QPlainTextEdit*>()->isReadOnly();
+        saveScreenshot(*viewer, QStringLiteral("import_errors_viewer"));
+        viewer->reject();
+    });
+    QTest::mouseClick(controlOf(dialog, ImportRes::ViewErrors), Qt::LeftButton);
+    qputenv("PATH", searchPath);
+    EXPECT_EQ(shown, QStringLiteral("Bad data was identified at line 2. This data was ignored!\n"
+                                    "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\n"));
+    EXPECT_TRUE(readOnly);
 }

@@ -6,14 +6,12 @@
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/widgets/TextFileViewer.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace goalvane {
@@ -82,9 +80,8 @@ void ImportRes::command(int id) {
         done(1);
         break;
     case ViewErrors:
-        // The desktop's viewer for text files; nothing goes through a shell.
-        QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QFileInfo(fileNameText(errorFile_)).absoluteFilePath()));
+        // The desktop's viewer for text files, else a window of the program's own.
+        openTextFile(this, fileNameText(errorFile_));
         break;
     case HelpButton:
         showHelp(this, QStringLiteral("Import Summary Dialog"));

@@ -9,6 +9,7 @@
 #include "ui/help/HelpWindow.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 
 using namespace goalvane;
@@ -121,9 +122,17 @@ TEST_F(MainDlgTest, ADamagedDataFileIsSetAsideBeforeAnythingIsSavedInItsPlace) {
     writeFile(path("soccer.stk"), damaged);
 
     QString told;
-    answerNextMessage(QMessageBox::Ok, &told);
+    QPoint boxCentre, screenCentre;
+    onNextModal<QMessageBox>([&](QMessageBox* box) {
+        told = box->windowTitle() + QLatin1Char('|') + box->text();
+        boxCentre = box->frameGeometry().center();
+        screenCentre = box->screen()->availableGeometry().center();
+        box->button(QMessageBox::Ok)->click();
+    });
     MainDlg& window = open();
     EXPECT_TRUE(told.contains(QString::fromStdString(path("soccer.stk")))) << told.toStdString();
+    // Shown before the main window, the message is centred on the screen, not in its corner.
+    EXPECT_LE((boxCentre - screenCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
     EXPECT_TRUE(told.contains(QString::fromStdString(path("soccer-damaged.stk")))) << told.toStdString();
     EXPECT_EQ(fileBytes(path("soccer-damaged.stk")), damaged);
     EXPECT_FALSE(window.savingBlocked());

@@ -278,8 +278,10 @@ void MainDlg::layoutButtons() {
 void MainDlg::start() {
     diagnostic_->clear();
     control(Logo)->setEnabled(true);
-    loadAtStart();
+    // Placed first, so that a message about the data file is centred where the window will be,
+    // in the middle of the screen.
     centreWindow(this);
+    loadAtStart();
     enableChildren(this, false);
     refresh();
     lastClickedRow_ = 0;
@@ -541,7 +543,10 @@ void MainDlg::drawTeamRow(QPainter& painter, const ListRow& row) {
     const int bottom = bottomEdge(r);
     painter.drawText(edgeRect(left, r.top(), left + 20, bottom), Qt::AlignRight | flags,
                      QString::number(row.index + 1));
-    painter.drawText(edgeRect(left + 25, r.top(), rightEdge(r), bottom), Qt::AlignLeft | flags,
+    // The name is clipped where the first statistics column starts, so a long one never runs
+    // under its figures.
+    const int nameRight = titles_[0]->x() - list_->x() - 1;
+    painter.drawText(edgeRect(left + 25, r.top(), nameRight, bottom), Qt::AlignLeft | flags,
                      fromAnsi(textOf(team.name)));
     for (int c = 0; c < kColumns; ++c) {
         const int x = titles_[c]->x() - list_->x();

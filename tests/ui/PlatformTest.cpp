@@ -76,14 +76,10 @@ TEST(WindowPlacement, DialogCentresOverItsOwnerAndTakesItAlongByItsMove) {
     const QPoint centred = centredPosition(dialog.frameGeometry().size(), owner.frameGeometry());
     EXPECT_EQ(dialog.frameGeometry().topLeft(), centred);
     EXPECT_EQ(owner.frameGeometry().topLeft(), ownerAt);
-    // Offscreen frames settle on the first move; the second one is measured exactly.
     dialog.move(dialog.pos() + QPoint(50, -20));
     QApplication::processEvents();
-    EXPECT_NE(owner.frameGeometry().topLeft(), ownerAt);
-    const QPoint ownerFrom = owner.frameGeometry().topLeft();
-    dialog.move(dialog.pos() + QPoint(30, 10));
-    QApplication::processEvents();
-    EXPECT_EQ(owner.frameGeometry().topLeft(), ownerFrom + QPoint(30, 10));
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), centred + QPoint(50, -20));
+    EXPECT_EQ(owner.frameGeometry().topLeft(), ownerAt + QPoint(50, -20));
     EXPECT_EQ(owner.size(), QSize(400, 300));
     // A move that would take the owner off the screen leaves it at the edge.
     dialog.move(dialog.pos() - QPoint(500, 0));

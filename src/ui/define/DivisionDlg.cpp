@@ -206,6 +206,7 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     layout->addWidget(criteria, 3);
     layout->addLayout(buttons);
     resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    keepDialogSize(this);
 
     // Opening: a division without criteria is sorted by name; the home fields of the division's
     // teams are marked so that they stay out of the field list.

@@ -98,6 +98,7 @@ LeagueDlg::LeagueDlg(LeagueRecord& league, bool shootOut, QWidget* owner) : QDia
     layout->addStretch();
     layout->addLayout(buttons);
     resize(dialogUnits(this, 189, 154).expandedTo(sizeHint()));
+    keepDialogSize(this);
     // The name opens selected, so that typing replaces it (a new record's placeholder above all).
     name_->setFocus();
     name_->selectAll();

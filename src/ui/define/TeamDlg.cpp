@@ -179,6 +179,7 @@ TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner)
     layout->addWidget(statistics, 1);
     layout->addLayout(buttons);
     resize(dialogUnits(this, 253, 233).expandedTo(sizeHint()));
+    keepDialogSize(this);
 
     // Opening: the league's divisions in stored order, the team's selected; its home field.
     db_.pushCursors();

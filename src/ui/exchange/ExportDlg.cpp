@@ -12,6 +12,7 @@
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/WindowPlacement.h"
@@ -81,6 +82,7 @@ void ExportDlg::initialise() {
     for (int bit = 0; bit < kFlagBoxes; ++bit) flags_[bit]->setChecked(parameters_.flags & (1u << bit));
     refresh();
     adjustSize();
+    keepDialogSize(this);
     centreWindow(this);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/TextFileViewer.h"
 
@@ -70,6 +71,7 @@ ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile,
 
 int ImportRes::run() {
     adjustSize();
+    keepDialogSize(this);
     centreWindow(this);
     return exec();
 }

@@ -166,6 +166,7 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
     resize(fullDialogSize(this));
+    keepDialogSize(this);
     keepOwnerAlong(this);
     fill();
 }

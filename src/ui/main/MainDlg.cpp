@@ -89,6 +89,7 @@ MainDlg::MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, QW
     setWindowIcon(programIcon());
     buildControls();
     resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    keepDialogSize(this);
 }
 
 MainDlg::~MainDlg() = default;

@@ -214,6 +214,7 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     layout->addLayout(middle);
     layout->addLayout(bottom);
     resize(fullDialogSize(this));
+    keepDialogSize(this);
     keepOwnerAlong(this);
 }
 

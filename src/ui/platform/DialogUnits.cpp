@@ -19,4 +19,8 @@ QSize fullDialogSize(const QWidget* dialog) {
     return size.expandedTo(dialog->minimumSizeHint());
 }
 
+void keepDialogSize(QWidget* dialog) {
+    dialog->setFixedSize(dialog->size());
+}
+
 } // namespace goalvane

@@ -14,4 +14,8 @@ QSize dialogUnits(const QWidget* widget, int width, int height);
 // owner's window, else those units; never less than the least the dialog's layout needs.
 QSize fullDialogSize(const QWidget* dialog);
 
+// Keeps a dialog at the size it has now, as a dialog template's size is fixed: the window manager
+// then offers no resizing and draws no resize handle along the window's bottom edge.
+void keepDialogSize(QWidget* dialog);
+
 } // namespace goalvane

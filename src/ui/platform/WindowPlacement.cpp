@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -65,8 +66,10 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Show:
-            // Where it was placed as it opened is the start; only moves from there count.
+            // Where it was placed as it opened is the start; only moves from there count. The
+            // platform may still settle the new window's frame once the event loop runs.
             anchor();
+            QTimer::singleShot(0, this, [this] { anchor(); });
             break;
         case QEvent::Move:
             if (dialog_->isVisible()) movedAlong();

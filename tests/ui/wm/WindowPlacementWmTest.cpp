@@ -23,7 +23,17 @@ struct Seen {
     QRect mainFrame;
     QRect dialogFrame;
     QSize dialogSize;
+    int bottomBorder = 0; // of the dialog's frame
+    int sideBorder = 0;
 };
+
+// The frame a window manager draws under a window's client area, and at its left.
+int bottomBorder(const QWidget& window) {
+    return window.frameGeometry().bottom() - window.geometry().bottom();
+}
+int sideBorder(const QWidget& window) {
+    return window.geometry().left() - window.frameGeometry().left();
+}
 
 class WindowPlacementWmTest : public MainDlgTest {
 protected:
@@ -51,7 +61,8 @@ protected:
         QTimer::singleShot(0, &dialog, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             settle();
-            seen = {dlg->frameGeometry(), dialog.frameGeometry(), dialog.size()};
+            seen = {dlg->frameGeometry(), dialog.frameGeometry(), dialog.size(), bottomBorder(dialog),
+                    sideBorder(dialog)};
             saveScreenshot(dialog, QStringLiteral("wm_") + dialog.objectName());
             if (during) during(dialog);
             dialog.done(2);
@@ -91,6 +102,8 @@ TEST_F(WindowPlacementWmTest, FullSizeDialogsOpenAtTheMainWindowsSizeAndLeaveItW
     for (int round = 0; round < 3; ++round) {
         for (const Seen& seen : {openOptions(), openFixtures()}) {
             EXPECT_EQ(seen.dialogSize, dlg->size());
+            // A dialog's size is fixed: no resize handle runs along its bottom edge.
+            EXPECT_EQ(seen.bottomBorder, seen.sideBorder);
             EXPECT_EQ(seen.dialogFrame, mainAt); // over the main window, exactly
             EXPECT_EQ(seen.mainFrame, mainAt);
         }
@@ -100,6 +113,7 @@ TEST_F(WindowPlacementWmTest, FullSizeDialogsOpenAtTheMainWindowsSizeAndLeaveItW
         EXPECT_TRUE(screen.contains(config.dialogFrame));
         EXPECT_EQ(dlg->frameGeometry(), mainAt) << "round " << round;
     }
+    EXPECT_EQ(bottomBorder(*dlg), sideBorder(*dlg));
     saveScreenshot(*dlg, QStringLiteral("wm_main_after_dialogs"));
 }
 
@@ -108,6 +122,7 @@ TEST_F(WindowPlacementWmTest, AtTheScreensEdgesEveryWindowStaysWhollyOnScreen) {
     // them past the edge.
     dlg->setMinimumSize(0, 0);
     dlg->resize(dlg->width() - 200, dlg->height());
+    settle();
     const QSize frame = dlg->frameGeometry().size();
     for (const QPoint corner : {screen.topLeft(), screen.bottomRight() - QPoint(frame.width(), frame.height())}) {
         const QRect mainAt = placeMain(corner + QPoint(1, 1));

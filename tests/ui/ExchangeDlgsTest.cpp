@@ -4,18 +4,21 @@
 #include "FixtureLeague.h"
 
 #include "app/SettingsFile.h"
+#include "league/Statistics.h"
 #include "store/DateClass.h"
 #include "ui/exchange/ExchangeDlg.h"
 #include "ui/exchange/ExportDlg.h"
 #include "ui/exchange/ImportDlg.h"
 #include "ui/exchange/ImportRes.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/TextFileViewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -80,12 +83,22 @@ TEST_F(ExchangeTest, ExportDialogShowsTheChoicesAndEnablesTheFileButtons) {
     ExportParameters parameters;
     parameters.exportFile = "19970816.LGX";
     parameters.flags = ExportCalcValues;
+    {
+        // No range stored and no statistics window: today.
+        ExportDlg first(db, parameters, nullptr);
+        first.initialise();
+        const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
+        EXPECT_EQ(text(first, ExportDlg::StartDate), today);
+        EXPECT_EQ(text(first, ExportDlg::EndDate), today);
+    }
+    // No range stored: the league's statistics window, the season its tables show.
+    const PackedDate lastDay = DateClass::addDays(kMatchDay, 35);
+    setStatisticsWindow(db, kMatchDay, lastDay);
     ExportDlg dialog(db, parameters, nullptr);
     dialog.initialise();
     dialog.show();
-    const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
-    EXPECT_EQ(text(dialog, ExportDlg::StartDate), today);
-    EXPECT_EQ(text(dialog, ExportDlg::EndDate), today);
+    EXPECT_EQ(text(dialog, ExportDlg::StartDate), QString::fromStdString(DateClass::longText(kMatchDay)));
+    EXPECT_EQ(text(dialog, ExportDlg::EndDate), QString::fromStdString(DateClass::longText(lastDay)));
     EXPECT_EQ(text(dialog, ExportDlg::FileButton), QStringLiteral("19970816.LGX"));
     EXPECT_EQ(text(dialog, ExportDlg::ModeText), QStringLiteral("DOS mode is ON!"));
     EXPECT_TRUE(controlOf<QCheckBox>(dialog, 401)->isChecked());
@@ -101,7 +114,7 @@ TEST_F(ExchangeTest, ExportDialogShowsTheChoicesAndEnablesTheFileButtons) {
     saveScreenshot(dialog, QStringLiteral("export_dialog"));
     dialog.command(ExportDlg::ExportButton);
     EXPECT_EQ(dialog.result(), 1);
-    EXPECT_EQ(dialog.parameters().start, DateClass::today());
+    EXPECT_EQ(dialog.parameters().start, kMatchDay);
 }
 
 TEST_F(ExchangeTest, TheExportWritesTheChosenFileAndRemembersItsChoices) {
@@ -120,8 +133,12 @@ TEST_F(ExchangeTest, TheExportWritesTheChosenFileAndRemembersItsChoices) {
         });
         dialog->command(ExportDlg::FileButton);
     });
+    QString told;
+    QTimer::singleShot(0, [&told] { answerNextMessage(QMessageBox::Ok, &told); });
     runExport(db, settings, kMatchDay, nullptr);
     EXPECT_EQ(fileBytes(target), "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::1\r\n");
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Information (#530)|Fixtures exported to "))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("round one.lgx: 1"))) << told.toStdString();
     EXPECT_EQ(settings.readString("Export", "ExportFile", ""), target);
     EXPECT_EQ(settings.readString("Export", "Separator", ""), ":");
 }
@@ -309,4 +326,32 @@ TEST_F(ExchangeTest, ACancelledImportReadsNothing) {
     onNextModal<ImportDlg>([](ImportDlg* dialog) { dialog->command(ImportDlg::CancelButton); });
     EXPECT_FALSE(runImport(db, settings, nullptr));
     EXPECT_EQ(settings.readString("Import", "ImportFile", "unwritten"), "unwritten");
+}
+
+// With no opener installed (none on the search path), "View Errors" shows the error file in a
+// read-only window of the program.
+TEST_F(ExchangeTest, ViewErrorsWithoutADesktopOpenerShowsTheFileInAWindowOfItsOwn) {
+    writeFile(path("IMPORT.ERR"), "Bad data was identified at line 2. This data was ignored!\r\n"
+                                  "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\r\n");
+    ImportSummary summary;
+    summary.read = true;
+    summary.rejected = 1;
+    ImportRes dialog(summary, "IMPORT.ERR", nullptr);
+    dialog.show();
+    const QByteArray searchPath = qgetenv("PATH");
+    const QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    QString shown;
+    bool readOnly = false;
+    onNextModal<TextFileViewer>([&](TextFileViewer* viewer) {
+        shown = viewer->text();
+        readOnly = viewer->findChild<QPlainTextEdit*>()->isReadOnly();
+        saveScreenshot(*viewer, QStringLiteral("import_errors_viewer"));
+        viewer->reject();
+    });
+    QTest::mouseClick(controlOf(dialog, ImportRes::ViewErrors), Qt::LeftButton);
+    qputenv("PATH", searchPath);
+    EXPECT_EQ(shown, QStringLiteral("Bad data was identified at line 2. This data was ignored!\n"
+                                    "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\n"));
+    EXPECT_TRUE(readOnly);
 }

@@ -10,6 +10,8 @@
 #include "ui/app/ProgramHelp.h"
 #include "ui/help/HelpWindow.h"
 
+#include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 
 using namespace goalvane;
@@ -174,9 +176,17 @@ TEST_F(MainDlgTest, ADamagedDataFileIsSetAsideBeforeAnythingIsSavedInItsPlace) {
     writeFile(path("soccer.stk"), damaged);
 
     QString told;
-    answerNextMessage(QMessageBox::Ok, &told);
+    QPoint boxCentre, screenCentre;
+    onNextModal<QMessageBox>([&](QMessageBox* box) {
+        told = box->windowTitle() + QLatin1Char('|') + box->text();
+        boxCentre = box->frameGeometry().center();
+        screenCentre = box->screen()->availableGeometry().center();
+        box->button(QMessageBox::Ok)->click();
+    });
     MainDlg& window = open();
     EXPECT_TRUE(told.contains(QString::fromStdString(path("soccer.stk")))) << told.toStdString();
+    // Shown before the main window, the message is centred on the screen, not in its corner.
+    EXPECT_LE((boxCentre - screenCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
     EXPECT_TRUE(told.contains(QString::fromStdString(path("soccer-damaged.stk")))) << told.toStdString();
     EXPECT_EQ(fileBytes(path("soccer-damaged.stk")), damaged);
     EXPECT_FALSE(window.savingBlocked());
@@ -257,4 +267,41 @@ TEST_F(MainDlgTest, ADataFileThatCannotBeSetAsideIsNeverSavedOver) {
     answerNextMessage(QMessageBox::Yes);
     window.command(MainDlg::ExitButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A first start whose data file cannot be written (a file stands where its folder should): the new database's
+// own set-up is nothing the user could lose, so neither the start nor "Exit" warns; once the
+// user changes something, a failed save is reported and "Exit" asks.
+TEST_F(MainDlgTest, ANewDatabaseThatCannotBeSavedWarnsOnlyOnceTheUserChangedSomething) {
+    std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG")); // the new database takes it
+    writeFile(path("data"), "not a folder");
+    settings->writeString("Files", "LastDataFile", path("data/soccer.stk"));
+    QStringList shown;
+    QTimer watch; // every message box is recorded and answered with its default button
+    QObject::connect(&watch, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.append(box->text());
+            box->defaultButton() ? box->defaultButton()->click() : box->reject();
+        }
+    });
+    watch.start(10);
+
+    MainDlg& untouched = open();
+    QTest::qWait(50);
+    EXPECT_TRUE(db->isDirty());
+    untouched.command(MainDlg::ExitButton);
+    EXPECT_FALSE(untouched.isVisible());
+    EXPECT_EQ(shown, QStringList()) << shown.join(u'|').toStdString();
+
+    MainDlg& changed = open();
+    addLeague(*db, "League");
+    changed.refresh();
+    QTest::qWait(50);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("could not be saved"))) << shown[0].toStdString();
+    changed.command(MainDlg::ExitButton); // asks, and No is the default: it stays
+    QTest::qWait(50);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("End Goalvane anyway?"))) << shown[1].toStdString();
+    EXPECT_TRUE(changed.isVisible());
 }

@@ -134,6 +134,28 @@ constexpr std::uint32_t kBack = 0xE0E0E0, kPromote = 0x80FF80, kDemote = 0x8080F
 
 } // namespace
 
+// A name of the full 24 characters stops where the first statistics column starts.
+TEST_F(MainDlgTest, ALongTeamNameIsClippedToItsColumn) {
+    writeDataFile([](DataOps& db) {
+        db.putTableConfig(cellKindsPage());
+        db.setColour(ColourListBack, kBack);
+        addLeague(db, "League");
+        addTeam(db, addDivision(db, "Division"), "WOLVERHAMPTON WANDERERSW", 0x000000);
+    });
+    MainDlg& window = open();
+    const QImage image = listImage(window);
+    saveScreenshot(window, QStringLiteral("maindlg_long_team_name"));
+    const QRect r = rowRect(window, 0);
+    const int firstColumn = controlOf<QLabel>(window, MainDlg::FirstTitle)->x() - window.teamList()->x();
+    const QColor background = image.pixelColor(r.left() + 22, r.top() + 2); // between number and name
+    int inked = 0;
+    // The first column's figure is right-aligned: the left part of the column stays empty.
+    for (int x = firstColumn; x < firstColumn + 12; ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (image.pixelColor(x, y) != background) ++inked;
+    EXPECT_EQ(inked, 0);
+}
+
 TEST_F(MainDlgTest, RowsInsideThePlacesAreDrawnOnTheirBands) {
     const struct {
         int teams, promotion, demotion;

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -42,22 +43,62 @@ TEST(WindowPlacement, CentringRoundsHalvesTowardZero) {
     EXPECT_EQ(centredPosition(QSize(20, 10), QRect(200, 100, 100, 50)), QPoint(240, 120));
 }
 
-TEST(WindowPlacement, DialogCentresOverItsOwnerAndTakesItAlong) {
+TEST(WindowPlacement, AWindowIsKeptWhollyInsideTheArea) {
+    const QRect screen(0, 0, 1024, 768);
+    const struct {
+        QPoint wanted;
+        QSize window;
+        QPoint kept;
+    } cases[] = {
+        {{100, 50}, {730, 495}, {100, 50}},    // inside: left where it is
+        {{-116, 40}, {962, 520}, {0, 40}},     // past the left edge
+        {{500, 400}, {730, 495}, {294, 273}},  // past the right and bottom edges
+        {{-20, -30}, {1200, 900}, {0, 0}},     // larger than the screen: its top-left corner
+    };
+    for (const auto& c : cases) EXPECT_EQ(keptInside(c.wanted, c.window, screen), c.kept) << c.wanted.x();
+    EXPECT_EQ(keptInside({10, 10}, {100, 100}, QRect(1024, 0, 800, 600)), QPoint(1024, 10)); // a second screen
+}
+
+TEST(WindowPlacement, DialogCentresOverItsOwnerAndTakesItAlongByItsMove) {
     QWidget owner;
-    owner.setGeometry(100, 100, 400, 300);
+    owner.move(100, 100);
+    owner.resize(400, 300);
     owner.show();
+    QApplication::processEvents();
     QDialog dialog(&owner);
     dialog.resize(200, 100);
     centreWindow(&dialog);
-    EXPECT_EQ(dialog.frameGeometry().topLeft(),
-              centredPosition(dialog.frameGeometry().size(), owner.frameGeometry()));
-
     keepOwnerAlong(&dialog);
+    const QPoint ownerAt = owner.frameGeometry().topLeft();
     dialog.show();
-    dialog.move(250, 180);
     QApplication::processEvents();
-    EXPECT_EQ(owner.frameGeometry().topLeft(), dialog.frameGeometry().topLeft());
+    // Centred with the frame it has on screen; opening leaves the owner alone.
+    const QPoint centred = centredPosition(dialog.frameGeometry().size(), owner.frameGeometry());
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), centred);
+    EXPECT_EQ(owner.frameGeometry().topLeft(), ownerAt);
+    dialog.move(dialog.pos() + QPoint(50, -20));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), centred + QPoint(50, -20));
+    EXPECT_EQ(owner.frameGeometry().topLeft(), ownerAt + QPoint(50, -20));
     EXPECT_EQ(owner.size(), QSize(400, 300));
+    // A move that would take the owner off the screen leaves it at the edge.
+    dialog.move(dialog.pos() - QPoint(500, 0));
+    QApplication::processEvents();
+    const QRect screen = owner.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(owner.frameGeometry()));
+    EXPECT_LT(owner.frameGeometry().left(), screen.left() + 10);
+}
+
+TEST(WindowPlacement, CentringKeepsAWindowOnTheScreen) {
+    QWidget owner;
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.setGeometry(screen.left(), screen.top() + 10, 300, 200);
+    owner.show();
+    QDialog dialog(&owner);
+    dialog.resize(500, 150); // wider than its owner, whose left edge is the screen's
+    centreWindow(&dialog);
+    EXPECT_EQ(dialog.frameGeometry().left(), screen.left());
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
 }
 
 TEST(BusyState, DisablesEveryControlAndEnablesThemAllAgain) {

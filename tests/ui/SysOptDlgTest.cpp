@@ -194,9 +194,9 @@ TEST_F(SysOptDlgTest, AnAcceptedConfigurationIsStoredWithItsCouponSize) {
     EXPECT_EQ(edit(SysOptDlg::PoolsEdit)->text(), QStringLiteral("44"));
 }
 
-// Neither the options dialog nor its table configuration is the size of its owner: centring
+// Neither the options dialog nor its table configuration is the size of its owner here: centring
 // each over its owner as it opens must not shift the owner; only a move on screen takes the
-// owners along.
+// owners along, by as much as the dialog moved.
 TEST_F(SysOptDlgTest, OpeningLeavesTheOwnersWhereTheyAreAndAMoveTakesThemAlong) {
     QWidget owner;
     owner.setGeometry(300, 200, 500, 300);
@@ -208,10 +208,13 @@ TEST_F(SysOptDlgTest, OpeningLeavesTheOwnersWhereTheyAreAndAMoveTakesThemAlong) 
     onNextModal<ConfigDlg>([&](ConfigDlg* config) {
         QApplication::processEvents();
         optionsWhileConfig = dialog.frameGeometry().topLeft();
-        config->move(config->pos() + QPoint(40, 30));
+        const QPoint configAt = config->frameGeometry().topLeft();
+        config->move(config->pos() - QPoint(40, 30));
         QApplication::processEvents();
-        EXPECT_EQ(dialog.frameGeometry().topLeft(), config->frameGeometry().topLeft());
-        EXPECT_EQ(owner.frameGeometry().topLeft(), config->frameGeometry().topLeft());
+        const QPoint moved = config->frameGeometry().topLeft() - configAt;
+        EXPECT_FALSE(moved.isNull());
+        EXPECT_EQ(dialog.frameGeometry().topLeft(), optionsWhileConfig + moved);
+        EXPECT_EQ(owner.frameGeometry().topLeft(), ownerAt + moved);
         config->command(ConfigDlg::CancelButton);
     });
     QTimer::singleShot(0, &dialog, [&] {

@@ -183,3 +183,47 @@ TEST_F(TeamDlgTest, ColoursAreChosenIntoTheTeam) {
     dialog.command(TeamDlg::DisableColour);
     EXPECT_EQ(std::uint32_t(team.colourDisable), 0x0000FFu);
 }
+
+// A blank name is refused with 3016 and the dialog stays open; a name another team of the
+// league has is asked about once, and kept only on Yes.
+TEST_F(TeamDlgTest, ABlankNameIsRefusedAndAnotherTeamsNameIsKeptOnlyWhenConfirmed) {
+    addTeam(db, first, "Ashford Town");
+    const struct {
+        const char* name;
+        QMessageBox::StandardButton answer; // NoButton: no message expected
+        const char* message;
+        bool ends;
+    } cases[] = {
+        {"   ", QMessageBox::Ok, "Error (#3016)|Zero length parameters are not allowed!", false},
+        {"Ashford Town", QMessageBox::No,
+         "Confirm (#1020)|Another team of this league is already named 'Ashford Town'. Do you wish to keep this "
+         "name?",
+         false},
+        {"Ashford Town ", QMessageBox::Yes, "", true}, // trailing blanks make no other name
+        {"Bramley Athletic", QMessageBox::NoButton, "", true},
+    };
+    for (const auto& c : cases) {
+        TeamRecord team = newTeam();
+        TeamDlg dialog(db, team, nullptr);
+        dialog.show();
+        edit(dialog, TeamDlg::NameEdit)->setText(QString::fromLatin1(c.name));
+        QString shown;
+        if (c.answer != QMessageBox::NoButton) answerNextMessage(c.answer, &shown);
+        dialog.command(TeamDlg::ReturnButton);
+        QTest::qWait(20);
+        if (*c.message) EXPECT_EQ(shown, QString::fromLatin1(c.message)) << c.name;
+        EXPECT_EQ(dialog.isVisible(), !c.ends) << c.name;
+        if (c.ends) EXPECT_EQ(dialog.result(), 1) << c.name;
+        else EXPECT_EQ(edit(dialog, TeamDlg::NameEdit)->selectedText(), QString::fromLatin1(c.name)) << c.name;
+    }
+}
+
+TEST_F(TeamDlgTest, EditingATeamKeepsItsOwnNameWithoutAsking) {
+    TeamRecord team = newTeam();
+    setText(team.name, "Castleton Rovers");
+    ASSERT_TRUE(db.saveTeam(team));
+    TeamDlg dialog(db, team, nullptr);
+    dialog.show();
+    dialog.command(TeamDlg::ReturnButton); // a message box here would block the test
+    EXPECT_EQ(dialog.result(), 1);
+}

@@ -47,7 +47,12 @@ public:
     static std::string normaliseDataFileName(const std::string& name);
 
     bool isDirty() const { return dirty_; }
-    void markDirty() { dirty_ = true; }
+    void markDirty() {
+        dirty_ = true;
+        ++changes_;
+    }
+    // How many times the database has been marked modified since it was created.
+    std::uint64_t changeCount() const { return changes_; }
     // Set while a statistics recalculation runs, so that other handlers can tell.
     bool statisticsBusy() const { return statisticsBusy_; }
     void setStatisticsBusy(bool busy) { statisticsBusy_ = busy; }
@@ -158,6 +163,9 @@ public:
     // Id of the current league's team of that name (compared blank-padded to 24, exactly), else
     // of the team an alias of that name names (one level, never a chain); 0 if none.
     std::uint32_t findTeamByName(std::string_view name, bool noAlias = false);
+    // Id of a team of the current league other than team except with that name (compared as
+    // findTeamByName compares, no aliases); 0 if none.
+    std::uint32_t findOtherTeamNamed(std::string_view name, std::uint32_t except);
     // The position-th team of the current league in team-id order; entry tells where it is.
     bool teamByIndexPosition(std::uint32_t position, TeamRecord& out, TeamIndexEntry* entry = nullptr);
     std::uint32_t teamIndexCount();
@@ -269,6 +277,7 @@ private:
 
     SettingsFile* settingsFile_;
     bool dirty_ = false;
+    std::uint64_t changes_ = 0;
     bool statisticsBusy_ = false;
     StackMaster32 store_;
     SettingsBlock settings_{};

@@ -82,16 +82,23 @@ bool DataOps::teamByIndexPosition(std::uint32_t position, TeamRecord& out, TeamI
 }
 
 std::uint32_t DataOps::findTeamByName(std::string_view name, bool noAlias) {
-    const std::string wanted = blankPadded(name);
-    TeamRecord team;
-    const std::uint32_t n = teamIndexCount();
-    for (std::uint32_t i = 0; i < n; ++i)
-        if (teamByIndexPosition(i, team) && blankPadded(textOf(team.name)) == wanted) return team.id;
+    // No team has id 0, so this is any team of that name.
+    if (const std::uint32_t id = findOtherTeamNamed(name, 0)) return id;
     if (noAlias) return 0;
     TeamAliasRecord alias;
     // One level only: the replacement's name is looked up without aliases.
     if (findAlias(name, alias) < 0) return 0;
     return findTeamByName(textOf(alias.withName), true);
+}
+
+std::uint32_t DataOps::findOtherTeamNamed(std::string_view name, std::uint32_t except) {
+    const std::string wanted = blankPadded(name);
+    TeamRecord team;
+    const std::uint32_t n = teamIndexCount();
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (teamByIndexPosition(i, team) && team.id != except && blankPadded(textOf(team.name)) == wanted)
+            return team.id;
+    return 0;
 }
 
 // --- Changing --------------------------------------------------------------------------------

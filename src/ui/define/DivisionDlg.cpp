@@ -196,7 +196,7 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(commandButton(this, ReturnButton, QStringLiteral("Return")));
+    buttons->addWidget(makeDefault(commandButton(this, ReturnButton, QStringLiteral("Return"))));
     buttons->addWidget(commandButton(this, CancelButton, QStringLiteral("Cancel")));
     buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
 
@@ -206,6 +206,7 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     layout->addWidget(criteria, 3);
     layout->addLayout(buttons);
     resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    keepDialogSize(this);
 
     // Opening: a division without criteria is sorted by name; the home fields of the division's
     // teams are marked so that they stay out of the field list.
@@ -222,6 +223,9 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
         db_.saveField(field);
     }
     fill();
+    // The name opens selected, so that typing replaces it (a new record's placeholder above all).
+    name_->setFocus();
+    name_->selectAll();
 }
 
 int DivisionDlg::run() {

@@ -32,6 +32,7 @@ FileDlg::FileDlg(QWidget* owner, const QString& fileName, const QString& filter)
 
 int FileDlg::run() {
     adjustSize();
+    keepDialogSize(this);
     centreWindow(this);
     return exec();
 }

@@ -88,8 +88,7 @@ LeagueDlg::LeagueDlg(LeagueRecord& league, bool shootOut, QWidget* owner) : QDia
     for (const auto& [id, text] : {std::pair{ReturnButton, "Return"}, std::pair{CancelButton, "Cancel"},
                                    std::pair{HelpButton, "Help"}}) {
         QPushButton* button = commandButton(this, id, QString::fromLatin1(text));
-        button->setAutoDefault(id == ReturnButton);
-        button->setDefault(id == ReturnButton);
+        if (id == ReturnButton) makeDefault(button);
         buttons->addWidget(button);
     }
 
@@ -99,6 +98,10 @@ LeagueDlg::LeagueDlg(LeagueRecord& league, bool shootOut, QWidget* owner) : QDia
     layout->addStretch();
     layout->addLayout(buttons);
     resize(dialogUnits(this, 189, 154).expandedTo(sizeHint()));
+    keepDialogSize(this);
+    // The name opens selected, so that typing replaces it (a new record's placeholder above all).
+    name_->setFocus();
+    name_->selectAll();
 }
 
 int LeagueDlg::run() {

@@ -3,6 +3,7 @@
 #include "league/FixedText.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@ public:
     // 1 after "Accept", 2 after "Cancel".
     int run() {
         adjustSize();
+        keepDialogSize(this);
         centreWindow(this);
         return exec();
     }
@@ -77,8 +79,7 @@ protected:
         for (const auto& [id, text] :
              {std::pair{AcceptButton, "Accept"}, std::pair{CancelButton, "Cancel"}}) {
             QPushButton* button = commandButton(this, id, QString::fromLatin1(text));
-            button->setAutoDefault(id == AcceptButton);
-            button->setDefault(id == AcceptButton);
+            if (id == AcceptButton) makeDefault(button);
             buttons->addWidget(button);
         }
         layout->addLayout(buttons);

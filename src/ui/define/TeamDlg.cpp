@@ -9,6 +9,7 @@
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
+#include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/ColourButton.h"
 
@@ -95,12 +96,6 @@ void readItem(VenueStatistics& venue, int item, const QLineEdit* edit) {
 TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner), db_(db), team_(team) {
     setObjectName(QStringLiteral("TeamDlg"));
     setWindowTitle(QStringLiteral("Team Definition"));
-    const auto button = [this](int id, const QString& text) {
-        QPushButton* b = commandButton(this, id, text);
-        b->setAutoDefault(id == ReturnButton);
-        b->setDefault(id == ReturnButton);
-        return b;
-    };
 
     name_ = new QLineEdit(this);
     name_->setObjectName(controlName(NameEdit));
@@ -175,15 +170,16 @@ TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(button(ReturnButton, QStringLiteral("Return")));
-    buttons->addWidget(button(CancelButton, QStringLiteral("Cancel")));
-    buttons->addWidget(button(HelpButton, QStringLiteral("Help")));
+    buttons->addWidget(makeDefault(commandButton(this, ReturnButton, QStringLiteral("Return"))));
+    buttons->addWidget(commandButton(this, CancelButton, QStringLiteral("Cancel")));
+    buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(statistics, 1);
     layout->addLayout(buttons);
     resize(dialogUnits(this, 253, 233).expandedTo(sizeHint()));
+    keepDialogSize(this);
 
     // Opening: the league's divisions in stored order, the team's selected; its home field.
     db_.pushCursors();
@@ -202,6 +198,9 @@ TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner)
     }
     pages_[0]->setChecked(true);
     showBlock(shownBlock());
+    // The name opens selected, so that typing replaces it (a new record's placeholder above all).
+    name_->setFocus();
+    name_->selectAll();
 }
 
 int TeamDlg::run() {
@@ -271,6 +270,7 @@ void TeamDlg::command(int id) {
         break;
     }
     case ReturnButton:
+        if (!nameAccepted()) break;
         commit(shownBlock());
         done(1);
         break;
@@ -283,6 +283,24 @@ void TeamDlg::command(int id) {
     default:
         break;
     }
+}
+
+// A blank name is refused; a name another team of the league has is kept only when the user
+// says so, since an import by that name could not tell the two apart.
+bool TeamDlg::nameAccepted() {
+    const std::string name = toAnsi(name_->text());
+    bool accepted = true;
+    if (withoutTrailingBlanks(name).empty()) {
+        messageBox(this, 3016, StyleStopOk);
+        accepted = false;
+    } else if (db_.findOtherTeamNamed(name, team_.id) != 0) {
+        accepted = messageBox(this, 1020, StyleQuestionYesNoDefaultNo, withoutTrailingBlanks(name)) == ResultYes;
+    }
+    if (!accepted) {
+        name_->setFocus();
+        name_->selectAll();
+    }
+    return accepted;
 }
 
 void TeamDlg::reject() {

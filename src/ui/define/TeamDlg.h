@@ -71,6 +71,7 @@ private:
     void commit(TeamStatistics& block);
     TeamStatistics& shownBlock() { return page_ == 0 ? team_.lastSeason : team_.offsets; }
     void pickColour(int id);
+    bool nameAccepted();
 
     DataOps& db_;
     TeamRecord& team_;

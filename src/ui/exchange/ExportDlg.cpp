@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "exchange/ExchangeSettings.h"
 #include "league/DataOps.h"
+#include "league/Statistics.h"
 #include "store/DateClass.h"
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/exchange/ModeLabel.h"
@@ -11,6 +12,7 @@
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/WindowPlacement.h"
@@ -72,11 +74,15 @@ int ExportDlg::run() {
 }
 
 void ExportDlg::initialise() {
-    if (parameters_.start == 0) parameters_.start = DateClass::today();
-    if (parameters_.end == 0) parameters_.end = DateClass::today();
+    // With no range stored yet, the league's statistics window: the season its tables show.
+    const std::pair<PackedDate*, PackedDate> dates[] = {{&parameters_.start, windowStart(db_)},
+                                                        {&parameters_.end, windowEnd(db_)}};
+    for (auto [date, window] : dates)
+        if (*date == 0) *date = window != 0 ? window : DateClass::today();
     for (int bit = 0; bit < kFlagBoxes; ++bit) flags_[bit]->setChecked(parameters_.flags & (1u << bit));
     refresh();
     adjustSize();
+    keepDialogSize(this);
     centreWindow(this);
 }
 
@@ -147,7 +153,14 @@ void runExport(DataOps& db, SettingsFile& settings, PackedDate fixtureDate, QWid
     StatBarDlg bar(owner);
     QtPrompter prompter(owner);
     QtClipboard clipboard(owner);
-    exportFixtures(db, dialog.parameters(), options, bar, prompter, &clipboard);
+    const ExportParameters& parameters = dialog.parameters();
+    const ExportResult result = exportFixtures(db, parameters, options, bar, prompter, &clipboard);
+    // How many fixtures went out, so that an empty range does not pass unnoticed.
+    if (result.written)
+        messageBox(owner, 530, StyleInformationOk,
+                   parameters.flags & ExportToClipboard ? std::string("the clipboard")
+                                                        : toAnsi(fileNameText(parameters.exportFile)),
+                   std::to_string(result.lines));
 }
 
 } // namespace goalvane

@@ -5,15 +5,14 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/widgets/TextFileViewer.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace goalvane {
@@ -72,6 +71,7 @@ ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile,
 
 int ImportRes::run() {
     adjustSize();
+    keepDialogSize(this);
     centreWindow(this);
     return exec();
 }
@@ -82,9 +82,8 @@ void ImportRes::command(int id) {
         done(1);
         break;
     case ViewErrors:
-        // The desktop's viewer for text files; nothing goes through a shell.
-        QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QFileInfo(fileNameText(errorFile_)).absoluteFilePath()));
+        // The desktop's viewer for text files, else a window of the program's own.
+        openTextFile(this, fileNameText(errorFile_));
         break;
     case HelpButton:
         showHelp(this, QStringLiteral("Import Summary Dialog"));

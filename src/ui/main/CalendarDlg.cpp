@@ -176,6 +176,7 @@ int CalendarDlg::run(PackedDate date) {
 
 void CalendarDlg::initialise(PackedDate date) {
     adjustSize();
+    keepDialogSize(this);
     centreWindow(this);
     const bool multiRound = db_.hasOption(MultiRound);
     for (int round = 0; round < kRounds; ++round) {

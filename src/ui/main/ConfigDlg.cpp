@@ -152,8 +152,11 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
         const char* text;
     } buttonDefs[] = {
         {AcceptButton, "Accept"}, {CancelButton, "Cancel"}, {FileButton, "File"}, {HelpButton, "Help"}};
-    for (const auto& def : buttonDefs)
-        buttons->addWidget(commandButton(this, def.id, QString::fromLatin1(def.text)));
+    for (const auto& def : buttonDefs) {
+        QPushButton* button = commandButton(this, def.id, QString::fromLatin1(def.text));
+        if (def.id == AcceptButton) makeDefault(button);
+        buttons->addWidget(button);
+    }
 
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
@@ -162,7 +165,8 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
     layout->addLayout(head);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
-    resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    resize(fullDialogSize(this));
+    keepDialogSize(this);
     keepOwnerAlong(this);
     fill();
 }

@@ -96,6 +96,7 @@ MainDlg::MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, QW
     setWindowIcon(programIcon());
     buildControls();
     resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    keepDialogSize(this);
 }
 
 MainDlg::~MainDlg() = default;
@@ -285,8 +286,10 @@ void MainDlg::layoutButtons() {
 void MainDlg::start() {
     diagnostic_->clear();
     control(Logo)->setEnabled(true);
-    loadAtStart();
+    // Placed first, so that a message about the data file is centred where the window will be,
+    // in the middle of the screen.
     centreWindow(this);
+    loadAtStart();
     enableChildren(this, false);
     refresh();
     lastClickedRow_ = 0;
@@ -358,6 +361,7 @@ void MainDlg::loadAtStart() {
         }
     }
     takeMasterConfig();
+    newDatabaseMark_ = db_.changeCount();
 }
 
 void MainDlg::takeMasterConfig() {
@@ -372,15 +376,22 @@ bool MainDlg::savingBlocked() const {
     return !blockedFile_.empty() && blockedFile_ == dataFileName();
 }
 
+// Whether the database holds anything the user would lose: a new database that only its own
+// set-up marked modified holds nothing of theirs yet.
+bool MainDlg::hasUserChanges() const {
+    return !newDatabaseMark_ || db_.changeCount() != *newDatabaseMark_;
+}
+
 // The save at the end of every refresh. A failure keeps the database in memory, marked modified,
-// and is reported once until a save succeeds again (a refresh runs at every activation).
+// and is reported once until a save succeeds again (a refresh runs at every activation); it is
+// not reported while the user has changed nothing.
 void MainDlg::saveModified() {
     if (!db_.isDirty() || savingBlocked()) return;
     if (db_.save()) {
         saveFailureShown_ = false;
         return;
     }
-    if (saveFailureShown_) return;
+    if (saveFailureShown_ || !hasUserChanges()) return;
     saveFailureShown_ = true;
     QMessageBox::warning(
         this, kProductName,
@@ -394,6 +405,7 @@ void MainDlg::saveModified() {
 bool MainDlg::saveBeforeEnding() {
     if (!db_.isDirty()) return true;
     if (!savingBlocked() && db_.save()) return true;
+    if (!hasUserChanges()) return true;
     return QMessageBox::question(
                this, kProductName,
                QStringLiteral("The database could not be saved to %1.\n\nEnd Goalvane anyway? "
@@ -539,7 +551,10 @@ void MainDlg::drawTeamRow(QPainter& painter, const ListRow& row) {
     const int bottom = bottomEdge(r);
     painter.drawText(edgeRect(left, r.top(), left + 20, bottom), Qt::AlignRight | flags,
                      QString::number(row.index + 1));
-    painter.drawText(edgeRect(left + 25, r.top(), rightEdge(r), bottom), Qt::AlignLeft | flags,
+    // The name is clipped where the first statistics column starts, so a long one never runs
+    // under its figures.
+    const int nameRight = titles_[0]->x() - list_->x() - 1;
+    painter.drawText(edgeRect(left + 25, r.top(), nameRight, bottom), Qt::AlignLeft | flags,
                      fromAnsi(textOf(team.name)));
     for (int c = 0; c < kColumns; ++c) {
         const int x = titles_[c]->x() - list_->x();
@@ -780,7 +795,10 @@ void MainDlg::fileCommand() {
 
     if (result == FileDlg::LoadButton) {
         saveModified(); // the database in use keeps its changes before another one replaces it
-        if (db_.load(name)) return;
+        if (db_.load(name)) {
+            newDatabaseMark_.reset();
+            return;
+        }
         const bool damaged = db_.lastLoadError() == DataOps::LoadError::Damaged;
         const QString why = damaged
                                 ? QStringLiteral("The data file %1 could not be read: it is damaged or it is "

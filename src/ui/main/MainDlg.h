@@ -7,6 +7,8 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -126,6 +128,7 @@ private:
     std::string dataFileName() const;
     void saveModified();
     bool saveBeforeEnding();
+    bool hasUserChanges() const;
     void loadAtStart();
     void takeMasterConfig();
 
@@ -159,6 +162,9 @@ private:
     bool refreshing_ = false;
     bool started_ = false;
     bool saveFailureShown_ = false;
+    // The change count of the new database a start without a data file made, before the user
+    // changed anything; none when the start loaded a data file.
+    std::optional<std::uint64_t> newDatabaseMark_;
     bool ending_ = false;
     std::string blockedFile_;
 

@@ -103,7 +103,9 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     const auto optionWord = static_cast<std::uint32_t>(db_.getSetting32(SettingOptions));
     auto* optionBox = new QGroupBox(QStringLiteral("Options"), this);
     auto* optionGrid = new QGridLayout(optionBox);
-    optionGrid->setVerticalSpacing(2);
+    optionGrid->setVerticalSpacing(0);
+    optionGrid->setHorizontalSpacing(0);
+    optionGrid->setContentsMargins(6, 6, 6, 6);
     for (int k = 0; k < kOptionCount; ++k) {
         auto* box = sendsCommand(this, new QCheckBox(fromAnsi(kOptionTexts[k]), optionBox), FirstOption + k);
         box->setChecked((optionWord >> k & 1u) != 0);
@@ -113,7 +115,9 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
 
     // The weekday of the weekly positions.
     auto* weekdayBox = new QGroupBox(QStringLiteral("Recalculate On Day"), this);
-    auto* weekdayRow = new QHBoxLayout(weekdayBox);
+    auto* weekdayGrid = new QGridLayout(weekdayBox);
+    weekdayGrid->setHorizontalSpacing(0);
+    weekdayGrid->setContentsMargins(6, 6, 6, 6);
     auto* weekdayGroup = new QButtonGroup(this);
     const char* const dayNames[kWeekdays] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
     const int weekday = db_.getSetting16(SettingRecalcWeekday);
@@ -123,7 +127,7 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
         weekdayGroup->addButton(radio);
         radio->setChecked(d == weekday);
         radio->setEnabled(options_[WeeklyBox - FirstOption]->isChecked());
-        weekdayRow->addWidget(radio);
+        weekdayGrid->addWidget(radio, d / 2, d % 2);
         weekdays_[std::size_t(d)] = radio;
     }
 
@@ -140,14 +144,14 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     matchesRow->addStretch();
 
     auto* timesBox = new QGroupBox(QStringLiteral("Starting Times (Rounds)"), this);
-    auto* timesGrid = new QGridLayout(timesBox);
+    auto* timesRow = new QHBoxLayout(timesBox);
     for (int r = 0; r < kRoundCount; ++r) {
         auto* edit = new QLineEdit(fromAnsi(db_.roundStartText(r)), timesBox);
         edit->setObjectName(controlName(FirstRoundStart + r));
         edit->setMaxLength(9);
         edit->setMaximumWidth(dialogUnits(this, 30, 0).width());
-        timesGrid->addWidget(new QLabel(QString::number(r + 1), timesBox), r / 4, 2 * (r % 4));
-        timesGrid->addWidget(edit, r / 4, 2 * (r % 4) + 1);
+        timesRow->addWidget(new QLabel(QString::number(r + 1), timesBox));
+        timesRow->addWidget(edit);
         roundStarts_[std::size_t(r)] = edit;
     }
 
@@ -164,8 +168,6 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     auto* right = new QVBoxLayout;
     right->addWidget(weekdayBox);
     right->addWidget(matchesBox);
-    right->addWidget(timesBox);
-    right->addWidget(exportBox);
     right->addStretch();
 
     // The colours.
@@ -183,7 +185,7 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
         }
     }
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     const struct {
         int id;
@@ -191,19 +193,28 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     } buttonDefs[] = {{OkButton, "OK"}, {ConfigButton, "Config"}, {HelpButton, "Help"}};
     for (const auto& def : buttonDefs) {
         QPushButton* button = commandButton(this, def.id, QString::fromLatin1(def.text));
-        button->setAutoDefault(def.id == OkButton);
-        button->setDefault(def.id == OkButton);
+        if (def.id == OkButton) makeDefault(button);
         buttons->addWidget(button);
     }
 
+    // As large as the main window: the options with the day and the coupon size beside them, the
+    // round start times with the user's name, and the colours with the buttons beside them.
     auto* top = new QHBoxLayout;
+    top->setSpacing(4);
     top->addWidget(optionBox, 1);
     top->addLayout(right);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(colourBox, 1);
+    bottom->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(colourBox);
-    layout->addLayout(buttons);
-    resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(timesBox, 3);
+    middle->addWidget(exportBox, 1);
+    layout->addLayout(middle);
+    layout->addLayout(bottom);
+    resize(fullDialogSize(this));
+    keepDialogSize(this);
     keepOwnerAlong(this);
 }
 

@@ -32,4 +32,12 @@ QPushButton* commandButton(Dialog* dialog, int id, const QString& text, QWidget*
     return sendsCommand(dialog, button, id);
 }
 
+// Makes button its dialog's default button ("Return", "OK", "Accept"): Enter anywhere in the
+// dialog presses it.
+inline QPushButton* makeDefault(QPushButton* button) {
+    button->setAutoDefault(true);
+    button->setDefault(true);
+    return button;
+}
+
 } // namespace goalvane

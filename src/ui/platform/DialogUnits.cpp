@@ -13,4 +13,14 @@ QSize dialogUnits(const QWidget* widget, int width, int height) {
     return {width * charWidth / 4, height * metrics.height() / 8};
 }
 
+QSize fullDialogSize(const QWidget* dialog) {
+    const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    const QSize size = owner ? owner->size() : dialogUnits(dialog, 360, 283);
+    return size.expandedTo(dialog->minimumSizeHint());
+}
+
+void keepDialogSize(QWidget* dialog) {
+    dialog->setFixedSize(dialog->size());
+}
+
 } // namespace goalvane

@@ -10,14 +10,20 @@ namespace goalvane {
 // toward zero, so a window larger than the reference gets a negative offset).
 QPoint centredPosition(QSize window, const QRect& reference);
 
-// Centres window over reference, else over its parent's window, else over its screen.
+// The top-left corner nearest to wanted at which a window of the given frame size lies wholly
+// inside area; a window larger than the area is put at the area's left or top edge.
+QPoint keptInside(QPoint wanted, QSize window, const QRect& area);
+
+// The part of the screen under point that windows may use (without panels and docks).
+QRect availableAreaAt(QPoint point);
+
+// Centres window over reference, else over its parent's window, else over its screen, and keeps
+// it wholly on that screen.
 void centreWindow(QWidget* window, const QWidget* reference = nullptr);
 
-// Moves the window of dialog's parent so that its top-left corner is at the dialog's top-left
-// corner, keeping the parent's size.
-void followPosition(QWidget* dialog);
-
-// Makes a full-size dialog take its owner along whenever it is moved.
+// Makes a full-size dialog take its owner along whenever it is moved on screen: the owner moves by
+// as much as the dialog did, and stays on screen. Opening, closing or placing the dialog never
+// moves the owner. An owner that is itself such a dialog passes the move on to its own owner.
 void keepOwnerAlong(QWidget* dialog);
 
 } // namespace goalvane

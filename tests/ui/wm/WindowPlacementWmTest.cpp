@@ -1,0 +1,155 @@
+// Window placement on a display with a window manager (openbox on Xvfb, see run-under-openbox.sh):
+// the full-size dialogs open over the main window at its size, opening and closing them never
+// moves the main window, no window is placed partly off the screen, and a dialog moved on screen
+// takes the main window along by as much as it moved.
+
+#include "MainDlgFixture.h"
+
+#include "ui/fixtures/FixtureDlg.h"
+#include "ui/main/CalendarDlg.h"
+#include "ui/main/ConfigDlg.h"
+#include "ui/main/SysOptDlg.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace goalvane;
+using namespace goalvane::test;
+
+namespace {
+
+// Where the windows were while a dialog was open.
+struct Seen {
+    QRect mainFrame;
+    QRect dialogFrame;
+    QSize dialogSize;
+    int bottomBorder = 0; // of the dialog's frame
+    int sideBorder = 0;
+};
+
+// The frame a window manager draws under a window's client area, and at its left.
+int bottomBorder(const QWidget& window) {
+    return window.frameGeometry().bottom() - window.geometry().bottom();
+}
+int sideBorder(const QWidget& window) {
+    return window.geometry().left() - window.frameGeometry().left();
+}
+
+class WindowPlacementWmTest : public MainDlgTest {
+protected:
+    WindowPlacementWmTest() {
+        writeDataFile([](DataOps& data) { buildDemoLeague(data); });
+        open();
+        screen = dlg->screen()->availableGeometry();
+    }
+
+    // The main window's frame once the window manager has placed it at topLeft.
+    QRect placeMain(QPoint topLeft) {
+        dlg->move(topLeft);
+        settle();
+        return dlg->frameGeometry();
+    }
+
+    // Lets the window manager frame, place and activate what was just shown or moved.
+    static void settle() { QTest::qWait(300); }
+
+    // Runs dialog as the program does; while it is open, what is seen is recorded, then during()
+    // runs (a move, say) and the dialog is closed.
+    template <class Dialog>
+    Seen openAndClose(Dialog& dialog, const std::function<void(Dialog&)>& during = {}) {
+        Seen seen;
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            settle();
+            seen = {dlg->frameGeometry(), dialog.frameGeometry(), dialog.size(), bottomBorder(dialog),
+                    sideBorder(dialog)};
+            saveScreenshot(dialog, QStringLiteral("wm_") + dialog.objectName());
+            if (during) during(dialog);
+            dialog.done(2);
+        });
+        dialog.run();
+        settle();
+        return seen;
+    }
+
+    Seen openOptions(const std::function<void(SysOptDlg&)>& during = {}) {
+        SysOptDlg options(*db, *settings, dlg.get());
+        return openAndClose(options, during);
+    }
+
+    Seen openFixtures(const std::function<void(FixtureDlg&)>& during = {}) {
+        FixtureDlg fixtures(*db, *settings, dlg.get());
+        // The dialog asks for a date as it opens; the first one stays.
+        onNextModal<CalendarDlg>([](CalendarDlg* calendar) { calendar->command(CalendarDlg::CancelButton); });
+        return openAndClose(fixtures, during);
+    }
+
+    Seen openConfig() {
+        MainTableConfig config{};
+        db->getTableConfig(config);
+        ConfigDlg dialog(config, *settings, false, dlg.get());
+        return openAndClose(dialog);
+    }
+
+    QRect screen;
+};
+
+} // namespace
+
+TEST_F(WindowPlacementWmTest, FullSizeDialogsOpenAtTheMainWindowsSizeAndLeaveItWhereItIs) {
+    const QRect mainAt = placeMain(screen.topLeft() + QPoint(60, 40));
+    ASSERT_TRUE(screen.contains(mainAt));
+    for (int round = 0; round < 3; ++round) {
+        for (const Seen& seen : {openOptions(), openFixtures()}) {
+            EXPECT_EQ(seen.dialogSize, dlg->size());
+            // A dialog's size is fixed: no resize handle runs along its bottom edge.
+            EXPECT_EQ(seen.bottomBorder, seen.sideBorder);
+            EXPECT_EQ(seen.dialogFrame, mainAt); // over the main window, exactly
+            EXPECT_EQ(seen.mainFrame, mainAt);
+        }
+        // The table configuration is taller than the main window: it opens centred over it.
+        const Seen config = openConfig();
+        EXPECT_EQ(config.mainFrame, mainAt);
+        EXPECT_TRUE(screen.contains(config.dialogFrame));
+        EXPECT_EQ(dlg->frameGeometry(), mainAt) << "round " << round;
+    }
+    EXPECT_EQ(bottomBorder(*dlg), sideBorder(*dlg));
+    saveScreenshot(*dlg, QStringLiteral("wm_main_after_dialogs"));
+}
+
+TEST_F(WindowPlacementWmTest, AtTheScreensEdgesEveryWindowStaysWhollyOnScreen) {
+    // The main window is made narrower than its dialogs, so that centring them over it would put
+    // them past the edge.
+    dlg->setMinimumSize(0, 0);
+    dlg->resize(dlg->width() - 200, dlg->height());
+    settle();
+    const QSize frame = dlg->frameGeometry().size();
+    for (const QPoint corner : {screen.topLeft(), screen.bottomRight() - QPoint(frame.width(), frame.height())}) {
+        const QRect mainAt = placeMain(corner + QPoint(1, 1));
+        ASSERT_TRUE(screen.contains(mainAt));
+        for (const Seen& seen : {openOptions(), openFixtures()}) {
+            EXPECT_TRUE(screen.contains(seen.dialogFrame)) << seen.dialogFrame.x() << "," << seen.dialogFrame.y();
+            EXPECT_EQ(seen.mainFrame, mainAt);
+        }
+        EXPECT_EQ(dlg->frameGeometry(), mainAt);
+    }
+}
+
+TEST_F(WindowPlacementWmTest, ADialogMovedOnScreenTakesTheMainWindowAlongByAsMuch) {
+    const QRect mainAt = placeMain(screen.topLeft() + QPoint(60, 40));
+    const QPoint step(90, 50);
+    QRect mainWhileMoved, dialogWhileMoved;
+    const auto moveIt = [&](QWidget& dialog) {
+        dialog.move(dialog.frameGeometry().topLeft() + step);
+        settle();
+        mainWhileMoved = dlg->frameGeometry();
+        dialogWhileMoved = dialog.frameGeometry();
+    };
+    openFixtures([&](FixtureDlg& dialog) { moveIt(dialog); });
+    EXPECT_EQ(dialogWhileMoved, mainAt.translated(step));
+    EXPECT_EQ(mainWhileMoved, mainAt.translated(step));
+    EXPECT_EQ(dlg->frameGeometry(), mainAt.translated(step)); // closing leaves it there
+
+    openOptions([&](SysOptDlg& dialog) { moveIt(dialog); });
+    EXPECT_EQ(mainWhileMoved, mainAt.translated(step * 2));
+}

@@ -299,9 +299,12 @@ TEST_F(MainDlgTest, ANewDatabaseThatCannotBeSavedWarnsOnlyOnceTheUserChangedSome
     QTest::qWait(50);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("could not be saved"))) << shown[0].toStdString();
+    // The system's reason follows the name.
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("soccer.stk: Not a directory."))) << shown[0].toStdString();
     changed.command(MainDlg::ExitButton); // asks, and No is the default: it stays
     QTest::qWait(50);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].contains(QStringLiteral("End Goalvane anyway?"))) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains(QStringLiteral(": Not a directory."))) << shown[1].toStdString();
     EXPECT_TRUE(changed.isVisible());
 }

@@ -10,6 +10,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/FailureReason.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <string_view>
 
 namespace goalvane {
@@ -286,10 +288,12 @@ void ConfigDlg::fileCommand() {
             }
         }
     } else if (!askConfirmation_ || messageBox(this, 1002, StyleQuestionYesNo, shown) == ResultYes) {
-        if (!writeTableConfigFile(name, config_))
+        if (!writeTableConfigFile(name, config_)) {
+            const int error = errno;
             QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("The configuration could not be saved to %1.")
-                                     .arg(QFile::decodeName(QByteArray::fromStdString(name))));
+                                 QStringLiteral("The configuration could not be saved to %1%2.")
+                                     .arg(QFile::decodeName(QByteArray::fromStdString(name)), failureReason(error)));
+        }
     }
     fill();
 }

@@ -31,6 +31,7 @@
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/FailureReason.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
@@ -395,9 +396,9 @@ void MainDlg::saveModified() {
     saveFailureShown_ = true;
     QMessageBox::warning(
         this, kProductName,
-        QStringLiteral("The database could not be saved to %1.\n\nYour changes are kept while "
+        QStringLiteral("The database could not be saved to %1%2.\n\nYour changes are kept while "
                        "Goalvane runs; use \"File\" to save them under another name.")
-            .arg(fileNameText(dataFileName())));
+            .arg(fileNameText(dataFileName()), failureReason(db_.lastSaveError())));
 }
 
 // Before the program ends: a modified database is saved; when that cannot be done the user may
@@ -408,9 +409,10 @@ bool MainDlg::saveBeforeEnding() {
     if (!hasUserChanges()) return true;
     return QMessageBox::question(
                this, kProductName,
-               QStringLiteral("The database could not be saved to %1.\n\nEnd Goalvane anyway? "
+               QStringLiteral("The database could not be saved to %1%2.\n\nEnd Goalvane anyway? "
                               "The changes since the last save would be lost.")
-                   .arg(fileNameText(dataFileName())),
+                   .arg(fileNameText(dataFileName()),
+                        failureReason(savingBlocked() ? 0 : db_.lastSaveError())),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -823,7 +825,8 @@ void MainDlg::fileCommand() {
     if (!db_.save(name, true))
         QMessageBox::warning(
             this, kProductName,
-            QStringLiteral("The database could not be saved to %1.").arg(fileNameText(name)));
+            QStringLiteral("The database could not be saved to %1%2.")
+                .arg(fileNameText(name), failureReason(db_.lastSaveError())));
 }
 
 // --- Team list ---------------------------------------------------------------------------------

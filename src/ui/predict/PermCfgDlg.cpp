@@ -13,6 +13,7 @@
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/FailureReason.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/ListMessageForwarder.h"
@@ -35,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace goalvane {
 
@@ -282,10 +284,12 @@ void PermCfgDlg::fileCommand() {
         if (ask && messageBox(this, kConfirmSave, StyleQuestionYesNo, shown) != ResultYes) return;
         // The file holds the perm as it is shown here, edits included.
         db_.putPerm(edited_, perm_);
-        if (!savePermFile(db_, name))
+        if (!savePermFile(db_, name)) {
+            const int error = errno;
             QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("The perms could not be saved to %1; the file was left as it was.")
-                                     .arg(fileNameText(name)));
+                                 QStringLiteral("The perms could not be saved to %1%2; the file was left as it was.")
+                                     .arg(fileNameText(name), failureReason(error)));
+        }
     } else {
         if (ask && messageBox(this, kConfirmLoad, StyleQuestionYesNo, shown) != ResultYes) return;
         if (!loadPermFile(db_, name))

@@ -11,7 +11,9 @@
 #include "ui/exchange/ClipDlg.h"
 #include "ui/fixtures/MatchRvwDlg.h"
 #include "ui/platform/ColourRef.h"
+#include "ui/predict/GraphDlg.h"
 #include "ui/predict/PredDlg.h"
+#include "ui/predict/StatsDlg.h"
 #include "ui/widgets/OwnerDrawList.h"
 
 #include <QCheckBox>
@@ -310,4 +312,33 @@ TEST_F(PredDlgTest, PrintWritesThePredictionsThroughThePrinterDialog) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(5), QByteArray("%PDF-"));
     EXPECT_TRUE(controlOf(*dlg, PredDlg::PrintButton)->isEnabled());
+}
+
+// What the statistics and the graph store (a perm chosen, a draw window moved) is what the
+// prediction dialog shows when they return.
+TEST_F(PredDlgTest, StatisticsAndGraphOpenOnTheCouponAndTheViewFollowsWhatTheyStored) {
+    open();
+    bool statisticsShown = false;
+    onNextModal<StatsDlg>([&](StatsDlg* statistics) {
+        statisticsShown = true;
+        controlOf<QRadioButton>(*statistics, StatsDlg::FirstPermRadio + 1)->click();
+        statistics->command(StatsDlg::ReturnButton);
+    });
+    dlg->command(PredDlg::StatisticsButton);
+    EXPECT_TRUE(statisticsShown);
+    EXPECT_TRUE(controlOf<QRadioButton>(*dlg, PredDlg::FirstPerm + 1)->isChecked());
+    EXPECT_EQ(dlg->state().currentPerm(), 1);
+
+    bool graphShown = false;
+    onNextModal<GraphDlg>([&](GraphDlg* graph) {
+        graphShown = true;
+        EXPECT_EQ(graph->startDate(), kCouponDate);
+        // The window shrinks below the 1-1's 450 and the 500 of the match to play.
+        db().setSetting32(SettingDrawUpper, 449);
+        graph->command(GraphDlg::ReturnButton);
+    });
+    dlg->command(PredDlg::GraphButton);
+    EXPECT_TRUE(graphShown);
+    EXPECT_EQ(text(PredDlg::FirstHomeCount), QStringLiteral("3"));
+    EXPECT_EQ(text(PredDlg::FirstDrawCount), QStringLiteral("0"));
 }

@@ -37,7 +37,7 @@ std::uint32_t tickCount() {
 // The filler words of the file carry no meaning; any generator will do.
 class Filler {
 public:
-    Filler() : tick_(tickCount() & 0xFFFF), state_(tick_) {}
+    explicit Filler(std::uint16_t tick) : tick_(tick), state_(tick) {}
     std::uint32_t random() {
         state_ = state_ * 214013u + 2531011u;
         return ((state_ >> 16) & 0x7FFF) % 0x7FFF;
@@ -280,7 +280,11 @@ std::vector<StackId> StackMaster32::stackIds() const {
 }
 
 bool StackMaster32::write(std::FILE* f) {
-    Filler filler;
+    return write(f, static_cast<std::uint16_t>(tickCount()));
+}
+
+bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
+    Filler filler(tick);
     const auto n = static_cast<std::uint32_t>(stacks_.size());
     // The stack order in a file means nothing: 3n times, bring the stack r = random mod n places
     // from the front to the front.

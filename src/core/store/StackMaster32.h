@@ -49,6 +49,9 @@ public:
     bool save(const std::string& path);
     bool load(const std::string& path);
     bool write(std::FILE* f);
+    // The same with the tick count's low 16 bits given: they seed the reordering and the filler,
+    // so a given tick always writes the same bytes.
+    bool write(std::FILE* f, std::uint16_t tick);
     bool read(std::FILE* f);
 
     std::vector<StackId> stackIds() const; // in list order

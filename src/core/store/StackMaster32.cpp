@@ -1,6 +1,7 @@
 #include "store/StackMaster32.h"
 
 #include "app/AtomicFile.h"
+#include "store/FrontMoves.h"
 
 #include <algorithm>
 #include <array>
@@ -124,40 +125,50 @@ bool readStacks(std::FILE* f, std::list<StackSlave32>& stacks) {
 } // namespace
 
 StackSlave32* StackMaster32::lookup(StackId id) {
-    const auto it =
-        std::find_if(stacks_.begin(), stacks_.end(), [id](const auto& s) { return s.id() == id; });
-    if (it == stacks_.end()) return nullptr;
-    stacks_.splice(stacks_.begin(), stacks_, it);
+    const auto found = index_.find(id);
+    if (found == index_.end()) return nullptr;
+    stacks_.splice(stacks_.begin(), stacks_, found->second);
     return &stacks_.front();
 }
 
-StackId StackMaster32::smallestFreeId() const {
-    std::vector<StackId> used;
-    for (const auto& s : stacks_)
-        if (s.id() > 0) used.push_back(s.id());
-    std::sort(used.begin(), used.end());
-    StackId id = 1;
-    for (StackId u : used) {
-        if (u == id)
-            ++id;
-        else if (u > id)
-            break;
+StackMaster32::StackMaster32(const StackMaster32& other) : stacks_(other.stacks_) {
+    reindex();
+}
+
+StackMaster32& StackMaster32::operator=(const StackMaster32& other) {
+    if (this != &other) {
+        stacks_ = other.stacks_;
+        reindex();
     }
-    return id;
+    return *this;
+}
+
+void StackMaster32::reindex() {
+    index_.clear();
+    freeIds_.clear();
+    for (auto it = stacks_.begin(); it != stacks_.end(); ++it) {
+        index_.emplace(it->id(), it);
+        freeIds_.take(it->id());
+    }
 }
 
 StackId StackMaster32::createStack(StackId id, std::uint32_t recordSize) {
     if (recordSize == 0 || recordSize > kMaxRecordSize) return 0;
     if (id == 0)
-        id = smallestFreeId();
+        id = freeIds_.smallest();
     else if (lookup(id))
         return 0; // two stacks of one id would make an unreadable file
+    if (id == 0) return 0; // every positive id in use
     stacks_.emplace_front(id, recordSize);
+    index_.emplace(id, stacks_.begin());
+    freeIds_.take(id);
     return id;
 }
 
 bool StackMaster32::deleteStack(StackId id) {
     if (!lookup(id)) return false;
+    index_.erase(id);
+    freeIds_.release(id);
     stacks_.pop_front();
     return true;
 }
@@ -288,8 +299,14 @@ bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
     const auto n = static_cast<std::uint32_t>(stacks_.size());
     // The stack order in a file means nothing: 3n times, bring the stack r = random mod n places
     // from the front to the front.
-    for (std::uint32_t step = 0; step < 3 * n; ++step)
-        stacks_.splice(stacks_.begin(), stacks_, std::next(stacks_.begin(), filler.random() % n));
+    if (n > 0) {
+        FrontMoves moves(n, 3 * std::size_t(n));
+        for (std::uint32_t step = 0; step < 3 * n; ++step) moves.moveToFront(filler.random() % n);
+        std::vector<Stacks::iterator> at;
+        at.reserve(n);
+        for (auto it = stacks_.begin(); it != stacks_.end(); ++it) at.push_back(it);
+        for (const std::size_t item : moves.order()) stacks_.splice(stacks_.end(), stacks_, at[item]);
+    }
 
     std::array<std::uint8_t, kFileHeaderSize> header{};
     put32(&header[0], kFileMagic);
@@ -316,9 +333,10 @@ bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
 }
 
 bool StackMaster32::read(std::FILE* f) {
-    std::list<StackSlave32> fresh;
+    Stacks fresh;
     if (!readStacks(f, fresh)) return false;
-    stacks_.swap(fresh);
+    stacks_ = std::move(fresh);
+    reindex();
     return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "store/FreeIds.h"
 #include "store/StackSlave32.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace goalvane {
@@ -16,6 +18,13 @@ class StackMaster32 {
 public:
     // Record sizes above this are refused, so that whatever the store writes it can read back.
     static constexpr std::uint32_t kMaxRecordSize = 1u << 20;
+
+    StackMaster32() = default;
+    // A copy builds its own index (the index points into the list); a move takes it along.
+    StackMaster32(const StackMaster32& other);
+    StackMaster32& operator=(const StackMaster32& other);
+    StackMaster32(StackMaster32&&) = default;
+    StackMaster32& operator=(StackMaster32&&) = default;
 
     // id 0 = the smallest free positive id. Returns the id, or 0 when the id is taken or the size
     // is 0 or above kMaxRecordSize.
@@ -57,11 +66,18 @@ public:
     std::vector<StackId> stackIds() const; // in list order
 
 private:
+    using Stacks = std::list<StackSlave32>;
+
     // Finds a stack and moves it to the front of the list; nullptr if missing.
     StackSlave32* lookup(StackId id);
-    StackId smallestFreeId() const;
+    // Builds the index and the free ids of the list (of unique ids).
+    void reindex();
 
-    std::list<StackSlave32> stacks_;
+    // The list order is the store's own (move-to-front, the order of a written file); the index
+    // and the free ids beside it find a stack and the next id without walking the list.
+    Stacks stacks_;
+    std::unordered_map<StackId, Stacks::iterator> index_;
+    FreeIds freeIds_;
 };
 
 } // namespace goalvane

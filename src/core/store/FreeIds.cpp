@@ -1,5 +1,6 @@
 #include "store/FreeIds.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace goalvane {
@@ -7,6 +8,19 @@ namespace goalvane {
 void FreeIds::clear() {
     runs_.clear();
     runs_.emplace(1, std::numeric_limits<StackId>::max());
+}
+
+void FreeIds::assign(std::vector<StackId> used) {
+    std::sort(used.begin(), used.end());
+    runs_.clear();
+    StackId next = 1; // the first id not yet known to be in use
+    for (const StackId id : used) {
+        if (id < next) continue; // 0 and below, or a repeat
+        if (id > next) runs_.emplace_hint(runs_.end(), next, id - 1);
+        if (id == std::numeric_limits<StackId>::max()) return;
+        next = id + 1;
+    }
+    runs_.emplace_hint(runs_.end(), next, std::numeric_limits<StackId>::max());
 }
 
 void FreeIds::take(StackId id) {

@@ -3,6 +3,7 @@
 #include "store/StackSlave32.h"
 
 #include <map>
+#include <vector>
 
 namespace goalvane {
 
@@ -19,6 +20,8 @@ public:
     void release(StackId id);
     // Every positive id free again.
     void clear();
+    // Every positive id free but those of used (any order; ids of 0 and below are not counted).
+    void assign(std::vector<StackId> used);
 
 private:
     std::map<StackId, StackId> runs_; // first id of each run of free ids -> its last id

@@ -108,6 +108,7 @@ bool readStacks(std::FILE* f, std::list<StackSlave32>& stacks) {
     if (!readBytes(f, std::uint64_t(dir.count) * dir.size, entries)) return false;
 
     std::unordered_set<StackId> seen;
+    seen.reserve(dir.count); // the entries are read, so the count is backed by the file
     for (std::uint32_t i = 0; i < dir.count; ++i) {
         const auto id = static_cast<StackId>(get32(&entries[std::size_t(i) * kDirectoryEntrySize]));
         StackHeader h;
@@ -145,11 +146,14 @@ StackMaster32& StackMaster32::operator=(const StackMaster32& other) {
 
 void StackMaster32::reindex() {
     index_.clear();
-    freeIds_.clear();
+    index_.reserve(stacks_.size());
+    std::vector<StackId> ids;
+    ids.reserve(stacks_.size());
     for (auto it = stacks_.begin(); it != stacks_.end(); ++it) {
         index_.emplace(it->id(), it);
-        freeIds_.take(it->id());
+        ids.push_back(it->id());
     }
+    freeIds_.assign(std::move(ids));
 }
 
 StackId StackMaster32::createStack(StackId id, std::uint32_t recordSize) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace goalvane {
 namespace {
@@ -26,6 +27,17 @@ TEST(FreeIds, TheSmallestFreeIdFollowsEveryTakeAndRelease) {
         StackId expected = 1;
         while (used.count(expected)) ++expected;
         ASSERT_EQ(free.smallest(), expected) << "step " << step;
+    }
+
+    // Built at once from the ids in use (as after a load), it hands out the same ids.
+    FreeIds built;
+    std::vector<StackId> ids(used.rbegin(), used.rend());
+    ids.push_back(-10);
+    built.assign(ids);
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_EQ(built.smallest(), free.smallest());
+        built.take(built.smallest());
+        free.take(free.smallest());
     }
 }
 

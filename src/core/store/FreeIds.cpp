@@ -11,15 +11,31 @@ void FreeIds::clear() {
 }
 
 void FreeIds::assign(std::vector<StackId> used) {
-    std::sort(used.begin(), used.end());
+    // Ids handed out by a store lie close together from 1 up: those up to the number of ids are
+    // marked in a table, only the few beyond it are sorted.
+    std::vector<bool> low(used.size() + 2, false);
+    std::vector<StackId> high;
+    for (const StackId id : used) {
+        if (id <= 0) continue;
+        if (std::size_t(id) < low.size())
+            low[std::size_t(id)] = true;
+        else
+            high.push_back(id);
+    }
+    std::sort(high.begin(), high.end());
     runs_.clear();
     StackId next = 1; // the first id not yet known to be in use
-    for (const StackId id : used) {
-        if (id < next) continue; // 0 and below, or a repeat
+    const auto takeNext = [&](StackId id) {
+        if (id < next) return true; // a repeat
         if (id > next) runs_.emplace_hint(runs_.end(), next, id - 1);
-        if (id == std::numeric_limits<StackId>::max()) return;
+        if (id == std::numeric_limits<StackId>::max()) return false;
         next = id + 1;
-    }
+        return true;
+    };
+    for (std::size_t id = 1; id < low.size(); ++id)
+        if (low[id]) takeNext(static_cast<StackId>(id));
+    for (const StackId id : high)
+        if (!takeNext(id)) return;
     runs_.emplace_hint(runs_.end(), next, std::numeric_limits<StackId>::max());
 }
 

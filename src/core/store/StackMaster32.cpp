@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace goalvane {
 
@@ -95,8 +94,10 @@ bool readStackHeader(std::FILE* f, StackHeader& h) {
     return true;
 }
 
-// Reads a whole store into stacks; false on any damage.
-bool readStacks(std::FILE* f, std::list<StackSlave32>& stacks) {
+// Reads a whole store; false on any damage. Each stack is added at the front of the list, so the
+// last one read is the front: it gets the stamp count, the first one 1. ids receives every id.
+template <class Stacks>
+bool readStacks(std::FILE* f, Stacks& stacks, std::vector<StackId>& ids) {
     std::array<std::uint8_t, kFileHeaderSize> header;
     if (std::fread(header.data(), header.size(), 1, f) != 1) return false;
     const std::uint32_t stackCount = get32(&header[4]);
@@ -107,18 +108,19 @@ bool readStacks(std::FILE* f, std::list<StackSlave32>& stacks) {
     std::vector<std::uint8_t> entries;
     if (!readBytes(f, std::uint64_t(dir.count) * dir.size, entries)) return false;
 
-    std::unordered_set<StackId> seen;
-    seen.reserve(dir.count); // the entries are read, so the count is backed by the file
+    stacks.reserve(dir.count); // the entries are read, so the count is backed by the file
+    ids.reserve(dir.count);
     for (std::uint32_t i = 0; i < dir.count; ++i) {
         const auto id = static_cast<StackId>(get32(&entries[std::size_t(i) * kDirectoryEntrySize]));
         StackHeader h;
-        if (id == 0 || !seen.insert(id).second) return false;
+        if (id == 0 || stacks.count(id) != 0) return false;
         if (!readStackHeader(f, h) || h.id != id) return false;
         if (h.size == 0 || h.size > StackMaster32::kMaxRecordSize) return false;
         std::vector<std::uint8_t> records;
         if (!readBytes(f, std::uint64_t(h.count) * h.size, records)) return false;
-        stacks.emplace_front(id, h.size);
-        stacks.front().adopt(std::move(records));
+        auto& slot = stacks.emplace(id, typename Stacks::mapped_type{StackSlave32(id, h.size), i + 1u}).first->second;
+        slot.stack.adopt(std::move(records));
+        ids.push_back(id);
     }
     return true;
 }
@@ -126,34 +128,18 @@ bool readStacks(std::FILE* f, std::list<StackSlave32>& stacks) {
 } // namespace
 
 StackSlave32* StackMaster32::lookup(StackId id) {
-    const auto found = index_.find(id);
-    if (found == index_.end()) return nullptr;
-    stacks_.splice(stacks_.begin(), stacks_, found->second);
-    return &stacks_.front();
+    const auto found = stacks_.find(id);
+    if (found == stacks_.end()) return nullptr;
+    found->second.stamp = ++clock_;
+    return &found->second.stack;
 }
 
-StackMaster32::StackMaster32(const StackMaster32& other) : stacks_(other.stacks_) {
-    reindex();
-}
-
-StackMaster32& StackMaster32::operator=(const StackMaster32& other) {
-    if (this != &other) {
-        stacks_ = other.stacks_;
-        reindex();
-    }
-    return *this;
-}
-
-void StackMaster32::reindex() {
-    index_.clear();
-    index_.reserve(stacks_.size());
-    std::vector<StackId> ids;
-    ids.reserve(stacks_.size());
-    for (auto it = stacks_.begin(); it != stacks_.end(); ++it) {
-        index_.emplace(it->id(), it);
-        ids.push_back(it->id());
-    }
-    freeIds_.assign(std::move(ids));
+template <class Map> auto StackMaster32::listOrder(Map& stacks) {
+    std::vector<decltype(&stacks.begin()->second)> order;
+    order.reserve(stacks.size());
+    for (auto& entry : stacks) order.push_back(&entry.second);
+    std::sort(order.begin(), order.end(), [](const Slot* a, const Slot* b) { return a->stamp > b->stamp; });
+    return order;
 }
 
 StackId StackMaster32::createStack(StackId id, std::uint32_t recordSize) {
@@ -163,17 +149,14 @@ StackId StackMaster32::createStack(StackId id, std::uint32_t recordSize) {
     else if (lookup(id))
         return 0; // two stacks of one id would make an unreadable file
     if (id == 0) return 0; // every positive id in use
-    stacks_.emplace_front(id, recordSize);
-    index_.emplace(id, stacks_.begin());
+    stacks_.emplace(id, Slot{StackSlave32(id, recordSize), ++clock_});
     freeIds_.take(id);
     return id;
 }
 
 bool StackMaster32::deleteStack(StackId id) {
-    if (!lookup(id)) return false;
-    index_.erase(id);
+    if (stacks_.erase(id) == 0) return false;
     freeIds_.release(id);
-    stacks_.pop_front();
     return true;
 }
 
@@ -259,7 +242,7 @@ StackId StackMaster32::copyStack(StackId source, StackId dest, Comparator cmp, i
     } else {
         dest = createStack(dest, size);
         if (dest == 0) return 0;
-        dst = &stacks_.front();
+        dst = &stacks_.find(dest)->second.stack;
         dst->setOrder(std::move(cmp), sortMode);
     }
     for (std::uint32_t i = 0; i < n; ++i)
@@ -269,7 +252,7 @@ StackId StackMaster32::copyStack(StackId source, StackId dest, Comparator cmp, i
 
 bool StackMaster32::pushCursor(StackId id) {
     if (id == 0) {
-        for (auto& s : stacks_) s.pushCursor();
+        for (auto& [stackId, slot] : stacks_) slot.stack.pushCursor();
         return true;
     }
     StackSlave32* s = lookup(id);
@@ -281,7 +264,7 @@ bool StackMaster32::pushCursor(StackId id) {
 bool StackMaster32::popCursor(StackId id) {
     if (id == 0) {
         bool all = true;
-        for (auto& s : stacks_) all = s.popCursor() && all;
+        for (auto& [stackId, slot] : stacks_) all = slot.stack.popCursor() && all;
         return all;
     }
     StackSlave32* s = lookup(id);
@@ -290,7 +273,7 @@ bool StackMaster32::popCursor(StackId id) {
 
 std::vector<StackId> StackMaster32::stackIds() const {
     std::vector<StackId> ids;
-    for (const auto& s : stacks_) ids.push_back(s.id());
+    for (const Slot* slot : listOrder(stacks_)) ids.push_back(slot->stack.id());
     return ids;
 }
 
@@ -302,15 +285,17 @@ bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
     Filler filler(tick);
     const auto n = static_cast<std::uint32_t>(stacks_.size());
     // The stack order in a file means nothing: 3n times, bring the stack r = random mod n places
-    // from the front to the front.
+    // from the front to the front; the list keeps the order that gives.
+    const std::vector<Slot*> before = listOrder(stacks_);
+    std::vector<Slot*> order;
+    order.reserve(n);
     if (n > 0) {
         FrontMoves moves(n, 3 * std::size_t(n));
         for (std::uint32_t step = 0; step < 3 * n; ++step) moves.moveToFront(filler.random() % n);
-        std::vector<Stacks::iterator> at;
-        at.reserve(n);
-        for (auto it = stacks_.begin(); it != stacks_.end(); ++it) at.push_back(it);
-        for (const std::size_t item : moves.order()) stacks_.splice(stacks_.end(), stacks_, at[item]);
+        for (const std::size_t item : moves.order()) order.push_back(before[item]);
     }
+    for (std::uint32_t i = 0; i < n; ++i) order[i]->stamp = clock_ + n - i;
+    clock_ += n;
 
     std::array<std::uint8_t, kFileHeaderSize> header{};
     put32(&header[0], kFileMagic);
@@ -321,14 +306,15 @@ bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
 
     std::vector<std::uint8_t> entries(std::size_t(n) * kDirectoryEntrySize, 0);
     std::size_t at = 0;
-    for (const auto& s : stacks_) {
-        put32(&entries[at], static_cast<std::uint32_t>(s.id()));
+    for (const Slot* slot : order) {
+        put32(&entries[at], static_cast<std::uint32_t>(slot->stack.id()));
         at += kDirectoryEntrySize;
     }
     ok = ok && writeStackHeader(f, filler, kDirectoryId, kDirectoryEntrySize, n);
     ok = ok && writeBytes(f, entries.data(), entries.size());
 
-    for (const auto& s : stacks_) {
+    for (const Slot* slot : order) {
+        const StackSlave32& s = slot->stack;
         const std::size_t bytes = std::size_t(s.count()) * s.recordSize();
         ok = ok && writeStackHeader(f, filler, s.id(), s.recordSize(), s.count());
         ok = ok && writeBytes(f, s.records(), bytes);
@@ -338,9 +324,11 @@ bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
 
 bool StackMaster32::read(std::FILE* f) {
     Stacks fresh;
-    if (!readStacks(f, fresh)) return false;
+    std::vector<StackId> ids;
+    if (!readStacks(f, fresh, ids)) return false;
     stacks_ = std::move(fresh);
-    reindex();
+    clock_ = ids.size();
+    freeIds_.assign(std::move(ids));
     return true;
 }
 

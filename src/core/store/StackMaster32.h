@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,13 +17,6 @@ class StackMaster32 {
 public:
     // Record sizes above this are refused, so that whatever the store writes it can read back.
     static constexpr std::uint32_t kMaxRecordSize = 1u << 20;
-
-    StackMaster32() = default;
-    // A copy builds its own index (the index points into the list); a move takes it along.
-    StackMaster32(const StackMaster32& other);
-    StackMaster32& operator=(const StackMaster32& other);
-    StackMaster32(StackMaster32&&) = default;
-    StackMaster32& operator=(StackMaster32&&) = default;
 
     // id 0 = the smallest free positive id. Returns the id, or 0 when the id is taken or the size
     // is 0 or above kMaxRecordSize.
@@ -66,17 +58,23 @@ public:
     std::vector<StackId> stackIds() const; // in list order
 
 private:
-    using Stacks = std::list<StackSlave32>;
+    // The stacks form a list, front first, in which every lookup moves its stack to the front.
+    // The list is kept as a stamp per stack, the last time it was looked up, created or placed
+    // by a write: the list is the stacks by stamp, latest first. So a lookup by id is a hash
+    // lookup and the move to the front one store.
+    struct Slot {
+        StackSlave32 stack;
+        std::uint64_t stamp;
+    };
+    using Stacks = std::unordered_map<StackId, Slot>;
 
     // Finds a stack and moves it to the front of the list; nullptr if missing.
     StackSlave32* lookup(StackId id);
-    // Builds the index and the free ids of the list (of unique ids).
-    void reindex();
+    // The slots of stacks (const or not) in list order.
+    template <class Map> static auto listOrder(Map& stacks);
 
-    // The list order is the store's own (move-to-front, the order of a written file); the index
-    // and the free ids beside it find a stack and the next id without walking the list.
     Stacks stacks_;
-    std::unordered_map<StackId, Stacks::iterator> index_;
+    std::uint64_t clock_ = 0; // the latest stamp
     FreeIds freeIds_;
 };
 

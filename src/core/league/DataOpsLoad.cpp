@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kFilesSection = "Files";
 constexpr const char* kLastDataFileKey = "LastDataFile";
 constexpr const char* kDefaultDataFile = "soccer.stk";
-constexpr std::size_t kReadBuffer = 256u << 10;
+constexpr std::size_t kReadBuffer = 64u << 10;
 
 // Names remembered by the Windows program use "\" (".\soccer.stk"); here both separate.
 std::string hostPath(std::string name) {

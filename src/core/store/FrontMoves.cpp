@@ -3,7 +3,12 @@
 namespace goalvane {
 
 FrontMoves::FrontMoves(std::size_t count, std::size_t maxMoves)
-    : items_(maxMoves + count, kEmpty), tree_(maxMoves + count + 1, 0), front_(maxMoves) {
+    : items_(maxMoves + count, kEmpty), front_(maxMoves) {
+    // A power of two of slots (the ones past the last item stay empty), so that the descent in
+    // slotOf needs no bounds test.
+    top_ = 1;
+    while (top_ < items_.size()) top_ *= 2;
+    tree_.assign(top_ + 1, 0);
     for (std::size_t i = 0; i < count; ++i) {
         items_[maxMoves + i] = i;
         add(maxMoves + i, 1);
@@ -15,15 +20,14 @@ void FrontMoves::add(std::size_t slot, int delta) {
 }
 
 std::size_t FrontMoves::slotOf(std::size_t position) const {
-    std::size_t step = 1;
-    while (step * 2 < tree_.size()) step *= 2;
     // Descends to the last slot with at most `position` occupied slots before and at it.
-    std::size_t at = 0, remaining = position + 1;
-    for (; step > 0; step /= 2) {
-        if (at + step < tree_.size() && std::size_t(tree_[at + step]) < remaining) {
-            at += step;
-            remaining -= std::size_t(tree_[at]);
-        }
+    std::size_t at = 0;
+    int remaining = static_cast<int>(position) + 1;
+    for (std::size_t step = top_; step > 0; step /= 2) {
+        const int below = tree_[at + step];
+        const bool right = below < remaining;
+        at += right ? step : 0;
+        remaining -= right ? below : 0;
     }
     return at; // 0-based slot: the tree's index at + 1
 }

@@ -26,6 +26,7 @@ private:
     // Slots in list order: each move puts its item into the next free slot before all others.
     std::vector<std::size_t> items_; // item in each slot, or kEmpty
     std::vector<int> tree_;          // Fenwick tree of occupied slots, 1-based
+    std::size_t top_;                // the highest power of two in the tree's range
     std::size_t front_;              // the slot the next move fills, plus one
 };
 

@@ -18,6 +18,8 @@ constexpr std::size_t kFileHeaderSize = 28;
 constexpr std::size_t kStackHeaderSize = 16;
 constexpr StackId kDirectoryId = -1;
 constexpr std::uint32_t kDirectoryEntrySize = 24;
+// A data file is mostly small stacks: a big stream buffer reads and writes them in big steps.
+constexpr std::size_t kIoBuffer = 64u << 10;
 
 void put32(std::uint8_t* p, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -64,16 +66,17 @@ bool writeStackHeader(std::FILE* f, Filler& filler, StackId id, std::uint32_t si
 }
 
 // Reads n bytes, growing the buffer only as the bytes arrive, so that a count claimed by a damaged
-// file never turns into a giant allocation.
-bool readBytes(std::FILE* f, std::uint64_t n, std::vector<std::uint8_t>& out) {
+// file never turns into a giant allocation. The bytes pass through a chunk kept by the caller, so
+// the buffer is written once and never zero-filled first.
+bool readBytes(std::FILE* f, std::uint64_t n, std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& chunk) {
     constexpr std::uint64_t kChunk = 64u << 10;
     out.clear();
     try {
+        chunk.resize(kChunk);
         while (out.size() < n) {
-            const std::size_t have = out.size();
-            const std::size_t step = static_cast<std::size_t>(std::min(kChunk, n - have));
-            out.resize(have + step);
-            if (std::fread(out.data() + have, 1, step, f) != step) return false;
+            const auto step = static_cast<std::size_t>(std::min(kChunk, n - out.size()));
+            if (std::fread(chunk.data(), 1, step, f) != step) return false;
+            out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(step));
         }
     } catch (const std::exception&) { // out of memory
         return false;
@@ -106,7 +109,8 @@ bool readStacks(std::FILE* f, Stacks& stacks, std::vector<StackId>& ids) {
     if (!readStackHeader(f, dir)) return false;
     if (dir.id != kDirectoryId || dir.size != kDirectoryEntrySize || dir.count != stackCount) return false;
     std::vector<std::uint8_t> entries;
-    if (!readBytes(f, std::uint64_t(dir.count) * dir.size, entries)) return false;
+    std::vector<std::uint8_t> chunk;
+    if (!readBytes(f, std::uint64_t(dir.count) * dir.size, entries, chunk)) return false;
 
     stacks.reserve(dir.count); // the entries are read, so the count is backed by the file
     ids.reserve(dir.count);
@@ -117,8 +121,8 @@ bool readStacks(std::FILE* f, Stacks& stacks, std::vector<StackId>& ids) {
         if (!readStackHeader(f, h) || h.id != id) return false;
         if (h.size == 0 || h.size > StackMaster32::kMaxRecordSize) return false;
         std::vector<std::uint8_t> records;
-        if (!readBytes(f, std::uint64_t(h.count) * h.size, records)) return false;
-        auto& slot = stacks.emplace(id, typename Stacks::mapped_type{StackSlave32(id, h.size), i + 1u}).first->second;
+        if (!readBytes(f, std::uint64_t(h.count) * h.size, records, chunk)) return false;
+        auto& slot = stacks.emplace(id, typename Stacks::mapped_type{i + 1u, StackSlave32(id, h.size)}).first->second;
         slot.stack.adopt(std::move(records));
         ids.push_back(id);
     }
@@ -135,10 +139,14 @@ StackSlave32* StackMaster32::lookup(StackId id) {
 }
 
 template <class Map> auto StackMaster32::listOrder(Map& stacks) {
-    std::vector<decltype(&stacks.begin()->second)> order;
-    order.reserve(stacks.size());
-    for (auto& entry : stacks) order.push_back(&entry.second);
-    std::sort(order.begin(), order.end(), [](const Slot* a, const Slot* b) { return a->stamp > b->stamp; });
+    using SlotPointer = decltype(&stacks.begin()->second);
+    std::vector<std::pair<std::uint64_t, SlotPointer>> stamped; // sorted without visiting the slots
+    stamped.reserve(stacks.size());
+    for (auto& entry : stacks) stamped.emplace_back(entry.second.stamp, &entry.second);
+    std::sort(stamped.begin(), stamped.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<SlotPointer> order;
+    order.reserve(stamped.size());
+    for (const auto& [stamp, slot] : stamped) order.push_back(slot);
     return order;
 }
 
@@ -149,7 +157,7 @@ StackId StackMaster32::createStack(StackId id, std::uint32_t recordSize) {
     else if (lookup(id))
         return 0; // two stacks of one id would make an unreadable file
     if (id == 0) return 0; // every positive id in use
-    stacks_.emplace(id, Slot{StackSlave32(id, recordSize), ++clock_});
+    stacks_.emplace(id, Slot{++clock_, StackSlave32(id, recordSize)});
     freeIds_.take(id);
     return id;
 }
@@ -335,6 +343,7 @@ bool StackMaster32::read(std::FILE* f) {
 bool StackMaster32::load(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    std::setvbuf(f, nullptr, _IOFBF, kIoBuffer);
     const bool ok = read(f);
     std::fclose(f);
     return ok;
@@ -343,7 +352,9 @@ bool StackMaster32::load(const std::string& path) {
 // The old file stays whole unless the new one was written completely.
 bool StackMaster32::save(const std::string& path) {
     AtomicFile file;
-    return file.open(path) && write(file.stream()) && file.commit();
+    if (!file.open(path)) return false;
+    std::setvbuf(file.stream(), nullptr, _IOFBF, kIoBuffer);
+    return write(file.stream()) && file.commit();
 }
 
 } // namespace goalvane

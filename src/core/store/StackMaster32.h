@@ -63,8 +63,8 @@ private:
     // by a write: the list is the stacks by stamp, latest first. So a lookup by id is a hash
     // lookup and the move to the front one store.
     struct Slot {
+        std::uint64_t stamp; // first, so that it shares a cache line with the stack's size and count
         StackSlave32 stack;
-        std::uint64_t stamp;
     };
     using Stacks = std::unordered_map<StackId, Slot>;
 

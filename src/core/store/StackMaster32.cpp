@@ -298,7 +298,7 @@ bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
     std::vector<Slot*> order;
     order.reserve(n);
     if (n > 0) {
-        FrontMoves moves(n, 3 * std::size_t(n));
+        FrontMoves moves(n);
         for (std::uint32_t step = 0; step < 3 * n; ++step) moves.moveToFront(filler.random() % n);
         for (const std::size_t item : moves.order()) order.push_back(before[item]);
     }

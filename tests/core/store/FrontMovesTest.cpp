@@ -15,7 +15,7 @@ TEST(FrontMoves, EndsInTheOrderThatWalkingAListGives) {
     for (const std::size_t n : {1u, 2u, 7u, 64u, 1000u}) {
         std::list<std::size_t> walked;
         for (std::size_t i = 0; i < n; ++i) walked.push_back(i);
-        FrontMoves moves(n, 3 * n);
+        FrontMoves moves(n);
         for (std::size_t step = 0; step < 3 * n; ++step) {
             const std::size_t r = random() % n;
             walked.splice(walked.begin(), walked, std::next(walked.begin(), long(r)));

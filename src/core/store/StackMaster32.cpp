@@ -97,10 +97,28 @@ bool readStackHeader(std::FILE* f, StackHeader& h) {
     return true;
 }
 
-// Reads a whole store; false on any damage. Each stack is added at the front of the list, so the
-// last one read is the front: it gets the stamp count, the first one 1. ids receives every id.
-template <class Stacks>
-bool readStacks(std::FILE* f, Stacks& stacks, std::vector<StackId>& ids) {
+} // namespace
+
+StackMaster32::Slot* StackMaster32::find(StackId id) {
+    const std::uint32_t slot = index_.find(id);
+    return slot == StackIndex::kNone ? nullptr : &slots_[slot];
+}
+
+StackSlave32* StackMaster32::lookup(StackId id) {
+    Slot* slot = find(id);
+    if (!slot) return nullptr;
+    slot->stamp = ++clock_;
+    return &slot->stack;
+}
+
+void StackMaster32::add(StackSlave32&& stack, std::uint64_t stamp) {
+    index_.set(stack.id(), static_cast<std::uint32_t>(slots_.size()));
+    slots_.push_back(Slot{stamp, std::move(stack)});
+}
+
+// Each stack read is added at the front of the list, so the last one read is the front: the
+// first gets the stamp 1, the last the number of stacks.
+bool StackMaster32::readFrom(std::FILE* f) {
     std::array<std::uint8_t, kFileHeaderSize> header;
     if (std::fread(header.data(), header.size(), 1, f) != 1) return false;
     const std::uint32_t stackCount = get32(&header[4]);
@@ -112,37 +130,31 @@ bool readStacks(std::FILE* f, Stacks& stacks, std::vector<StackId>& ids) {
     std::vector<std::uint8_t> chunk;
     if (!readBytes(f, std::uint64_t(dir.count) * dir.size, entries, chunk)) return false;
 
-    stacks.reserve(dir.count); // the entries are read, so the count is backed by the file
+    slots_.reserve(dir.count); // the entries are read, so the count is backed by the file
+    std::vector<StackId> ids;
     ids.reserve(dir.count);
     for (std::uint32_t i = 0; i < dir.count; ++i) {
         const auto id = static_cast<StackId>(get32(&entries[std::size_t(i) * kDirectoryEntrySize]));
         StackHeader h;
-        if (id == 0 || stacks.count(id) != 0) return false;
+        if (id == 0 || find(id)) return false;
         if (!readStackHeader(f, h) || h.id != id) return false;
-        if (h.size == 0 || h.size > StackMaster32::kMaxRecordSize) return false;
+        if (h.size == 0 || h.size > kMaxRecordSize) return false;
         std::vector<std::uint8_t> records;
         if (!readBytes(f, std::uint64_t(h.count) * h.size, records, chunk)) return false;
-        auto& slot = stacks.emplace(id, typename Stacks::mapped_type{i + 1u, StackSlave32(id, h.size)}).first->second;
-        slot.stack.adopt(std::move(records));
+        add(StackSlave32(id, h.size), i + 1u);
+        slots_.back().stack.adopt(std::move(records));
         ids.push_back(id);
     }
+    clock_ = dir.count;
+    freeIds_.assign(std::move(ids));
     return true;
 }
 
-} // namespace
-
-StackSlave32* StackMaster32::lookup(StackId id) {
-    const auto found = stacks_.find(id);
-    if (found == stacks_.end()) return nullptr;
-    found->second.stamp = ++clock_;
-    return &found->second.stack;
-}
-
-template <class Map> auto StackMaster32::listOrder(Map& stacks) {
-    using SlotPointer = decltype(&stacks.begin()->second);
+template <class Slots> auto StackMaster32::listOrder(Slots& slots) {
+    using SlotPointer = decltype(&*slots.begin());
     std::vector<std::pair<std::uint64_t, SlotPointer>> stamped; // sorted without visiting the slots
-    stamped.reserve(stacks.size());
-    for (auto& entry : stacks) stamped.emplace_back(entry.second.stamp, &entry.second);
+    stamped.reserve(slots.size());
+    for (auto& slot : slots) stamped.emplace_back(slot.stamp, &slot);
     std::sort(stamped.begin(), stamped.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<SlotPointer> order;
     order.reserve(stamped.size());
@@ -157,13 +169,20 @@ StackId StackMaster32::createStack(StackId id, std::uint32_t recordSize) {
     else if (lookup(id))
         return 0; // two stacks of one id would make an unreadable file
     if (id == 0) return 0; // every positive id in use
-    stacks_.emplace(id, Slot{++clock_, StackSlave32(id, recordSize)});
+    add(StackSlave32(id, recordSize), ++clock_);
     freeIds_.take(id);
     return id;
 }
 
 bool StackMaster32::deleteStack(StackId id) {
-    if (stacks_.erase(id) == 0) return false;
+    const std::uint32_t slot = index_.find(id);
+    if (slot == StackIndex::kNone) return false;
+    index_.erase(id);
+    if (slot + 1 != slots_.size()) { // the last slot fills the gap
+        slots_[slot] = std::move(slots_.back());
+        index_.set(slots_[slot].stack.id(), slot);
+    }
+    slots_.pop_back();
     freeIds_.release(id);
     return true;
 }
@@ -239,7 +258,8 @@ StackId StackMaster32::copyStack(StackId source, StackId dest, Comparator cmp, i
     if (!src) return 0;
     const std::uint32_t size = src->recordSize();
     const std::uint32_t n = src->count();
-    // A copy of the records, so that copying a stack onto itself re-sorts it.
+    // A copy of the records, so that copying a stack onto itself re-sorts it; src is not used
+    // again, since creating a stack may move every slot.
     const std::vector<std::uint8_t> records(src->records(), src->records() + std::size_t(n) * size);
 
     StackSlave32* dst = dest != 0 ? lookup(dest) : nullptr;
@@ -250,7 +270,7 @@ StackId StackMaster32::copyStack(StackId source, StackId dest, Comparator cmp, i
     } else {
         dest = createStack(dest, size);
         if (dest == 0) return 0;
-        dst = &stacks_.find(dest)->second.stack;
+        dst = &find(dest)->stack;
         dst->setOrder(std::move(cmp), sortMode);
     }
     for (std::uint32_t i = 0; i < n; ++i)
@@ -260,7 +280,7 @@ StackId StackMaster32::copyStack(StackId source, StackId dest, Comparator cmp, i
 
 bool StackMaster32::pushCursor(StackId id) {
     if (id == 0) {
-        for (auto& [stackId, slot] : stacks_) slot.stack.pushCursor();
+        for (Slot& slot : slots_) slot.stack.pushCursor();
         return true;
     }
     StackSlave32* s = lookup(id);
@@ -272,7 +292,7 @@ bool StackMaster32::pushCursor(StackId id) {
 bool StackMaster32::popCursor(StackId id) {
     if (id == 0) {
         bool all = true;
-        for (auto& [stackId, slot] : stacks_) all = slot.stack.popCursor() && all;
+        for (Slot& slot : slots_) all = slot.stack.popCursor() && all;
         return all;
     }
     StackSlave32* s = lookup(id);
@@ -281,7 +301,7 @@ bool StackMaster32::popCursor(StackId id) {
 
 std::vector<StackId> StackMaster32::stackIds() const {
     std::vector<StackId> ids;
-    for (const Slot* slot : listOrder(stacks_)) ids.push_back(slot->stack.id());
+    for (const Slot* slot : listOrder(slots_)) ids.push_back(slot->stack.id());
     return ids;
 }
 
@@ -291,10 +311,10 @@ bool StackMaster32::write(std::FILE* f) {
 
 bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
     Filler filler(tick);
-    const auto n = static_cast<std::uint32_t>(stacks_.size());
+    const auto n = static_cast<std::uint32_t>(slots_.size());
     // The stack order in a file means nothing: 3n times, bring the stack r = random mod n places
     // from the front to the front; the list keeps the order that gives.
-    const std::vector<Slot*> before = listOrder(stacks_);
+    const std::vector<Slot*> before = listOrder(slots_);
     std::vector<Slot*> order;
     order.reserve(n);
     if (n > 0) {
@@ -331,12 +351,9 @@ bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
 }
 
 bool StackMaster32::read(std::FILE* f) {
-    Stacks fresh;
-    std::vector<StackId> ids;
-    if (!readStacks(f, fresh, ids)) return false;
-    stacks_ = std::move(fresh);
-    clock_ = ids.size();
-    freeIds_.assign(std::move(ids));
+    StackMaster32 fresh;
+    if (!fresh.readFrom(f)) return false;
+    *this = std::move(fresh);
     return true;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "store/FreeIds.h"
+#include "store/StackIndex.h"
 #include "store/StackSlave32.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace goalvane {
@@ -60,20 +60,24 @@ public:
 private:
     // The stacks form a list, front first, in which every lookup moves its stack to the front.
     // The list is kept as a stamp per stack, the last time it was looked up, created or placed
-    // by a write: the list is the stacks by stamp, latest first. So a lookup by id is a hash
+    // by a write: the list is the stacks by stamp, latest first. So a lookup by id is an index
     // lookup and the move to the front one store.
     struct Slot {
         std::uint64_t stamp; // first, so that it shares a cache line with the stack's size and count
         StackSlave32 stack;
     };
-    using Stacks = std::unordered_map<StackId, Slot>;
 
+    Slot* find(StackId id);
     // Finds a stack and moves it to the front of the list; nullptr if missing.
     StackSlave32* lookup(StackId id);
-    // The slots of stacks (const or not) in list order.
-    template <class Map> static auto listOrder(Map& stacks);
+    void add(StackSlave32&& stack, std::uint64_t stamp);
+    // Reads a whole store into this empty one; false on any damage.
+    bool readFrom(std::FILE* f);
+    // The slots (const or not) in list order.
+    template <class Slots> static auto listOrder(Slots& slots);
 
-    Stacks stacks_;
+    std::vector<Slot> slots_; // in no particular order
+    StackIndex index_;        // the slot of every stack id
     std::uint64_t clock_ = 0; // the latest stamp
     FreeIds freeIds_;
 };

@@ -1,7 +1,9 @@
-// The main window with a ten-league data file: from start-up to the first painted window, and one
-// activation refresh with the save of the data file that ends it.
+// The main window with a ten-league data file, and with files of 1, 10 and 100 real-shaped leagues:
+// from start-up to the first painted window, and one activation refresh with the save of the data
+// file that ends it.
 //   bench_main_window (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
+#include "RealLeagues.h"
 #include "app/Progress.h"
 #include "app/SettingsFile.h"
 #include "league/DataOps.h"
@@ -19,6 +21,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,25 +81,32 @@ void buildTenLeagues(DataOps& db) {
     }
 }
 
-// A folder with the settings file and the ten-league data file, made once.
+// A folder with the settings file and a data file, made once.
 struct Setup {
     QTemporaryDir dir;
     std::string dataFile = dir.path().toStdString() + "/soccer.stk";
     SettingsFile settings{dir.path().toStdString() + "/gvane32.ini"};
 
-    Setup() {
+    template <class Build> explicit Setup(Build build) {
         settings.writeString("User", "FirstStartUp", "0");
         settings.writeString("Files", "LastDataFile", dataFile);
         settings.writeString("Files", "HomeDir", dir.path().toStdString() + "/");
         DataOps db(nullptr);
-        buildTenLeagues(db);
+        build(db);
         db.save(dataFile, true);
     }
 };
 
 Setup& setup() {
-    static Setup instance;
+    static Setup instance(buildTenLeagues);
     return instance;
+}
+
+Setup& realSetup(int leagues) {
+    static std::map<int, std::unique_ptr<Setup>> setups;
+    auto& slot = setups[leagues];
+    if (!slot) slot = std::make_unique<Setup>([leagues](DataOps& db) { bench::addRealLeagues(db, leagues); });
+    return *slot;
 }
 
 // Tells when the window has been painted.
@@ -111,8 +121,7 @@ protected:
     }
 };
 
-void BM_StartUpToFirstPaint(benchmark::State& state) {
-    Setup& s = setup();
+void startUpToFirstPaint(benchmark::State& state, Setup& s) {
     for (auto _ : state) {
         auto db = std::make_unique<DataOps>(&s.settings);
         auto window = std::make_unique<MainDlg>(*db, s.settings, kEdition32);
@@ -129,10 +138,8 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ActivationRefreshWithSave(benchmark::State& state) {
-    Setup& s = setup();
+void activationRefreshWithSave(benchmark::State& state, Setup& s) {
     DataOps db(&s.settings);
     MainDlg window(db, s.settings, kEdition32);
     window.start();
@@ -144,7 +151,27 @@ void BM_ActivationRefreshWithSave(benchmark::State& state) {
     }
     state.counters["data file bytes"] = double(std::filesystem::file_size(s.dataFile));
 }
+
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+    startUpToFirstPaint(state, setup());
+}
+BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ActivationRefreshWithSave(benchmark::State& state) {
+    activationRefreshWithSave(state, setup());
+}
 BENCHMARK(BM_ActivationRefreshWithSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with 1, 10 and 100 real-shaped leagues.
+void BM_RealStartUpToFirstPaint(benchmark::State& state) {
+    startUpToFirstPaint(state, realSetup(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_RealStartUpToFirstPaint)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RealActivationRefreshWithSave(benchmark::State& state) {
+    activationRefreshWithSave(state, realSetup(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_RealActivationRefreshWithSave)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace goalvane

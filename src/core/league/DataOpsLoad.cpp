@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kFilesSection = "Files";
 constexpr const char* kLastDataFileKey = "LastDataFile";
 constexpr const char* kDefaultDataFile = "soccer.stk";
+constexpr std::size_t kReadBuffer = 64u << 10;
 
 // Names remembered by the Windows program use "\" (".\soccer.stk"); here both separate.
 std::string hostPath(std::string name) {
@@ -71,6 +72,7 @@ bool DataOps::load(const std::string& fileName) {
         lastLoadError_ = LoadError::CannotOpen;
         return false;
     }
+    std::setvbuf(f, nullptr, _IOFBF, kReadBuffer); // a file of many small stacks reads in big steps
     const bool ok = read(f);
     std::fclose(f);
     if (ok && !fileName.empty()) rememberDataFile(fileName);
@@ -131,7 +133,8 @@ bool DataOps::readInto(std::FILE* f) {
 // kind's size; a named stack that does not exist counts as missing and is never touched.
 bool DataOps::checkRecordSizes() {
     const auto fits = [this](StackId id, std::size_t size) {
-        return id == 0 || !store_.hasStack(id) || store_.recordSize(id) == size;
+        const std::uint32_t stored = id == 0 ? 0 : store_.recordSize(id); // 0: no such stack
+        return stored == 0 || stored == size;
     };
     if (store_.recordSize(FixedStack::Settings) != sizeof(SettingsBlock)) return false;
     if (store_.recordSize(FixedStack::Colours) != sizeof(ColourTable)) return false;

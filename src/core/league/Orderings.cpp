@@ -143,11 +143,19 @@ char* putDigits(char* out, unsigned value, int width) {
     return out;
 }
 
+// The key of a date is made of its magnitude (the sign is dropped).
+std::uint32_t dateMagnitude(PackedDate date) {
+    return date < 0 ? 0u - static_cast<std::uint32_t>(date) : static_cast<std::uint32_t>(date);
+}
+
+bool hasEightDigitKey(std::uint32_t magnitude) {
+    return (magnitude >> 16) <= 9999 && ((magnitude >> 8) & 0xFF) <= 99 && (magnitude & 0xFF) <= 99;
+}
+
 // The match-day key, "%04u%02u%02u", written into `text` (16 bytes are always enough). It is
-// formatted by hand because every match-day lookup formats two of them.
+// formatted by hand because match-day lookups of unusual dates format two of them.
 void formatMatchDayKey(PackedDate date, char* text) {
-    const std::uint32_t magnitude =
-        date < 0 ? 0u - static_cast<std::uint32_t>(date) : static_cast<std::uint32_t>(date);
+    const std::uint32_t magnitude = dateMagnitude(date);
     char* end = putDigits(text, magnitude >> 16, 4);
     end = putDigits(end, (magnitude >> 8) & 0xFF, 2);
     end = putDigits(end, magnitude & 0xFF, 2);
@@ -185,9 +193,15 @@ int compareTeams(const std::uint8_t* a, const std::uint8_t* b) {
 // one by one from 0 to 9 with nothing ignorable, so a byte comparison gives lstrcmpA's order exactly
 // at a fraction of the cost.
 int compareMatchDays(const std::uint8_t* a, const std::uint8_t* b) {
+    const PackedDate dateA = fieldAt<std::int32_t>(a, 0), dateB = fieldAt<std::int32_t>(b, 0);
+    // Keys of a year below 10000 and a month and day below 100 (every real date) are eight digits
+    // of year, month and day: their text order is that of the date's magnitude as a number.
+    const std::uint32_t magnitudeA = dateMagnitude(dateA), magnitudeB = dateMagnitude(dateB);
+    if (hasEightDigitKey(magnitudeA) && hasEightDigitKey(magnitudeB))
+        return compareNumbers(magnitudeA, magnitudeB);
     char keyA[16], keyB[16];
-    formatMatchDayKey(fieldAt<std::int32_t>(a, 0), keyA);
-    formatMatchDayKey(fieldAt<std::int32_t>(b, 0), keyB);
+    formatMatchDayKey(dateA, keyA);
+    formatMatchDayKey(dateB, keyB);
     return std::strcmp(keyA, keyB);
 }
 

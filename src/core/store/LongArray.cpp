@@ -1,44 +1,16 @@
 #include "store/LongArray.h"
 
-#include <cstring>
-
 namespace goalvane {
 
 namespace {
-
-struct Entry {
-    std::int32_t key;
-    std::int32_t values[3];
-};
-static_assert(sizeof(Entry) == 16);
-
-Entry entryOf(const std::uint8_t* bytes) {
-    Entry e;
-    std::memcpy(&e, bytes, sizeof e);
-    return e;
-}
-
-// The sign of a - b, taken without the subtraction: a 32-bit difference overflows for values of
-// opposite sign far apart (INT32_MAX against -1) and would misorder them.
-int sign(std::int32_t a, std::int32_t b) {
-    return a < b ? -1 : a > b ? 1 : 0;
-}
 
 // Slot of the value an order type or a 'which' argument names: 1, 2, anything else 3.
 int slot(int which) {
     return which == 1 ? 0 : which == 2 ? 1 : 2;
 }
 
-Comparator comparator(int orderType) {
-    if (orderType == 0)
-        return
-            [](const std::uint8_t* a, const std::uint8_t* b) { return sign(entryOf(a).key, entryOf(b).key); };
-    const int s = slot(orderType);
-    return [s](const std::uint8_t* a, const std::uint8_t* b) {
-        const Entry x = entryOf(a), y = entryOf(b);
-        const int c = sign(x.values[s], y.values[s]);
-        return c != 0 ? c : sign(x.key, y.key);
-    };
+LongArray::Entry made(std::int32_t key, std::int32_t v1, std::int32_t v2, std::int32_t v3) {
+    return {key, {v1, v2, v3}};
 }
 
 // Totals wrap around as 32-bit numbers do.
@@ -48,89 +20,137 @@ std::int32_t add(std::int32_t a, std::int32_t b) {
 
 } // namespace
 
+// Values compare as numbers (a 32-bit difference would overflow for values of opposite sign far
+// apart); equal values go by key.
+bool LongArray::Before::operator()(const Entry& a, const Entry& b) const {
+    const Entry& first = ascending ? a : b;
+    const Entry& second = ascending ? b : a;
+    if (slot >= 0 && first.values[slot] != second.values[slot]) return first.values[slot] < second.values[slot];
+    return first.key < second.key;
+}
+
+LongArray::Table* LongArray::tableOf(StackId table) {
+    const auto it = tables_.find(table);
+    return it == tables_.end() ? nullptr : &it->second;
+}
+
+void LongArray::insert(Table& t, const Entry& e) {
+    t.entries.insert(e);
+    t.byKey[e.key] = e;
+}
+
+void LongArray::erase(Table& t, Entries::iterator at) {
+    t.byKey.erase(at->key);
+    t.entries.erase(at);
+}
+
 StackId LongArray::createTable(int orderType, bool ascending) {
-    const StackId table = store_.createStack(0, sizeof(Entry));
-    if (table != 0) store_.setOrder(table, comparator(orderType), ascending ? 1 : 2);
+    const StackId table = freeIds_.smallest();
+    if (table == 0) return 0;
+    freeIds_.take(table);
+    tables_.emplace(table, Table{Entries(Before{orderType == 0 ? -1 : slot(orderType), ascending}), {}});
     return table;
 }
 
 bool LongArray::deleteTable(StackId table) {
-    if (!store_.deleteStack(table)) return false;
-    store_.deleteStack(snapshotId(table)); // a later table of the same id must not inherit it
+    if (tables_.erase(table) == 0) return false;
+    freeIds_.release(table);
+    if (snapshots_.erase(table) != 0) freeIds_.release(snapshotId(table)); // not inherited by a later table
     return true;
 }
 
 bool LongArray::setOrder(StackId table, int orderType, bool ascending) {
-    if (!store_.setOrder(table, comparator(orderType), ascending ? 1 : 2)) return false;
-    const bool ok =
-        store_.copyStack(table, kScratchId, {}, 0) != 0 && store_.copyStack(kScratchId, table, {}, 0) != 0;
-    store_.deleteStack(kScratchId);
-    return ok;
+    Table* t = tableOf(table);
+    if (!t) return false;
+    Entries sorted(Before{orderType == 0 ? -1 : slot(orderType), ascending});
+    for (const Entry& e : t->entries) sorted.insert(e);
+    t->entries.swap(sorted);
+    return true;
 }
 
 std::int32_t LongArray::accumulate(StackId table, std::int32_t key, std::int32_t d1, std::int32_t d2,
                                    std::int32_t d3) {
-    if (!store_.hasStack(table)) return kNone;
-    Entry e;
-    for (std::uint32_t i = 0; store_.get(table, i, &e); ++i) {
-        if (e.key != key) continue;
-        e.values[0] = add(e.values[0], d1);
-        e.values[1] = add(e.values[1], d2);
-        e.values[2] = add(e.values[2], d3);
-        store_.put(table, i, &e, false);
-        return e.values[0];
+    Table* t = tableOf(table);
+    if (!t) return kNone;
+    const auto found = t->byKey.find(key);
+    if (found == t->byKey.end()) {
+        insert(*t, made(key, d1, d2, d3));
+        return d1;
     }
-    e = {key, {d1, d2, d3}};
-    store_.insert(table, &e);
-    return d1;
+    Entry e = found->second;
+    erase(*t, t->entries.find(e));
+    e.values[0] = add(e.values[0], d1);
+    e.values[1] = add(e.values[1], d2);
+    e.values[2] = add(e.values[2], d3);
+    insert(*t, e);
+    return e.values[0];
 }
 
 std::int32_t LongArray::keyAt(StackId table, std::uint32_t index) {
-    Entry e;
-    return store_.get(table, index, &e) ? e.key : kNone;
+    Table* t = tableOf(table);
+    return t && index < t->entries.size() ? t->entries.find_by_order(index)->key : kNone;
 }
 
 std::int32_t LongArray::valueAt(StackId table, std::uint32_t index, int which) {
-    Entry e;
-    return store_.get(table, index, &e) ? e.values[slot(which)] : kNone;
+    Table* t = tableOf(table);
+    return t && index < t->entries.size() ? t->entries.find_by_order(index)->values[slot(which)] : kNone;
 }
 
 bool LongArray::setValues(StackId table, std::uint32_t index, std::int32_t v1, std::int32_t v2,
                           std::int32_t v3) {
-    Entry e;
-    if (!store_.get(table, index, &e)) return false;
-    e = {e.key, {v1, v2, v3}};
-    return store_.put(table, index, &e, false);
+    Table* t = tableOf(table);
+    if (!t || index >= t->entries.size()) return false;
+    const auto at = t->entries.find_by_order(index);
+    const std::int32_t key = at->key;
+    erase(*t, at);
+    insert(*t, made(key, v1, v2, v3));
+    return true;
 }
 
 bool LongArray::removeAt(StackId table, std::uint32_t index) {
-    return store_.remove(table, index);
+    Table* t = tableOf(table);
+    if (!t || index >= t->entries.size()) return false;
+    erase(*t, t->entries.find_by_order(index));
+    return true;
 }
 
 void LongArray::clear(StackId table) {
-    for (std::uint32_t n = store_.recordCount(table); n > 0; --n) store_.remove(table, n - 1);
+    if (Table* t = tableOf(table)) {
+        t->entries.clear();
+        t->byKey.clear();
+    }
 }
 
 std::uint32_t LongArray::count(StackId table) {
-    return store_.recordCount(table);
+    Table* t = tableOf(table);
+    return t ? static_cast<std::uint32_t>(t->entries.size()) : 0;
 }
 
 std::int32_t LongArray::sum(StackId table, int which) {
+    Table* t = tableOf(table);
     std::int32_t total = 0;
-    Entry e;
-    for (std::uint32_t i = 0; store_.get(table, i, &e); ++i) total = add(total, e.values[slot(which)]);
+    if (t)
+        for (const Entry& e : t->entries) total = add(total, e.values[slot(which)]);
     return total;
 }
 
 bool LongArray::snapshot(StackId table, bool replace) {
-    if (!store_.hasStack(table)) return false;
-    if (store_.hasStack(snapshotId(table)) && !replace) return false;
-    return store_.copyStack(table, snapshotId(table), {}, 0) != 0;
+    Table* t = tableOf(table);
+    if (!t) return false;
+    const auto [it, made] = snapshots_.try_emplace(table);
+    if (!made && !replace) return false;
+    it->second.assign(t->entries.begin(), t->entries.end());
+    freeIds_.take(snapshotId(table));
+    return true;
 }
 
 bool LongArray::restore(StackId table) {
-    if (!store_.hasStack(table) || !store_.hasStack(snapshotId(table))) return false;
-    return store_.copyStack(snapshotId(table), table, {}, 0) != 0;
+    Table* t = tableOf(table);
+    const auto it = snapshots_.find(table);
+    if (!t || it == snapshots_.end()) return false;
+    clear(table);
+    for (const Entry& e : it->second) insert(*t, e);
+    return true;
 }
 
 } // namespace goalvane

@@ -1,13 +1,13 @@
 #include "store/StackMaster32.h"
 
 #include "app/AtomicFile.h"
+#include "store/FrontMoves.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace goalvane {
 
@@ -18,6 +18,8 @@ constexpr std::size_t kFileHeaderSize = 28;
 constexpr std::size_t kStackHeaderSize = 16;
 constexpr StackId kDirectoryId = -1;
 constexpr std::uint32_t kDirectoryEntrySize = 24;
+// A data file is mostly small stacks: a big stream buffer reads and writes them in big steps.
+constexpr std::size_t kIoBuffer = 64u << 10;
 
 void put32(std::uint8_t* p, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -37,7 +39,7 @@ std::uint32_t tickCount() {
 // The filler words of the file carry no meaning; any generator will do.
 class Filler {
 public:
-    Filler() : tick_(tickCount() & 0xFFFF), state_(tick_) {}
+    explicit Filler(std::uint16_t tick) : tick_(tick), state_(tick) {}
     std::uint32_t random() {
         state_ = state_ * 214013u + 2531011u;
         return ((state_ >> 16) & 0x7FFF) % 0x7FFF;
@@ -64,16 +66,17 @@ bool writeStackHeader(std::FILE* f, Filler& filler, StackId id, std::uint32_t si
 }
 
 // Reads n bytes, growing the buffer only as the bytes arrive, so that a count claimed by a damaged
-// file never turns into a giant allocation.
-bool readBytes(std::FILE* f, std::uint64_t n, std::vector<std::uint8_t>& out) {
+// file never turns into a giant allocation. The bytes pass through a chunk kept by the caller, so
+// the buffer is written once and never zero-filled first.
+bool readBytes(std::FILE* f, std::uint64_t n, std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& chunk) {
     constexpr std::uint64_t kChunk = 64u << 10;
     out.clear();
     try {
+        chunk.resize(kChunk);
         while (out.size() < n) {
-            const std::size_t have = out.size();
-            const std::size_t step = static_cast<std::size_t>(std::min(kChunk, n - have));
-            out.resize(have + step);
-            if (std::fread(out.data() + have, 1, step, f) != step) return false;
+            const auto step = static_cast<std::size_t>(std::min(kChunk, n - out.size()));
+            if (std::fread(chunk.data(), 1, step, f) != step) return false;
+            out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(step));
         }
     } catch (const std::exception&) { // out of memory
         return false;
@@ -94,8 +97,28 @@ bool readStackHeader(std::FILE* f, StackHeader& h) {
     return true;
 }
 
-// Reads a whole store into stacks; false on any damage.
-bool readStacks(std::FILE* f, std::list<StackSlave32>& stacks) {
+} // namespace
+
+StackMaster32::Slot* StackMaster32::find(StackId id) {
+    const std::uint32_t slot = index_.find(id);
+    return slot == StackIndex::kNone ? nullptr : &slots_[slot];
+}
+
+StackSlave32* StackMaster32::lookup(StackId id) {
+    Slot* slot = find(id);
+    if (!slot) return nullptr;
+    slot->stamp = ++clock_;
+    return &slot->stack;
+}
+
+void StackMaster32::add(StackSlave32&& stack, std::uint64_t stamp) {
+    index_.set(stack.id(), static_cast<std::uint32_t>(slots_.size()));
+    slots_.push_back(Slot{stamp, std::move(stack)});
+}
+
+// Each stack read is added at the front of the list, so the last one read is the front: the
+// first gets the stamp 1, the last the number of stacks.
+bool StackMaster32::readFrom(std::FILE* f) {
     std::array<std::uint8_t, kFileHeaderSize> header;
     if (std::fread(header.data(), header.size(), 1, f) != 1) return false;
     const std::uint32_t stackCount = get32(&header[4]);
@@ -104,61 +127,63 @@ bool readStacks(std::FILE* f, std::list<StackSlave32>& stacks) {
     if (!readStackHeader(f, dir)) return false;
     if (dir.id != kDirectoryId || dir.size != kDirectoryEntrySize || dir.count != stackCount) return false;
     std::vector<std::uint8_t> entries;
-    if (!readBytes(f, std::uint64_t(dir.count) * dir.size, entries)) return false;
+    std::vector<std::uint8_t> chunk;
+    if (!readBytes(f, std::uint64_t(dir.count) * dir.size, entries, chunk)) return false;
 
-    std::unordered_set<StackId> seen;
+    slots_.reserve(dir.count); // the entries are read, so the count is backed by the file
+    std::vector<StackId> ids;
+    ids.reserve(dir.count);
     for (std::uint32_t i = 0; i < dir.count; ++i) {
         const auto id = static_cast<StackId>(get32(&entries[std::size_t(i) * kDirectoryEntrySize]));
         StackHeader h;
-        if (id == 0 || !seen.insert(id).second) return false;
+        if (id == 0 || find(id)) return false;
         if (!readStackHeader(f, h) || h.id != id) return false;
-        if (h.size == 0 || h.size > StackMaster32::kMaxRecordSize) return false;
+        if (h.size == 0 || h.size > kMaxRecordSize) return false;
         std::vector<std::uint8_t> records;
-        if (!readBytes(f, std::uint64_t(h.count) * h.size, records)) return false;
-        stacks.emplace_front(id, h.size);
-        stacks.front().adopt(std::move(records));
+        if (!readBytes(f, std::uint64_t(h.count) * h.size, records, chunk)) return false;
+        add(StackSlave32(id, h.size), i + 1u);
+        slots_.back().stack.adopt(std::move(records));
+        ids.push_back(id);
     }
+    clock_ = dir.count;
+    freeIds_.assign(std::move(ids));
     return true;
 }
 
-} // namespace
-
-StackSlave32* StackMaster32::lookup(StackId id) {
-    const auto it =
-        std::find_if(stacks_.begin(), stacks_.end(), [id](const auto& s) { return s.id() == id; });
-    if (it == stacks_.end()) return nullptr;
-    stacks_.splice(stacks_.begin(), stacks_, it);
-    return &stacks_.front();
-}
-
-StackId StackMaster32::smallestFreeId() const {
-    std::vector<StackId> used;
-    for (const auto& s : stacks_)
-        if (s.id() > 0) used.push_back(s.id());
-    std::sort(used.begin(), used.end());
-    StackId id = 1;
-    for (StackId u : used) {
-        if (u == id)
-            ++id;
-        else if (u > id)
-            break;
-    }
-    return id;
+template <class Slots> auto StackMaster32::listOrder(Slots& slots) {
+    using SlotPointer = decltype(&*slots.begin());
+    std::vector<std::pair<std::uint64_t, SlotPointer>> stamped; // sorted without visiting the slots
+    stamped.reserve(slots.size());
+    for (auto& slot : slots) stamped.emplace_back(slot.stamp, &slot);
+    std::sort(stamped.begin(), stamped.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<SlotPointer> order;
+    order.reserve(stamped.size());
+    for (const auto& [stamp, slot] : stamped) order.push_back(slot);
+    return order;
 }
 
 StackId StackMaster32::createStack(StackId id, std::uint32_t recordSize) {
     if (recordSize == 0 || recordSize > kMaxRecordSize) return 0;
     if (id == 0)
-        id = smallestFreeId();
+        id = freeIds_.smallest();
     else if (lookup(id))
         return 0; // two stacks of one id would make an unreadable file
-    stacks_.emplace_front(id, recordSize);
+    if (id == 0) return 0; // every positive id in use
+    add(StackSlave32(id, recordSize), ++clock_);
+    freeIds_.take(id);
     return id;
 }
 
 bool StackMaster32::deleteStack(StackId id) {
-    if (!lookup(id)) return false;
-    stacks_.pop_front();
+    const std::uint32_t slot = index_.find(id);
+    if (slot == StackIndex::kNone) return false;
+    index_.erase(id);
+    if (slot + 1 != slots_.size()) { // the last slot fills the gap
+        slots_[slot] = std::move(slots_.back());
+        index_.set(slots_[slot].stack.id(), slot);
+    }
+    slots_.pop_back();
+    freeIds_.release(id);
     return true;
 }
 
@@ -233,7 +258,8 @@ StackId StackMaster32::copyStack(StackId source, StackId dest, Comparator cmp, i
     if (!src) return 0;
     const std::uint32_t size = src->recordSize();
     const std::uint32_t n = src->count();
-    // A copy of the records, so that copying a stack onto itself re-sorts it.
+    // A copy of the records, so that copying a stack onto itself re-sorts it; src is not used
+    // again, since creating a stack may move every slot.
     const std::vector<std::uint8_t> records(src->records(), src->records() + std::size_t(n) * size);
 
     StackSlave32* dst = dest != 0 ? lookup(dest) : nullptr;
@@ -244,7 +270,7 @@ StackId StackMaster32::copyStack(StackId source, StackId dest, Comparator cmp, i
     } else {
         dest = createStack(dest, size);
         if (dest == 0) return 0;
-        dst = &stacks_.front();
+        dst = &find(dest)->stack;
         dst->setOrder(std::move(cmp), sortMode);
     }
     for (std::uint32_t i = 0; i < n; ++i)
@@ -254,7 +280,7 @@ StackId StackMaster32::copyStack(StackId source, StackId dest, Comparator cmp, i
 
 bool StackMaster32::pushCursor(StackId id) {
     if (id == 0) {
-        for (auto& s : stacks_) s.pushCursor();
+        for (Slot& slot : slots_) slot.stack.pushCursor();
         return true;
     }
     StackSlave32* s = lookup(id);
@@ -266,7 +292,7 @@ bool StackMaster32::pushCursor(StackId id) {
 bool StackMaster32::popCursor(StackId id) {
     if (id == 0) {
         bool all = true;
-        for (auto& s : stacks_) all = s.popCursor() && all;
+        for (Slot& slot : slots_) all = slot.stack.popCursor() && all;
         return all;
     }
     StackSlave32* s = lookup(id);
@@ -275,17 +301,29 @@ bool StackMaster32::popCursor(StackId id) {
 
 std::vector<StackId> StackMaster32::stackIds() const {
     std::vector<StackId> ids;
-    for (const auto& s : stacks_) ids.push_back(s.id());
+    for (const Slot* slot : listOrder(slots_)) ids.push_back(slot->stack.id());
     return ids;
 }
 
 bool StackMaster32::write(std::FILE* f) {
-    Filler filler;
-    const auto n = static_cast<std::uint32_t>(stacks_.size());
+    return write(f, static_cast<std::uint16_t>(tickCount()));
+}
+
+bool StackMaster32::write(std::FILE* f, std::uint16_t tick) {
+    Filler filler(tick);
+    const auto n = static_cast<std::uint32_t>(slots_.size());
     // The stack order in a file means nothing: 3n times, bring the stack r = random mod n places
-    // from the front to the front.
-    for (std::uint32_t step = 0; step < 3 * n; ++step)
-        stacks_.splice(stacks_.begin(), stacks_, std::next(stacks_.begin(), filler.random() % n));
+    // from the front to the front; the list keeps the order that gives.
+    const std::vector<Slot*> before = listOrder(slots_);
+    std::vector<Slot*> order;
+    order.reserve(n);
+    if (n > 0) {
+        FrontMoves moves(n);
+        for (std::uint32_t step = 0; step < 3 * n; ++step) moves.moveToFront(filler.random() % n);
+        for (const std::size_t item : moves.order()) order.push_back(before[item]);
+    }
+    for (std::uint32_t i = 0; i < n; ++i) order[i]->stamp = clock_ + n - i;
+    clock_ += n;
 
     std::array<std::uint8_t, kFileHeaderSize> header{};
     put32(&header[0], kFileMagic);
@@ -296,14 +334,15 @@ bool StackMaster32::write(std::FILE* f) {
 
     std::vector<std::uint8_t> entries(std::size_t(n) * kDirectoryEntrySize, 0);
     std::size_t at = 0;
-    for (const auto& s : stacks_) {
-        put32(&entries[at], static_cast<std::uint32_t>(s.id()));
+    for (const Slot* slot : order) {
+        put32(&entries[at], static_cast<std::uint32_t>(slot->stack.id()));
         at += kDirectoryEntrySize;
     }
     ok = ok && writeStackHeader(f, filler, kDirectoryId, kDirectoryEntrySize, n);
     ok = ok && writeBytes(f, entries.data(), entries.size());
 
-    for (const auto& s : stacks_) {
+    for (const Slot* slot : order) {
+        const StackSlave32& s = slot->stack;
         const std::size_t bytes = std::size_t(s.count()) * s.recordSize();
         ok = ok && writeStackHeader(f, filler, s.id(), s.recordSize(), s.count());
         ok = ok && writeBytes(f, s.records(), bytes);
@@ -312,15 +351,16 @@ bool StackMaster32::write(std::FILE* f) {
 }
 
 bool StackMaster32::read(std::FILE* f) {
-    std::list<StackSlave32> fresh;
-    if (!readStacks(f, fresh)) return false;
-    stacks_.swap(fresh);
+    StackMaster32 fresh;
+    if (!fresh.readFrom(f)) return false;
+    *this = std::move(fresh);
     return true;
 }
 
 bool StackMaster32::load(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    std::setvbuf(f, nullptr, _IOFBF, kIoBuffer);
     const bool ok = read(f);
     std::fclose(f);
     return ok;
@@ -329,7 +369,9 @@ bool StackMaster32::load(const std::string& path) {
 // The old file stays whole unless the new one was written completely.
 bool StackMaster32::save(const std::string& path) {
     AtomicFile file;
-    return file.open(path) && write(file.stream()) && file.commit();
+    if (!file.open(path)) return false;
+    std::setvbuf(file.stream(), nullptr, _IOFBF, kIoBuffer);
+    return write(file.stream()) && file.commit();
 }
 
 } // namespace goalvane

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "store/FreeIds.h"
+#include "store/StackIndex.h"
 #include "store/StackSlave32.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <list>
 #include <string>
 #include <vector>
 
@@ -49,16 +50,36 @@ public:
     bool save(const std::string& path);
     bool load(const std::string& path);
     bool write(std::FILE* f);
+    // The same with the tick count's low 16 bits given: they seed the reordering and the filler,
+    // so a given tick always writes the same bytes.
+    bool write(std::FILE* f, std::uint16_t tick);
     bool read(std::FILE* f);
 
     std::vector<StackId> stackIds() const; // in list order
 
 private:
+    // The stacks form a list, front first, in which every lookup moves its stack to the front.
+    // The list is kept as a stamp per stack, the last time it was looked up, created or placed
+    // by a write: the list is the stacks by stamp, latest first. So a lookup by id is an index
+    // lookup and the move to the front one store.
+    struct Slot {
+        std::uint64_t stamp; // first, so that it shares a cache line with the stack's size and count
+        StackSlave32 stack;
+    };
+
+    Slot* find(StackId id);
     // Finds a stack and moves it to the front of the list; nullptr if missing.
     StackSlave32* lookup(StackId id);
-    StackId smallestFreeId() const;
+    void add(StackSlave32&& stack, std::uint64_t stamp);
+    // Reads a whole store into this empty one; false on any damage.
+    bool readFrom(std::FILE* f);
+    // The slots (const or not) in list order.
+    template <class Slots> static auto listOrder(Slots& slots);
 
-    std::list<StackSlave32> stacks_;
+    std::vector<Slot> slots_; // in no particular order
+    StackIndex index_;        // the slot of every stack id
+    std::uint64_t clock_ = 0; // the latest stamp
+    FreeIds freeIds_;
 };
 
 } // namespace goalvane

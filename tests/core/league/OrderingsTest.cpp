@@ -162,7 +162,9 @@ TEST(MatchDayOrder, AgreesWithTheCollationForEveryKeyShape) {
     const PackedDate dates[] = {packDate(1997, 1, 5),   packDate(1997, 1, 50),   packDate(1997, 12, 31),
                                 packDate(1997, 255, 1), packDate(10000, 1, 1),   packDate(999, 9, 9),
                                 packDate(2024, 8, 10),  packDate(32767, 12, 31), 0,
-                                -packDate(1996, 2, 29)};
+                                -packDate(1996, 2, 29), packDate(9999, 99, 99),  packDate(9999, 100, 1),
+                                packDate(1997, 99, 1),  packDate(1997, 1, 100),  packDate(1997, 1, 99),
+                                -packDate(10000, 1, 1), packDate(1996, 2, 29)};
     for (const PackedDate a : dates)
         for (const PackedDate b : dates) {
             const MatchDayRecord x{a, 0, 0, 0, 0, 0, {}}, y{b, 0, 0, 0, 0, 0, {}};

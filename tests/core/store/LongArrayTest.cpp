@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <vector>
 
 namespace goalvane {
@@ -136,6 +138,55 @@ TEST(LongArray, DeletedTablesTakeTheirSnapshotAlong) {
     ASSERT_EQ(again, t);
     EXPECT_FALSE(a.restore(again));
     EXPECT_TRUE(a.snapshot(again, false));
+}
+
+// A fixed run of every operation over a few tables of every order, against the results this run
+// has always given (tables ids, returned values and every entry in index order).
+TEST(LongArray, MixedRunGivesTheResultsItAlwaysGave) {
+    LongArray a;
+    std::mt19937 random(7);
+    std::vector<StackId> tables;
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    const auto trace = [&hash](std::int64_t v) {
+        for (int i = 0; i < 8; ++i) hash = (hash ^ std::uint8_t(v >> (8 * i))) * 0x100000001B3ull;
+    };
+    const auto value = [&random] { return static_cast<std::int32_t>(random() % 41) - 20; };
+    for (int step = 0; step < 30000; ++step) {
+        const std::uint32_t op = random() % 100;
+        if (tables.empty() || op < 2) {
+            tables.push_back(a.createTable(int(random() % 5), random() % 2 == 0));
+            trace(tables.back());
+            continue;
+        }
+        const StackId t = tables[random() % tables.size()];
+        const std::uint32_t index = random() % (a.count(t) + 2);
+        if (op < 3) {
+            trace(a.deleteTable(t));
+            tables.erase(std::find(tables.begin(), tables.end(), t));
+        } else if (op < 70) {
+            trace(a.accumulate(t, static_cast<std::int32_t>(random() % 300), value(), value(), value()));
+        } else if (op < 75) {
+            trace(a.setOrder(t, int(random() % 5), random() % 2 == 0));
+        } else if (op < 85) {
+            trace(a.setValues(t, index, value(), value(), value()));
+        } else if (op < 90) {
+            trace(a.removeAt(t, index));
+        } else if (op < 91) {
+            a.clear(t);
+        } else if (op < 95) {
+            trace(a.snapshot(t, random() % 2 == 0));
+        } else if (op < 98) {
+            trace(a.restore(t));
+        } else {
+            trace(a.sum(t, int(random() % 4)));
+            for (const Entry& e : entries(a, t))
+                for (const std::int32_t v : e) trace(v);
+        }
+    }
+    for (const StackId t : tables)
+        for (const Entry& e : entries(a, t))
+            for (const std::int32_t v : e) trace(v);
+    EXPECT_EQ(hash, 1481454550589785776u);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // PrtDlg and straight on the device (a recorder that keeps nothing), so the difference is the
 // engine's grid mapping, range check, font cache and progress.
 
-#include "app/Prompter.h"
+#include "silent_prompter.h"
+
 #include "print/PrtDlg.h"
 #include "print/RecordingDevice.h"
 
@@ -11,10 +12,7 @@
 namespace goalvane {
 namespace {
 
-class SilentPrompter final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
-};
+using bench::SilentPrompter;
 
 constexpr int kCallsPerRound = 1000;
 

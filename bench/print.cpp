@@ -16,13 +16,22 @@ using bench::SilentPrompter;
 
 constexpr int kCallsPerRound = 1000;
 
-void BM_EngineText(benchmark::State& state) {
+// The engine in a document on a recorder that keeps nothing.
+struct EngineOnRecorder {
     RecordingDevice device;
-    device.setKeeping(false);
     SilentPrompter prompter;
-    PrtDlg engine(prompter, nullptr);
-    engine.choosePrinter({.chosen = true, .device = &device, .deviceName = "bench"});
-    engine.beginDocument("Bench");
+    PrtDlg engine{prompter, nullptr};
+
+    EngineOnRecorder() {
+        device.setKeeping(false);
+        engine.choosePrinter({.chosen = true, .device = &device, .deviceName = "bench"});
+        engine.beginDocument("Bench");
+    }
+};
+
+void BM_EngineText(benchmark::State& state) {
+    EngineOnRecorder printing;
+    PrtDlg& engine = printing.engine;
     for (auto _ : state)
         for (int i = 0; i < kCallsPerRound; ++i)
             engine.text("Fernhill Wanderers", 338 + i % 12 * 60, 85 + i % 50 * 16, 8, TextAlign::Right,
@@ -45,12 +54,8 @@ void BM_DeviceText(benchmark::State& state) {
 BENCHMARK(BM_DeviceText);
 
 void BM_EngineLine(benchmark::State& state) {
-    RecordingDevice device;
-    device.setKeeping(false);
-    SilentPrompter prompter;
-    PrtDlg engine(prompter, nullptr);
-    engine.choosePrinter({.chosen = true, .device = &device, .deviceName = "bench"});
-    engine.beginDocument("Bench");
+    EngineOnRecorder printing;
+    PrtDlg& engine = printing.engine;
     for (auto _ : state)
         for (int i = 0; i < kCallsPerRound; ++i) engine.line(0, i % 900, 1000, i % 900, 1);
     state.SetItemsProcessed(state.iterations() * kCallsPerRound);

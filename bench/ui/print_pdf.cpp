@@ -61,7 +61,10 @@ Setup& setup() {
     return instance;
 }
 
-void printToPdf(benchmark::State& state, const PrintReport& report, const std::string& path) {
+// The report's first page to the PDF file at path.
+void printFirstPageToPdf(benchmark::State& state, PrintReport report, const std::string& path) {
+    report.firstPage = 1;
+    report.lastPage = 1;
     SilentPrompter prompter;
     for (auto _ : state)
         if (!printReportToPdf(path, report, prompter)) state.SkipWithError("the PDF was not written");
@@ -70,19 +73,13 @@ void printToPdf(benchmark::State& state, const PrintReport& report, const std::s
 
 void BM_SummaryOf24TeamsToPdf(benchmark::State& state) {
     Setup& s = setup();
-    PrintReport report = summaryPrint(s.db);
-    report.firstPage = 1;
-    report.lastPage = 1;
-    printToPdf(state, report, s.file("summary.pdf"));
+    printFirstPageToPdf(state, summaryPrint(s.db), s.file("summary.pdf"));
 }
 BENCHMARK(BM_SummaryOf24TeamsToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DivisionReportPageToPdf(benchmark::State& state) {
     Setup& s = setup();
-    PrintReport report = divisionReportPrint(s.db);
-    report.firstPage = 1;
-    report.lastPage = 1;
-    printToPdf(state, report, s.file("division.pdf"));
+    printFirstPageToPdf(state, divisionReportPrint(s.db), s.file("division.pdf"));
 }
 BENCHMARK(BM_DivisionReportPageToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 

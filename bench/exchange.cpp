@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "silent_prompter.h"
+
 #include "app/Progress.h"
-#include "app/Prompter.h"
 #include "exchange/ExportFlow.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
@@ -27,10 +28,7 @@ constexpr int kDivisionSizes[] = {20, 24, 24, 24};
 constexpr int kLines = 30000;
 constexpr PackedDate kFirstSaturday = packDate(2008, 8, 2);
 
-class SilentPrompter final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
-};
+using bench::SilentPrompter;
 
 std::string teamName(int division, int team) {
     return "Team " + std::to_string(division + 1) + "-" + std::to_string(team + 1);

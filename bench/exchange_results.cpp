@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "silent_prompter.h"
+
 #include "app/Progress.h"
-#include "app/Prompter.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -27,10 +28,7 @@ constexpr int kTeams = 20;
 constexpr int kMatchesPerSeason = kTeams * (kTeams - 1);
 constexpr PackedDate kFirstSaturday = packDate(2014, 8, 16);
 
-class SilentPrompter final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
-};
+using bench::SilentPrompter;
 
 // An empty league with one division; returns the division's id.
 std::uint32_t buildLeague(DataOps& db) {

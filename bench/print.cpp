@@ -2,7 +2,8 @@
 // PrtDlg and straight on the device (a recorder that keeps nothing), so the difference is the
 // engine's grid mapping, range check, font cache and progress.
 
-#include "app/Prompter.h"
+#include "silent_prompter.h"
+
 #include "print/PrtDlg.h"
 #include "print/RecordingDevice.h"
 
@@ -11,20 +12,26 @@
 namespace goalvane {
 namespace {
 
-class SilentPrompter final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
-};
+using bench::SilentPrompter;
 
 constexpr int kCallsPerRound = 1000;
 
-void BM_EngineText(benchmark::State& state) {
+// The engine in a document on a recorder that keeps nothing.
+struct EngineOnRecorder {
     RecordingDevice device;
-    device.setKeeping(false);
     SilentPrompter prompter;
-    PrtDlg engine(prompter, nullptr);
-    engine.choosePrinter({.chosen = true, .device = &device, .deviceName = "bench"});
-    engine.beginDocument("Bench");
+    PrtDlg engine{prompter, nullptr};
+
+    EngineOnRecorder() {
+        device.setKeeping(false);
+        engine.choosePrinter({.chosen = true, .device = &device, .deviceName = "bench"});
+        engine.beginDocument("Bench");
+    }
+};
+
+void BM_EngineText(benchmark::State& state) {
+    EngineOnRecorder printing;
+    PrtDlg& engine = printing.engine;
     for (auto _ : state)
         for (int i = 0; i < kCallsPerRound; ++i)
             engine.text("Fernhill Wanderers", 338 + i % 12 * 60, 85 + i % 50 * 16, 8, TextAlign::Right,
@@ -47,12 +54,8 @@ void BM_DeviceText(benchmark::State& state) {
 BENCHMARK(BM_DeviceText);
 
 void BM_EngineLine(benchmark::State& state) {
-    RecordingDevice device;
-    device.setKeeping(false);
-    SilentPrompter prompter;
-    PrtDlg engine(prompter, nullptr);
-    engine.choosePrinter({.chosen = true, .device = &device, .deviceName = "bench"});
-    engine.beginDocument("Bench");
+    EngineOnRecorder printing;
+    PrtDlg& engine = printing.engine;
     for (auto _ : state)
         for (int i = 0; i < kCallsPerRound; ++i) engine.line(0, i % 900, 1000, i % 900, 1);
     state.SetItemsProcessed(state.iterations() * kCallsPerRound);

@@ -11,35 +11,30 @@
 #include "exchange/ImportMerge.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "small_league.h"
 
 namespace {
 
 using namespace goalvane;
 
-// Teams "Town A", "Town B", "A", "B" (an alias "Towne" for "Town A"), a field and an official.
+// The small league with teams "Town A", "Town B", "A", "B" (an alias "Towne" for "Town A"), a
+// field and an official.
 void buildLeague(DataOps& data) {
     data.setSetting32(SettingOptions, ShootOut);
-    LeagueRecord league{};
-    setText(league.name, "Fuzz");
-    data.saveLeague(league);
-    data.selectLeague(league.id);
-    DivisionRecord division{};
-    setText(division.name, "One");
-    setText(division.criteria, "\x41\x7F");
-    data.saveDivision(division);
+    const std::uint32_t division = fuzz::addSmallLeague(data);
     for (const char* name : {"Town A", "Town B", "A", "B"}) {
         TeamRecord team{};
         setText(team.name, name);
-        team.divisionId = division.id;
+        team.divisionId = division;
         data.saveTeam(team);
     }
     FieldRecord field{};
     setText(field.name, "Field 1");
-    field.divisionId = division.id;
+    field.divisionId = division;
     data.saveField(field);
     OfficialRecord official{};
     setText(official.name, "Ref One");
-    official.divisionId = division.id;
+    official.divisionId = division;
     data.saveOfficial(official);
     TeamAliasRecord alias{};
     setText(alias.replaceName, "Towne");

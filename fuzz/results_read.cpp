@@ -10,7 +10,7 @@
 #include "exchange/ImportMerge.h"
 #include "exchange/ResultsImport.h"
 #include "league/DataOps.h"
-#include "league/FixedText.h"
+#include "small_league.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace goalvane;
@@ -20,15 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const ResultsFile results = readResultsFile(input, format);
         if (!results.refusal.empty() && !results.matches.empty()) __builtin_trap();
         DataOps data;
-        LeagueRecord league{};
-        setText(league.name, "Fuzz");
-        data.saveLeague(league);
-        data.selectLeague(league.id);
-        DivisionRecord division{};
-        setText(division.name, "One");
-        setText(division.criteria, "\x41\x7F");
-        data.saveDivision(division);
-        ImportMerge merge(data, 0, 2147483647, division.id);
+        const std::uint32_t division = fuzz::addSmallLeague(data);
+        ImportMerge merge(data, 0, 2147483647, division);
         NoProgress progress;
         const ExchangeReadCounts counts =
             mergeResults(results, merge, progress, std::int64_t(size), [](const RejectedLine&) {});

@@ -3,18 +3,20 @@
 // file that ends it.
 //   bench_main_window (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
+#include "../league_builders.h"
 #include "RealLeagues.h"
+#include "support/paint_wait.h"
+
 #include "app/Progress.h"
 #include "app/SettingsFile.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 #include "league/Statistics.h"
-#include "store/DateClass.h"
 #include "ui/app/Edition.h"
 #include "ui/main/MainDlg.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,7 +26,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace goalvane {
 namespace {
@@ -52,29 +53,7 @@ void buildTenLeagues(DataOps& db) {
             division.places = 3 << 8 | 3;
             std::memcpy(division.criteria, criteria, sizeof criteria);
             db.saveDivision(division);
-            std::vector<std::uint32_t> ids;
-            for (int t = 0; t < kTeams; ++t) {
-                TeamRecord team{};
-                setText(team.name, "Team " + std::to_string(d + 1) + "-" + std::to_string(t + 1));
-                team.divisionId = division.id;
-                db.saveTeam(team);
-                ids.push_back(team.id);
-            }
-            for (int round = 0; round < 2 * (kTeams - 1); ++round) {
-                const PackedDate date = DateClass::addDays(packDate(1997, 8, 16), 7 * round);
-                const auto at = [round](int i) { return i == 0 ? 0 : 1 + (i - 1 + round) % (kTeams - 1); };
-                for (int k = 0; k < kTeams / 2; ++k) {
-                    FixtureRecord fixture{};
-                    fixture.sequence = kSequenceLast;
-                    const bool swap = round >= kTeams - 1;
-                    fixture.homeTeam = ids[swap ? at(kTeams - 1 - k) : at(k)];
-                    fixture.awayTeam = ids[swap ? at(k) : at(kTeams - 1 - k)];
-                    fixture.homeGoals = static_cast<std::int16_t>((k + round) % 4);
-                    fixture.awayGoals = static_cast<std::int16_t>((k * 3 + round) % 3);
-                    fixture.status = kStatusPlayed;
-                    db.saveFixture(date, fixture);
-                }
-            }
+            bench::addPlayedDoubleRoundRobin(db, division.id, kTeams, "Team " + std::to_string(d + 1) + "-");
         }
         NoProgress progress;
         recalculate(db, kResetWindowDate, kResetWindowDate, progress);
@@ -109,29 +88,15 @@ Setup& realSetup(int leagues) {
     return *slot;
 }
 
-// Tells when the window has been painted.
-class PaintWatch final : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
 void startUpToFirstPaint(benchmark::State& state, Setup& s) {
     for (auto _ : state) {
         auto db = std::make_unique<DataOps>(&s.settings);
         auto window = std::make_unique<MainDlg>(*db, s.settings, kEdition32);
-        PaintWatch watch;
-        window->installEventFilter(&watch);
+        bench::PaintWait paint(window.get());
         window->start();
         window->show();
-        while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        paint.wait();
         state.PauseTiming();
-        window->removeEventFilter(&watch);
         window.reset();
         db.reset();
         QCoreApplication::processEvents();
@@ -175,13 +140,3 @@ BENCHMARK(BM_RealActivationRefreshWithSave)->Arg(1)->Arg(10)->Arg(100)->Unit(ben
 
 } // namespace
 } // namespace goalvane
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,8 +4,9 @@
 //   bench_predict_dialog (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
 #include "../predict_coupon.h"
+#include "../silent_prompter.h"
+#include "support/paint_wait.h"
 
-#include "app/Prompter.h"
 #include "app/SettingsFile.h"
 #include "predict/PredictionState.h"
 #include "reports/PredictionsPrint.h"
@@ -13,7 +14,7 @@
 #include "ui/print/paint/PdfOutput.h"
 #include "ui/widgets/OwnerDrawList.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -26,10 +27,7 @@ using bench::fullCoupon;
 using bench::kDate;
 using bench::kPoints;
 
-class SilentPrompter final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
-};
+using bench::SilentPrompter;
 
 struct Setup {
     QTemporaryDir dir;
@@ -41,43 +39,21 @@ Setup& setup() {
     return instance;
 }
 
-// Tells when a widget has been painted.
-class PaintWatch final : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-void waitForPaint(QWidget* widget) {
-    PaintWatch watch;
-    widget->installEventFilter(&watch);
-    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    widget->removeEventFilter(&watch);
-}
-
 // A dialog open on the coupon, its values calculated.
 std::unique_ptr<PredDlg> openDialog(DataOps& db) {
     auto dlg = std::make_unique<PredDlg>(db, setup().settings, kDate, kPoints, nullptr);
     dlg->initialise();
     dlg->setPredictionDate(kDate);
+    bench::PaintWait paint(dlg->couponList()->viewport());
     dlg->show();
-    waitForPaint(dlg->couponList()->viewport());
+    paint.wait();
     return dlg;
 }
 
 void BM_OpenCouponToFirstPaint(benchmark::State& state) {
     const std::unique_ptr<DataOps> db = fullCoupon();
     for (auto _ : state) {
-        auto dlg = std::make_unique<PredDlg>(*db, setup().settings, kDate, kPoints, nullptr);
-        dlg->initialise();
-        dlg->setPredictionDate(kDate);
-        dlg->show();
-        waitForPaint(dlg->couponList()->viewport());
+        std::unique_ptr<PredDlg> dlg = openDialog(*db);
         state.PauseTiming();
         dlg.reset();
         QCoreApplication::processEvents();
@@ -132,13 +108,3 @@ BENCHMARK(BM_PrintedPredictionsToPdf)->Unit(benchmark::kMillisecond)->UseRealTim
 
 } // namespace
 } // namespace goalvane
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,18 +2,18 @@
 // division with its whole season played (552 fixtures), and one page of the Division Report.
 //   bench_print_pdf (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
+#include "../league_builders.h"
+#include "../silent_prompter.h"
+
 #include "app/Progress.h"
-#include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 #include "league/Statistics.h"
 #include "reports/DivisionReportPrint.h"
 #include "reports/SummaryPrint.h"
-#include "store/DateClass.h"
 #include "ui/print/paint/PdfOutput.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,17 +21,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace goalvane {
 namespace {
 
 constexpr int kTeams = 24;
 
-class SilentPrompter final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
-};
+using bench::SilentPrompter;
 
 // One league of one division of 24 teams with a whole double round robin played (46 match days,
 // 552 fixtures), recalculated.
@@ -48,29 +44,7 @@ void buildSeason(DataOps& db) {
                                      Criterion::TeamName};
     std::memcpy(division.criteria, criteria, sizeof criteria);
     db.saveDivision(division);
-    std::vector<std::uint32_t> ids;
-    for (int t = 0; t < kTeams; ++t) {
-        TeamRecord team{};
-        setText(team.name, "Wanderers Town " + std::to_string(t + 1));
-        team.divisionId = division.id;
-        db.saveTeam(team);
-        ids.push_back(team.id);
-    }
-    for (int round = 0; round < 2 * (kTeams - 1); ++round) {
-        const PackedDate date = DateClass::addDays(packDate(1997, 8, 16), 7 * round);
-        const auto at = [round](int i) { return i == 0 ? 0 : 1 + (i - 1 + round) % (kTeams - 1); };
-        for (int k = 0; k < kTeams / 2; ++k) {
-            FixtureRecord fixture{};
-            fixture.sequence = kSequenceLast;
-            const bool swap = round >= kTeams - 1;
-            fixture.homeTeam = ids[swap ? at(kTeams - 1 - k) : at(k)];
-            fixture.awayTeam = ids[swap ? at(k) : at(kTeams - 1 - k)];
-            fixture.homeGoals = static_cast<std::int16_t>((k + round) % 4);
-            fixture.awayGoals = static_cast<std::int16_t>((k * 3 + round) % 3);
-            fixture.status = kStatusPlayed;
-            db.saveFixture(date, fixture);
-        }
-    }
+    bench::addPlayedDoubleRoundRobin(db, division.id, kTeams, "Wanderers Town ");
     NoProgress progress;
     recalculate(db, kResetWindowDate, kResetWindowDate, progress);
 }
@@ -87,7 +61,10 @@ Setup& setup() {
     return instance;
 }
 
-void printToPdf(benchmark::State& state, const PrintReport& report, const std::string& path) {
+// The report's first page to the PDF file at path.
+void printFirstPageToPdf(benchmark::State& state, PrintReport report, const std::string& path) {
+    report.firstPage = 1;
+    report.lastPage = 1;
     SilentPrompter prompter;
     for (auto _ : state)
         if (!printReportToPdf(path, report, prompter)) state.SkipWithError("the PDF was not written");
@@ -96,19 +73,13 @@ void printToPdf(benchmark::State& state, const PrintReport& report, const std::s
 
 void BM_SummaryOf24TeamsToPdf(benchmark::State& state) {
     Setup& s = setup();
-    PrintReport report = summaryPrint(s.db);
-    report.firstPage = 1;
-    report.lastPage = 1;
-    printToPdf(state, report, s.file("summary.pdf"));
+    printFirstPageToPdf(state, summaryPrint(s.db), s.file("summary.pdf"));
 }
 BENCHMARK(BM_SummaryOf24TeamsToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DivisionReportPageToPdf(benchmark::State& state) {
     Setup& s = setup();
-    PrintReport report = divisionReportPrint(s.db);
-    report.firstPage = 1;
-    report.lastPage = 1;
-    printToPdf(state, report, s.file("division.pdf"));
+    printFirstPageToPdf(state, divisionReportPrint(s.db), s.file("division.pdf"));
 }
 BENCHMARK(BM_DivisionReportPageToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -123,12 +94,3 @@ BENCHMARK(BM_SummaryCrossTableOf552Fixtures)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace goalvane
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

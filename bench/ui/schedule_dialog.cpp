@@ -4,14 +4,16 @@
 // step).
 //   bench_schedule_dialog (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
+#include "../league_builders.h"
+#include "support/paint_wait.h"
+
 #include "app/SettingsFile.h"
 #include "league/DataOps.h"
-#include "league/FixedText.h"
 #include "schedule/SchedulePattern.h"
 #include "ui/platform/ControlId.h"
 #include "ui/schedule/SchedDlg.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -37,20 +39,7 @@ struct Setup {
         std::filesystem::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/../bin/" +
                                        kSchedulePatternFileName,
                                    home + kSchedulePatternFileName);
-        LeagueRecord league{};
-        setText(league.name, "League");
-        db.saveLeague(league);
-        db.selectLeague(league.id);
-        DivisionRecord division{};
-        setText(division.name, "Division");
-        db.saveDivision(division);
-        db.selectDivision(division.id);
-        for (int t = 0; t < 20; ++t) {
-            TeamRecord team{};
-            setText(team.name, "Team " + std::to_string(100 + t));
-            team.divisionId = division.id;
-            db.saveTeam(team);
-        }
+        bench::addLeagueOfOneDivision(db, 20);
     }
 };
 
@@ -58,17 +47,6 @@ Setup& setup() {
     static Setup instance;
     return instance;
 }
-
-class PaintWatch final : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
 
 bool scheduled(SchedDlg& dialog) {
     return dialog.findChild<QPushButton*>(controlName(SchedDlg::ReturnButton))->isEnabled();
@@ -78,13 +56,11 @@ void BM_OpenToFirstPaint(benchmark::State& state) {
     Setup& s = setup();
     for (auto _ : state) {
         auto dialog = std::make_unique<SchedDlg>(s.db, s.settings, nullptr);
-        PaintWatch watch;
-        dialog->installEventFilter(&watch);
+        bench::PaintWait paint(dialog.get());
         dialog->initialise();
         dialog->show();
-        while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        paint.wait();
         state.PauseTiming();
-        dialog->removeEventFilter(&watch);
         while (!scheduled(*dialog)) QCoreApplication::processEvents(QEventLoop::AllEvents);
         dialog.reset();
         QCoreApplication::processEvents();
@@ -126,13 +102,3 @@ BENCHMARK(BM_OptimisationStepWithRedraw)->Unit(benchmark::kMillisecond)->UseReal
 
 } // namespace
 } // namespace goalvane
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,7 @@
 #include "ui/predict/StatsDlg.h"
 #include "ui/widgets/OwnerDrawList.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -126,13 +126,3 @@ BENCHMARK(BM_GraphClickWithRedraw)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 } // namespace
 } // namespace goalvane
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "cli/CliRun.h"
+#include "cli/DemoDatabaseTest.h"
 #include "league/DataOps.h"
 #include "predict/FactorPresets.h"
 #include "predict/PredictionState.h"
@@ -17,8 +17,6 @@ namespace {
 
 using test::CliRun;
 using test::readFile;
-using test::runCli;
-using test::TempDir;
 
 constexpr auto npos = std::string::npos;
 
@@ -36,17 +34,9 @@ std::string trimmed(const std::string& text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-// The demo database, made by the tool itself in a fresh folder.
-class GvaneCliDemo : public ::testing::Test {
+class GvaneCliDemo : public test::DemoDatabaseTest {
 protected:
-    void SetUp() override {
-        const CliRun demo = cli({"demo", "DEMO.STK"});
-        ASSERT_EQ(demo.exitCode, 0) << demo.err;
-    }
-    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
     std::string database() const { return readFile(dir.file("DEMO.STK")); }
-
-    TempDir dir;
 };
 
 TEST_F(GvaneCliDemo, DemoCreatesTheDatabaseOnlyWhereNothingIsThere) {

@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "cli/CliRun.h"
+#include "cli/DemoDatabaseTest.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"
@@ -19,8 +19,6 @@ namespace {
 
 using test::CliRun;
 using test::readFile;
-using test::runCli;
-using test::TempDir;
 
 // The output of a poppler tool run on a file of the test's own folder.
 std::string popplerOutput(const std::string& command) {
@@ -50,14 +48,12 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class GvaneCliPrint : public ::testing::Test {
+class GvaneCliPrint : public test::DemoDatabaseTest {
 protected:
     void SetUp() override {
         ASSERT_NE(popplerOutput("command -v pdftotext"), "") << "pdftotext is missing: run scripts/deps.sh";
-        const CliRun demo = cli({"demo", "DEMO.STK"});
-        ASSERT_EQ(demo.exitCode, 0) << demo.err;
+        DemoDatabaseTest::SetUp();
     }
-    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
     std::string pdfText(const std::string& name) {
         return popplerOutput("pdftotext -layout '" + dir.file(name) + "' -");
     }
@@ -73,7 +69,6 @@ protected:
         popplerOutput("pdftoppm -r 72 -png -singlefile -f 1 -l 1 '" + dir.file(name) + "' '" + stem + "'");
         EXPECT_TRUE(std::filesystem::exists(stem + ".png")) << stem;
     }
-    TempDir dir;
 };
 
 TEST_F(GvaneCliPrint, DivisionReportHoldsEveryRowOfTheTables) {

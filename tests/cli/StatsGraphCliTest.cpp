@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "cli/CliRun.h"
+#include "cli/DemoDatabaseTest.h"
 
 namespace goalvane {
 namespace {
 
 using test::CliRun;
 using test::readFile;
-using test::runCli;
-using test::TempDir;
 
 constexpr auto npos = std::string::npos;
 
 // gvane-cli stats and graph on the demo database, which has no complete coupon (nine pools
 // matches a date against a coupon of 58 lines) but played pools matches with predictions.
-class StatsGraphCli : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(cli({"demo", "DEMO.STK"}).exitCode, 0); }
-    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
-
-    TempDir dir;
-};
+class StatsGraphCli : public test::DemoDatabaseTest {};
 
 TEST_F(StatsGraphCli, SayWhenThereIsNothingToCountAndSaveNothing) {
     const std::string before = readFile(dir.file("DEMO.STK"));

@@ -50,11 +50,26 @@ bool selectLeagueOption(DataOps& data, const Arguments& arguments) {
     return false;
 }
 
+namespace {
+
 std::optional<int> choiceOption(const Arguments& arguments, std::string_view option, int current) {
     if (!arguments.has(option)) return current;
     const std::string value = arguments.value(option);
-    if (value.size() != 1 || value[0] < '1' || value[0] > '4') return std::nullopt;
+    if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
+        fail(std::string(option) + " takes 1, 2, 3 or 4");
+        return std::nullopt;
+    }
     return value[0] - '1';
+}
+
+} // namespace
+
+std::optional<int> algorithmOption(const Arguments& arguments, const DataOps& data) {
+    return choiceOption(arguments, "--algorithm", data.getSetting16(SettingPredictionAlgorithm));
+}
+
+std::optional<int> permOption(const Arguments& arguments, const DataOps& data) {
+    return choiceOption(arguments, "--perm", data.getSetting16(SettingCurrentPerm));
 }
 
 PoolsPoints currentPoolsPoints(DataOps& data) {

@@ -31,9 +31,10 @@ std::string cannotWrite(const DataOps& data, const std::string& path);
 // Makes the league named by --league current, when given; says so when there is none.
 bool selectLeagueOption(DataOps& data, const Arguments& arguments);
 
-// The 0-based number of a 1..4 option value (--algorithm, --perm); current when the option is not
-// given; nothing when its value is wrong.
-std::optional<int> choiceOption(const Arguments& arguments, std::string_view option, int current);
+// The 0-based number of --algorithm N or --perm N (1..4); the database's current algorithm or perm
+// when the option is not given; says so on standard error and gives nothing when its value is wrong.
+std::optional<int> algorithmOption(const Arguments& arguments, const DataOps& data);
+std::optional<int> permOption(const Arguments& arguments, const DataOps& data);
 
 // The pools points of the current league (zero when there is none).
 PoolsPoints currentPoolsPoints(DataOps& data);

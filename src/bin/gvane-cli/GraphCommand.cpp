@@ -52,9 +52,8 @@ int run(const Arguments& arguments) {
     if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
     const std::optional<std::int32_t> range = rangeOption(arguments, data.getSetting32(SettingGraphRange));
     if (!range) return fail("--range takes a whole number from 10 to 100000");
-    const std::optional<int> algorithm =
-        choiceOption(arguments, "--algorithm", data.getSetting16(SettingPredictionAlgorithm));
-    if (!algorithm) return fail("--algorithm takes 1, 2, 3 or 4");
+    const std::optional<int> algorithm = algorithmOption(arguments, data);
+    if (!algorithm) return 1;
 
     PredictionGraph graph;
     NoProgress quiet;

@@ -34,10 +34,10 @@ int run(const Arguments& arguments) {
 
     const int currentAlgorithm = data.getSetting16(SettingPredictionAlgorithm);
     const int currentPerm = data.getSetting16(SettingCurrentPerm);
-    const std::optional<int> algorithm = choiceOption(arguments, "--algorithm", currentAlgorithm);
-    if (!algorithm) return fail("--algorithm takes 1, 2, 3 or 4");
-    const std::optional<int> perm = choiceOption(arguments, "--perm", currentPerm);
-    if (!perm) return fail("--perm takes 1, 2, 3 or 4");
+    const std::optional<int> algorithm = algorithmOption(arguments, data);
+    if (!algorithm) return 1;
+    const std::optional<int> perm = permOption(arguments, data);
+    if (!perm) return 1;
 
     const PoolsPoints points = currentPoolsPoints(data);
 

@@ -52,11 +52,10 @@ int run(const Arguments& arguments) {
     if (!date) return fail("--date must be a date written YYYYMMDD");
     DataOps data;
     if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
-    const std::optional<int> algorithm =
-        choiceOption(arguments, "--algorithm", data.getSetting16(SettingPredictionAlgorithm));
-    if (!algorithm) return fail("--algorithm takes 1, 2, 3 or 4");
-    const std::optional<int> perm = choiceOption(arguments, "--perm", data.getSetting16(SettingCurrentPerm));
-    if (!perm) return fail("--perm takes 1, 2, 3 or 4");
+    const std::optional<int> algorithm = algorithmOption(arguments, data);
+    if (!algorithm) return 1;
+    const std::optional<int> perm = permOption(arguments, data);
+    if (!perm) return 1;
 
     CouponStatistics statistics;
     NoProgress quiet;

@@ -4,10 +4,19 @@
 
 #include "app/Progress.h"
 #include "exchange/ExchangeLine.h"
-#include "exchange/ImportMerge.h"
 #include "exchange/TextLineReader.h"
 
 namespace goalvane {
+
+bool ExchangeReadCounts::count(ImportMerge::Outcome outcome) {
+    if (outcome == ImportMerge::Outcome::Added)
+        ++added;
+    else if (outcome == ImportMerge::Outcome::Updated)
+        ++updated;
+    else
+        ++rejected;
+    return outcome == ImportMerge::Outcome::Rejected;
+}
 
 ExchangeReadCounts readExchange(std::FILE* in, bool binary, char separator, bool shootOut, ImportMerge& merge,
                                 Progress& progress,
@@ -27,21 +36,10 @@ ExchangeReadCounts readExchange(std::FILE* in, bool binary, char separator, bool
         std::string rejection = std::move(parsed.rejection);
         ImportMerge::Outcome outcome = ImportMerge::Outcome::Rejected;
         if (parsed.line) outcome = merge.merge(*parsed.line, rejection);
-        switch (outcome) {
-        case ImportMerge::Outcome::Added:
-            ++counts.added;
-            break;
-        case ImportMerge::Outcome::Updated:
-            ++counts.updated;
-            break;
-        case ImportMerge::Outcome::Rejected:
-            ++counts.rejected;
-            if (onRejected) {
-                std::size_t length = line.size();
-                while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) --length;
-                onRejected(RejectedLine{number, line.substr(0, length), rejection});
-            }
-            break;
+        if (counts.count(outcome) && onRejected) {
+            std::size_t length = line.size();
+            while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) --length;
+            onRejected(RejectedLine{number, line.substr(0, length), rejection});
         }
         progress.setPosition(static_cast<std::int32_t>(std::min<std::int64_t>(reader.position(), INT32_MAX)),
                              false);

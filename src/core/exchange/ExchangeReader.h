@@ -5,9 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "exchange/ImportMerge.h"
+
 namespace goalvane {
 
-class ImportMerge;
 class Progress;
 
 // At most this many lines reach the parser in one import, and at most this many fixtures are
@@ -19,6 +20,9 @@ struct ExchangeReadCounts {
     int updated = 0;  // lines merged into a stored fixture
     int rejected = 0; // lines that reached the parser and were not stored
     bool limitReached = false;
+
+    // Counts one line by what the merge made of it; true when it was rejected.
+    bool count(ImportMerge::Outcome outcome);
 };
 
 // A line the parser or the merge refused.

@@ -47,18 +47,8 @@ ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, 
                 outcome = merge.merge(line, rejection);
             }
         }
-        switch (outcome) {
-        case ImportMerge::Outcome::Added:
-            ++counts.added;
-            break;
-        case ImportMerge::Outcome::Updated:
-            ++counts.updated;
-            break;
-        case ImportMerge::Outcome::Rejected:
-            ++counts.rejected;
-            if (onRejected) onRejected(RejectedLine{match.lineNumber, match.text, rejection});
-            break;
-        }
+        if (counts.count(outcome) && onRejected)
+            onRejected(RejectedLine{match.lineNumber, match.text, rejection});
         const std::int64_t done = total == 0 ? totalBytes : totalBytes * std::int64_t(i + 1) / std::int64_t(total);
         progress.setPosition(static_cast<std::int32_t>(std::min<std::int64_t>(done, INT32_MAX)), false);
     }

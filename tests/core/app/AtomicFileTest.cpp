@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
@@ -18,6 +19,26 @@ namespace goalvane {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What write gives while no file may grow past 4096 bytes: a larger write fails with EFBIG (the
+// signal that would end the process is ignored).
+bool writtenUnderSmallFileSizeLimit(const std::function<bool()>& write) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0) {
+        ADD_FAILURE() << "getrlimit failed";
+        return false;
+    }
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+        ADD_FAILURE() << "setrlimit failed";
+        return false;
+    }
+    const bool written = write();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    return written;
+}
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -108,17 +129,8 @@ TEST_F(AtomicFileTest, AFailureAtAnyStepLeavesTheOldFileWholeAndNothingBeside) {
     EXPECT_TRUE(fs::is_directory(path("folder")));
 
     // The content does not fit: the file size limit stops the writing half way.
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool replaced = replaceFileContent(path("soccer.stk"), std::string(10000, 'x'));
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        EXPECT_FALSE(replaced);
-    }
+    EXPECT_FALSE(writtenUnderSmallFileSizeLimit(
+        [&] { return replaceFileContent(path("soccer.stk"), std::string(10000, 'x')); }));
 
     // The name is taken by a folder between open and commit, so the rename fails.
     {
@@ -219,16 +231,10 @@ TEST_F(AtomicFileTest, AFailureTellsTheSystemsReason) {
         EXPECT_EQ(errno, ENOSPC);
     }
     // The file size limit stops the writing half way.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     AtomicFile file;
-    const bool replaced = file.open(path("soccer.stk")) && file.write(std::string(10000, 'x')) && file.commit();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(writtenUnderSmallFileSizeLimit([&] {
+        return file.open(path("soccer.stk")) && file.write(std::string(10000, 'x')) && file.commit();
+    }));
     EXPECT_EQ(file.error(), EFBIG);
     EXPECT_EQ(readFile("soccer.stk"), "old");
 }

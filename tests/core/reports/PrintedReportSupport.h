@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Prompter.h"
+#include "core/print/PrintFakes.h"
 #include "league/FixedText.h"
 #include "league/Records.h"
 #include "print/PrintJob.h"
@@ -16,18 +16,9 @@
 
 namespace goalvane::test {
 
-class CountingPrompter final : public Prompter {
-public:
-    int ask(int number, int, std::string_view, std::string_view) override {
-        numbers.push_back(number);
-        return ResultOk;
-    }
-    std::vector<int> numbers;
-};
-
 // Prints report on device, pages first..last (the report's preset when 0).
 inline bool printRecorded(const PrintReport& report, RecordingDevice& device, int first = 1, int last = 999) {
-    CountingPrompter prompter;
+    RecordingPrompter prompter;
     const PrinterChoice choice{
         .chosen = true, .device = &device, .firstPage = first, .lastPage = last, .deviceName = "Recorder"};
     return runPrintJob(choice, report, prompter, nullptr);

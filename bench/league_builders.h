@@ -1,0 +1,63 @@
+#pragma once
+
+// Leagues the benchmarks build in memory.
+
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "store/DateClass.h"
+
+#include <string>
+#include <vector>
+
+namespace goalvane::bench {
+
+// A league "League" of one division "Division" of `teams` teams named "Team 100", "Team 101", ...;
+// the league and the division are current.
+inline void addLeagueOfOneDivision(DataOps& db, int teams) {
+    LeagueRecord league{};
+    setText(league.name, "League");
+    db.saveLeague(league);
+    db.selectLeague(league.id);
+    DivisionRecord division{};
+    setText(division.name, "Division");
+    db.saveDivision(division);
+    db.selectDivision(division.id);
+    for (int t = 0; t < teams; ++t) {
+        TeamRecord team{};
+        setText(team.name, "Team " + std::to_string(100 + t));
+        team.divisionId = division.id;
+        db.saveTeam(team);
+    }
+}
+
+// `teams` (an even count) new teams of a division named namePrefix + 1, 2, ..., and their whole
+// double round robin (circle method, the second half turned round) a week a round from 16 August
+// 1997, every match played.
+inline void addPlayedDoubleRoundRobin(DataOps& db, std::uint32_t divisionId, int teams,
+                                      const std::string& namePrefix) {
+    std::vector<std::uint32_t> ids;
+    for (int t = 0; t < teams; ++t) {
+        TeamRecord team{};
+        setText(team.name, namePrefix + std::to_string(t + 1));
+        team.divisionId = divisionId;
+        db.saveTeam(team);
+        ids.push_back(team.id);
+    }
+    for (int round = 0; round < 2 * (teams - 1); ++round) {
+        const PackedDate date = DateClass::addDays(packDate(1997, 8, 16), 7 * round);
+        const auto at = [round, teams](int i) { return i == 0 ? 0 : 1 + (i - 1 + round) % (teams - 1); };
+        for (int k = 0; k < teams / 2; ++k) {
+            FixtureRecord fixture{};
+            fixture.sequence = kSequenceLast;
+            const bool swap = round >= teams - 1;
+            fixture.homeTeam = ids[swap ? at(teams - 1 - k) : at(k)];
+            fixture.awayTeam = ids[swap ? at(k) : at(teams - 1 - k)];
+            fixture.homeGoals = static_cast<std::int16_t>((k + round) % 4);
+            fixture.awayGoals = static_cast<std::int16_t>((k * 3 + round) % 3);
+            fixture.status = kStatusPlayed;
+            db.saveFixture(date, fixture);
+        }
+    }
+}
+
+} // namespace goalvane::bench

@@ -1,0 +1,27 @@
+#pragma once
+
+// The fixture of the tests that run gvane-cli on its demo database.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/CliRun.h"
+
+namespace goalvane::test {
+
+// DEMO.STK, made by the tool itself in a fresh folder.
+class DemoDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const CliRun demo = cli({"demo", "DEMO.STK"});
+        ASSERT_EQ(demo.exitCode, 0) << demo.err;
+    }
+    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
+
+    TempDir dir;
+};
+
+} // namespace goalvane::test

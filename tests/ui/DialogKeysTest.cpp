@@ -1,16 +1,34 @@
 // What the keyboard does in the dialogs: the name of a record opens selected, so typing replaces
-// it, and Enter presses a dialog's "Return" ("OK", "Accept").
+// it, and Enter presses a dialog's "Return" ("OK", "Accept"); and every such dialog keeps the size
+// it opens at, the full-size ones the main window's.
 
 #include "MainDlgFixture.h"
 
 #include "ui/define/DivisionDlg.h"
 #include "ui/define/LeagueDlg.h"
 #include "ui/define/TeamDlg.h"
+#include "ui/exchange/ClipDlg.h"
+#include "ui/exchange/ExchangeDlg.h"
+#include "ui/exchange/ImportDlg.h"
 #include "ui/fixtures/FixtureDlg.h"
+#include "ui/fixtures/MatchRvwDlg.h"
+#include "ui/fixtures/TeamRvwDlg.h"
+#include "ui/main/CalendarDlg.h"
 #include "ui/main/ConfigDlg.h"
 #include "ui/main/SysOptDlg.h"
+#include "ui/platform/ControlId.h"
+#include "ui/predict/GraphDlg.h"
+#include "ui/predict/PermCfgDlg.h"
+#include "ui/predict/PredCfgDlg.h"
+#include "ui/predict/PredDlg.h"
+#include "ui/predict/StatsDlg.h"
+#include "ui/schedule/SchedDlg.h"
 
 #include <QPushButton>
+
+#ifndef GOALVANE_SCHEDULE_PATTERN_FILE
+#error "GOALVANE_SCHEDULE_PATTERN_FILE names the built pattern table"
+#endif
 
 using namespace goalvane;
 using namespace goalvane::test;
@@ -72,28 +90,136 @@ TEST_F(DialogKeysTest, ANewRecordsNameIsReplacedByTypingAndEnterReturns) {
     EXPECT_EQ(textOf(team.name), "Kestrel Rovers");
 }
 
-TEST_F(DialogKeysTest, EveryReturnOkAndAcceptButtonIsItsDialogsDefault) {
+namespace {
+
+// How large a dialog opens.
+enum class Size {
+    Own,      // its own template size
+    Main,     // the main window's size
+    MainOrMore // the main window's size, or more where its layout needs more room
+};
+
+// What a dialog showed while it was open.
+struct Opened {
+    QStringList defaults; // the object names of its default buttons
+    bool fixedSize = false;
+    QSize size;
+};
+
+// The demo league in the main window, with the schedule pattern file beside the program.
+class DialogsOpenedTest : public MainDlgTest {
+protected:
+    DialogsOpenedTest() {
+        writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
+        writeDataFile([](DataOps& data) { buildDemoLeague(data); });
+        open();
+    }
+
+    // Runs dialog as the program does and, once it is on screen and ready() holds, records what
+    // it shows; then closes it.
+    template <class Dialog> Opened openAndClose(Dialog& dialog, const std::function<bool()>& ready = {}) {
+        Opened seen;
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            if (ready) EXPECT_TRUE(waitUntil(ready)) << dialog.objectName().toStdString();
+            for (QPushButton* button : dialog.template findChildren<QPushButton*>())
+                if (button->isDefault()) seen.defaults.append(button->objectName());
+            seen.fixedSize = dialog.minimumSize() == dialog.maximumSize();
+            seen.size = dialog.size();
+            saveScreenshot(dialog, QStringLiteral("opened_") + dialog.objectName());
+            dialog.done(2);
+        });
+        dialog.run();
+        return seen;
+    }
+
+    // For a dialog that asks for a date as it opens: the calendar is cancelled; whether it was.
+    static std::function<bool()> cancelTheCalendar() {
+        auto cancelled = std::make_shared<bool>(false);
+        onNextModal<CalendarDlg>([cancelled](CalendarDlg* calendar) {
+            calendar->command(CalendarDlg::CancelButton);
+            *cancelled = true;
+        });
+        return [cancelled] { return *cancelled; };
+    }
+};
+
+const PoolsPoints kPoolsPoints{15, 20, 30, 30, 30};
+constexpr PackedDate kPlayed = packDate(1997, 8, 16);
+
+} // namespace
+
+// Each dialog with a "Return" ("OK", "Accept", "Continue", "Import"), opened as the program
+// opens it: Enter presses that button, and the window keeps the size it opened at.
+TEST_F(DialogsOpenedTest, EachDialogsReturnIsItsDefaultAndItsSizeIsFixed) {
+    QWidget* owner = dlg.get();
     MainTableConfig config{};
-    SysOptDlg options(db, settings, nullptr);
-    ConfigDlg configDlg(config, settings, false, nullptr);
-    FixtureDlg fixtures(db, settings, nullptr);
-    DivisionRecord record = division;
-    DivisionDlg divisionDlg(db, record, nullptr);
+    db->getTableConfig(config);
+    DivisionRecord division{};
+    db->findDivision(db->currentDivision(), &division);
+    FixtureRecord fixture{};
+    ASSERT_TRUE(db->getFixture(kPlayed, 0, fixture));
+    PermRecord perm{};
+    CopySettingsRecord copy{};
+    copy.firstPage = 1;
+    copy.lastPage = 999;
     const struct {
-        QDialog* dialog;
+        const char* dialog;
+        std::function<Opened()> open;
         int button;
-    } cases[] = {{&options, SysOptDlg::OkButton},
-                 {&configDlg, ConfigDlg::AcceptButton},
-                 {&fixtures, FixtureDlg::ReturnButton},
-                 {&divisionDlg, DivisionDlg::ReturnButton}};
+        Size size;
+    } cases[] = {
+        {"SysOptDlg", [&] { SysOptDlg d(*db, *settings, owner); return openAndClose(d); }, SysOptDlg::OkButton,
+         Size::Main},
+        {"ConfigDlg", [&] { ConfigDlg d(config, *settings, false, owner); return openAndClose(d); },
+         ConfigDlg::AcceptButton, Size::MainOrMore},
+        {"FixtureDlg",
+         [&] {
+             FixtureDlg d(*db, *settings, owner);
+             return openAndClose(d, cancelTheCalendar());
+         },
+         FixtureDlg::ReturnButton, Size::Main},
+        {"DivisionDlg", [&] { DivisionDlg d(*db, division, owner); return openAndClose(d); },
+         DivisionDlg::ReturnButton, Size::Own},
+        {"SchedDlg",
+         [&] {
+             SchedDlg d(*db, *settings, owner);
+             return openAndClose(d, [&d] { return controlOf(d, SchedDlg::ReturnButton)->isEnabled(); });
+         },
+         SchedDlg::ReturnButton, Size::Main},
+        {"PredDlg",
+         [&] {
+             PredDlg d(*db, *settings, kPlayed, kPoolsPoints, owner);
+             return openAndClose(d, cancelTheCalendar());
+         },
+         PredDlg::ReturnButton, Size::MainOrMore},
+        {"PermCfgDlg", [&] { PermCfgDlg d(*db, *settings, perm, owner); return openAndClose(d); },
+         PermCfgDlg::ReturnButton, Size::Own},
+        {"PredCfgDlg", [&] { PredCfgDlg d(*db, owner); return openAndClose(d); }, PredCfgDlg::ReturnButton,
+         Size::Own},
+        {"StatsDlg", [&] { StatsDlg d(*db, kPlayed, kPoolsPoints, owner); return openAndClose(d); },
+         StatsDlg::ReturnButton, Size::MainOrMore},
+        {"GraphDlg", [&] { GraphDlg d(*db, kPlayed, kPoolsPoints, owner); return openAndClose(d); },
+         GraphDlg::ReturnButton, Size::MainOrMore},
+        {"MatchRvwDlg", [&] { MatchRvwDlg d(*db, fixture, true, owner); return openAndClose(d); },
+         MatchRvwDlg::ReturnButton, Size::Own},
+        {"TeamRvwDlg", [&] { TeamRvwDlg d(*db, fixture.homeTeam, owner); return openAndClose(d); },
+         TeamRvwDlg::ReturnButton, Size::Main},
+        {"ClipDlg", [&] { ClipDlg d(owner, copy, false); return openAndClose(d); }, ClipDlg::ContinueButton,
+         Size::Own},
+        {"ExchangeDlg", [&] { ExchangeDlg d(*db, TeamAliasRecord{}, owner); return openAndClose(d); },
+         ExchangeDlg::AcceptButton, Size::Own},
+        {"ImportDlg", [&] { ImportDlg d(*db, ImportParameters{}, owner); return openAndClose(d); },
+         ImportDlg::ImportButton, Size::Own},
+    };
+    const QPoint mainAt = dlg->pos();
     for (const auto& c : cases) {
-        const QList<QPushButton*> defaults = [&] {
-            QList<QPushButton*> out;
-            for (QPushButton* b : c.dialog->findChildren<QPushButton*>())
-                if (b->isDefault()) out.append(b);
-            return out;
-        }();
-        ASSERT_EQ(defaults.size(), 1) << c.dialog->objectName().toStdString();
-        EXPECT_EQ(defaults.front(), controlOf<QPushButton>(*c.dialog, c.button));
+        SCOPED_TRACE(c.dialog);
+        const Opened seen = c.open();
+        EXPECT_EQ(seen.defaults, QStringList{controlName(c.button)});
+        EXPECT_TRUE(seen.fixedSize);
+        if (c.size == Size::Main) EXPECT_EQ(seen.size, dlg->size());
+        if (c.size == Size::MainOrMore) EXPECT_EQ(seen.size.expandedTo(dlg->size()), seen.size);
+        EXPECT_EQ(dlg->pos(), mainAt); // opening or closing a dialog never moves the main window
     }
 }

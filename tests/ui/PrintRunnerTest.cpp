@@ -160,6 +160,7 @@ TEST(PrinterWindow, ShowsTheBarAndCancelStopsTheJob) {
     EXPECT_EQ(window.window()->windowTitle(), QStringLiteral("Laser - page: 1"));
     window.setProgress(500 + 1000 * 500);
     saveScreenshot(*window.window(), QStringLiteral("printer_window"));
+    EXPECT_EQ(window.window()->minimumSize(), window.window()->maximumSize()); // a fixed size
     EXPECT_FALSE(window.pumpMessages());
     window.window()->findChild<QPushButton*>(QStringLiteral("c2"))->click();
     EXPECT_TRUE(window.pumpMessages());

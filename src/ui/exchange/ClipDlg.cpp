@@ -7,6 +7,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -75,7 +76,7 @@ ClipDlg::ClipDlg(QWidget* owner, const CopySettingsRecord& settings, bool unixMo
     for (const auto& def : buttonDefs) {
         // Auto-default, as Qt makes a dialog's buttons: the focused one takes Enter.
         auto* button = sendsCommand(this, new QPushButton(QString::fromLatin1(def.text), this), def.id);
-        button->setDefault(def.id == ContinueButton);
+        if (def.id == ContinueButton) makeDefault(button);
         buttons->addWidget(button);
     }
 
@@ -90,6 +91,7 @@ ClipDlg::ClipDlg(QWidget* owner, const CopySettingsRecord& settings, bool unixMo
 
 int ClipDlg::run() {
     adjustSize();
+    keepDialogSize(this);
     centreWindow(this);
     return exec();
 }

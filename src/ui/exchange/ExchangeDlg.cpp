@@ -7,6 +7,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -78,7 +79,7 @@ ExchangeDlg::ExchangeDlg(DataOps& db, const TeamAliasRecord& alias, QWidget* own
     for (const auto& def : buttonDefs) {
         // Auto-default, as Qt makes a dialog's buttons: the focused one takes Enter.
         auto* button = sendsCommand(this, new QPushButton(QString::fromLatin1(def.text), this), def.id);
-        button->setDefault(def.id == AcceptButton);
+        if (def.id == AcceptButton) makeDefault(button);
         buttons->addWidget(button);
     }
 
@@ -90,6 +91,7 @@ ExchangeDlg::ExchangeDlg(DataOps& db, const TeamAliasRecord& alias, QWidget* own
 
 int ExchangeDlg::run() {
     adjustSize();
+    keepDialogSize(this);
     centreWindow(this);
     return exec();
 }

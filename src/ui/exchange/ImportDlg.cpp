@@ -16,6 +16,7 @@
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/WindowPlacement.h"
@@ -84,7 +85,7 @@ ImportDlg::ImportDlg(DataOps& db, const ImportParameters& parameters, QWidget* o
 
     auto* buttons = new QHBoxLayout;
     QPushButton* import = commandButton(this, ImportButton, QStringLiteral("Import"));
-    import->setDefault(true);
+    makeDefault(import);
     buttons->addWidget(import);
     buttons->addWidget(commandButton(this, CancelButton, QStringLiteral("Cancel")));
     buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
@@ -107,6 +108,7 @@ void ImportDlg::initialise() {
     for (int bit = 0; bit < kFlagBoxes; ++bit) flags_[bit]->setChecked(parameters_.flags & (1u << bit));
     refresh();
     adjustSize();
+    keepDialogSize(this);
     centreWindow(this);
 }
 

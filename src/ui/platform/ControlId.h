@@ -40,4 +40,12 @@ inline QPushButton* makeDefault(QPushButton* button) {
     return button;
 }
 
+// Lets button narrow to its caption, below the style's least button width, so that a long row of
+// buttons fits a dialog as wide as the main window.
+inline QPushButton* narrowToCaption(QPushButton* button) {
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return button;
+}
+
 } // namespace goalvane

@@ -150,7 +150,7 @@ GraphDlg::GraphDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
 
     auto* buttons = new QVBoxLayout;
     QPushButton* returnButton = commandButton(this, ReturnButton, QStringLiteral("Return"));
-    returnButton->setDefault(true);
+    makeDefault(returnButton);
     buttons->addWidget(returnButton);
     buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
     buttons->addStretch();
@@ -173,8 +173,8 @@ GraphDlg::GraphDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
 }
 
 int GraphDlg::run() {
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    resize(owner ? owner->size() : dialogUnits(this, 400, 283).expandedTo(sizeHint()));
+    resize(fullDialogSize(this));
+    keepDialogSize(this);
     centreWindow(this);
     return exec();
 }

@@ -13,6 +13,7 @@
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/FailureReason.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
@@ -167,7 +168,7 @@ void PermCfgDlg::buildControls() {
     buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
     buttons->addStretch();
     auto* returnButton = commandButton(this, ReturnButton, QStringLiteral("Return"));
-    returnButton->setDefault(true);
+    makeDefault(returnButton);
     buttons->addWidget(returnButton);
 
     auto* right = new QVBoxLayout;
@@ -180,6 +181,7 @@ void PermCfgDlg::buildControls() {
     layout->addLayout(listColumn);
     layout->addLayout(right, 1);
     resize(sizeHint().width() + 120, 520);
+    keepDialogSize(this);
 }
 
 // --- Opening and refreshing --------------------------------------------------------------------

@@ -49,7 +49,7 @@ PredCfgDlg::PredCfgDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) {
     buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
     buttons->addStretch();
     auto* returnButton = commandButton(this, ReturnButton, QStringLiteral("Return"));
-    returnButton->setDefault(true);
+    makeDefault(returnButton);
     buttons->addWidget(returnButton);
 
     // The bars sit at their own places between the radios and the buttons.

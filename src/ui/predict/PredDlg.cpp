@@ -20,6 +20,7 @@
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/SurfacePress.h"
@@ -228,9 +229,12 @@ void PredDlg::buildControls() {
                       {ClearButton, "Clear"},       {SortButton, "Sort"},           {StatisticsButton, "Statistics"},
                       {GraphButton, "Graph"},       {AlgorithmsButton, "Algorithms"}, {PermsButton, "Perms"},
                       {PrintButton, "Print"},       {HelpButton, "Help"},           {ReturnButton, "Return"}};
+    // Twelve buttons share the main window's width.
     for (const auto& def : buttonDefs) {
         if (def.id == ReturnButton) buttons->addStretch();
-        buttons->addWidget(commandButton(this, def.id, QString::fromLatin1(def.text)));
+        QPushButton* button = narrowToCaption(commandButton(this, def.id, QString::fromLatin1(def.text)));
+        if (def.id == ReturnButton) makeDefault(button);
+        buttons->addWidget(button);
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -250,10 +254,8 @@ int PredDlg::run() {
 
 void PredDlg::initialise() {
     // As large as the main window, which moves along with it.
-    if (QWidget* owner = parentWidget())
-        resize(owner->window()->size().expandedTo(sizeHint()));
-    else
-        resize(sizeHint());
+    resize(fullDialogSize(this));
+    keepDialogSize(this);
     centreWindow(this);
     keepOwnerAlong(this);
     state_.loadSettings();

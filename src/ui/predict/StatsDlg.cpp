@@ -198,7 +198,7 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
 
     auto* buttons = new QVBoxLayout;
     QPushButton* returnButton = commandButton(this, ReturnButton, QStringLiteral("Return"));
-    returnButton->setDefault(true);
+    makeDefault(returnButton);
     buttons->addWidget(returnButton);
     buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
     buttons->addStretch();
@@ -222,8 +222,8 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
 }
 
 int StatsDlg::run() {
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    resize(owner ? owner->size() : dialogUnits(this, 400, 283).expandedTo(sizeHint()));
+    resize(fullDialogSize(this));
+    keepDialogSize(this);
     centreWindow(this);
     return exec();
 }

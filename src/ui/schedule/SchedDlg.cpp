@@ -179,7 +179,7 @@ void SchedDlg::buildControls() {
     for (const auto& def : buttonDefs) {
         if (def.id == ReturnButton) buttons->addStretch();
         QPushButton* button = commandButton(this, def.id, QString::fromLatin1(def.caption));
-        button->setDefault(def.id == ReturnButton);
+        if (def.id == ReturnButton) makeDefault(button);
         buttons->addWidget(button);
     }
 
@@ -204,10 +204,8 @@ bool SchedDlg::initialise() {
     }
     buildControls();
     // As large as the main window, which moves along with it.
-    if (QWidget* owner = parentWidget())
-        resize(owner->window()->size().expandedTo(sizeHint()));
-    else
-        resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
+    resize(fullDialogSize(this));
+    keepDialogSize(this);
     centreWindow(this);
     keepOwnerAlong(this);
     fillDivisions();

@@ -1,5 +1,6 @@
 // Window placement on a display with a window manager (openbox on Xvfb, see run-under-openbox.sh):
-// the full-size dialogs open over the main window at its size, opening and closing them never
+// the full-size dialogs (options, fixtures, scheduling, predictions) open over the main window at
+// its size, or centred over it where their layout needs more room; opening and closing them never
 // moves the main window, no window is placed partly off the screen, and a dialog moved on screen
 // takes the main window along by as much as it moved.
 
@@ -9,9 +10,17 @@
 #include "ui/main/CalendarDlg.h"
 #include "ui/main/ConfigDlg.h"
 #include "ui/main/SysOptDlg.h"
+#include "ui/predict/PredDlg.h"
+#include "ui/schedule/SchedDlg.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <cstdlib>
+
+#ifndef GOALVANE_SCHEDULE_PATTERN_FILE
+#error "GOALVANE_SCHEDULE_PATTERN_FILE names the built pattern table"
+#endif
 
 using namespace goalvane;
 using namespace goalvane::test;
@@ -38,6 +47,7 @@ int sideBorder(const QWidget& window) {
 class WindowPlacementWmTest : public MainDlgTest {
 protected:
     WindowPlacementWmTest() {
+        writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
         writeDataFile([](DataOps& data) { buildDemoLeague(data); });
         open();
         screen = dlg->screen()->availableGeometry();
@@ -84,6 +94,21 @@ protected:
         return openAndClose(fixtures, during);
     }
 
+    Seen openSchedule() {
+        SchedDlg schedule(*db, *settings, dlg.get());
+        // The first schedule is made once the dialog is on screen; it is left to finish.
+        return openAndClose<SchedDlg>(schedule, [](SchedDlg& dialog) {
+            EXPECT_TRUE(waitUntil([&dialog] { return controlOf(dialog, SchedDlg::ReturnButton)->isEnabled(); }));
+        });
+    }
+
+    Seen openPredictions(const std::function<void(PredDlg&)>& during = {}) {
+        PredDlg predictions(*db, *settings, 0, {15, 20, 30, 30, 30}, dlg.get());
+        // The dialog asks for a date as it opens; none is picked.
+        onNextModal<CalendarDlg>([](CalendarDlg* calendar) { calendar->command(CalendarDlg::CancelButton); });
+        return openAndClose(predictions, during);
+    }
+
     Seen openConfig() {
         MainTableConfig config{};
         db->getTableConfig(config);
@@ -100,13 +125,22 @@ TEST_F(WindowPlacementWmTest, FullSizeDialogsOpenAtTheMainWindowsSizeAndLeaveItW
     const QRect mainAt = placeMain(screen.topLeft() + QPoint(60, 40));
     ASSERT_TRUE(screen.contains(mainAt));
     for (int round = 0; round < 3; ++round) {
-        for (const Seen& seen : {openOptions(), openFixtures()}) {
+        for (const Seen& seen : {openOptions(), openFixtures(), openSchedule()}) {
             EXPECT_EQ(seen.dialogSize, dlg->size());
             // A dialog's size is fixed: no resize handle runs along its bottom edge.
             EXPECT_EQ(seen.bottomBorder, seen.sideBorder);
             EXPECT_EQ(seen.dialogFrame, mainAt); // over the main window, exactly
             EXPECT_EQ(seen.mainFrame, mainAt);
         }
+        // The prediction list and its side panel need more than the main window's width: the
+        // dialog opens at the main window's height, centred over it.
+        const Seen predictions = openPredictions();
+        EXPECT_EQ(predictions.dialogSize.height(), dlg->height());
+        EXPECT_GT(predictions.dialogSize.width(), dlg->width());
+        EXPECT_EQ(predictions.dialogFrame.top(), mainAt.top());
+        EXPECT_LE(std::abs(predictions.dialogFrame.center().x() - mainAt.center().x()), 1);
+        EXPECT_EQ(predictions.bottomBorder, predictions.sideBorder);
+        EXPECT_EQ(predictions.mainFrame, mainAt);
         // The table configuration is taller than the main window: it opens centred over it.
         const Seen config = openConfig();
         EXPECT_EQ(config.mainFrame, mainAt);
@@ -127,7 +161,7 @@ TEST_F(WindowPlacementWmTest, AtTheScreensEdgesEveryWindowStaysWhollyOnScreen) {
     for (const QPoint corner : {screen.topLeft(), screen.bottomRight() - QPoint(frame.width(), frame.height())}) {
         const QRect mainAt = placeMain(corner + QPoint(1, 1));
         ASSERT_TRUE(screen.contains(mainAt));
-        for (const Seen& seen : {openOptions(), openFixtures()}) {
+        for (const Seen& seen : {openOptions(), openFixtures(), openSchedule(), openPredictions()}) {
             EXPECT_TRUE(screen.contains(seen.dialogFrame)) << seen.dialogFrame.x() << "," << seen.dialogFrame.y();
             EXPECT_EQ(seen.mainFrame, mainAt);
         }
@@ -139,17 +173,21 @@ TEST_F(WindowPlacementWmTest, ADialogMovedOnScreenTakesTheMainWindowAlongByAsMuc
     const QRect mainAt = placeMain(screen.topLeft() + QPoint(60, 40));
     const QPoint step(90, 50);
     QRect mainWhileMoved, dialogWhileMoved;
-    const auto moveIt = [&](QWidget& dialog) {
-        dialog.move(dialog.frameGeometry().topLeft() + step);
+    const auto moveIt = [&](QWidget& dialog, QPoint by) {
+        dialog.move(dialog.frameGeometry().topLeft() + by);
         settle();
         mainWhileMoved = dlg->frameGeometry();
         dialogWhileMoved = dialog.frameGeometry();
     };
-    openFixtures([&](FixtureDlg& dialog) { moveIt(dialog); });
+    openFixtures([&](FixtureDlg& dialog) { moveIt(dialog, step); });
     EXPECT_EQ(dialogWhileMoved, mainAt.translated(step));
     EXPECT_EQ(mainWhileMoved, mainAt.translated(step));
     EXPECT_EQ(dlg->frameGeometry(), mainAt.translated(step)); // closing leaves it there
 
-    openOptions([&](SysOptDlg& dialog) { moveIt(dialog); });
+    openOptions([&](SysOptDlg& dialog) { moveIt(dialog, step); });
     EXPECT_EQ(mainWhileMoved, mainAt.translated(step * 2));
+
+    // A dialog wider than the main window takes it along just the same.
+    openPredictions([&](PredDlg& dialog) { moveIt(dialog, -step); });
+    EXPECT_EQ(mainWhileMoved, mainAt.translated(step));
 }

@@ -4,7 +4,6 @@
 #include "league/DataOps.h"
 #include "league/StatisticCellText.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/main/CalendarDlg.h"
 #include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
@@ -12,6 +11,7 @@
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/predict/DateRangeBox.h"
 #include "ui/predict/ResultLegend.h"
 #include "ui/widgets/PixelDrawing.h"
 
@@ -139,14 +139,7 @@ GraphDlg::GraphDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     }
     totalsLayout->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("0,000,000.0")));
 
-    auto* dates = new QGroupBox(QStringLiteral("Dates"), this);
-    auto* dateLayout = new QGridLayout(dates);
-    startButton_ = commandButton(this, StartDateButton, QString(), dates);
-    endButton_ = commandButton(this, EndDateButton, QString(), dates);
-    dateLayout->addWidget(new QLabel(QStringLiteral("Start Date"), dates), 0, 0);
-    dateLayout->addWidget(startButton_, 0, 1);
-    dateLayout->addWidget(new QLabel(QStringLiteral("End Date"), dates), 1, 0);
-    dateLayout->addWidget(endButton_, 1, 1);
+    dates_ = new DateRangeBox(this, StartDateButton, EndDateButton);
 
     auto* buttons = new QVBoxLayout;
     QPushButton* returnButton = commandButton(this, ReturnButton, QStringLiteral("Return"));
@@ -160,7 +153,7 @@ GraphDlg::GraphDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     lower->addWidget(groups);
     lower->addWidget(range, 0, Qt::AlignTop);
     lower->addWidget(totals);
-    lower->addWidget(dates);
+    lower->addWidget(dates_);
     lower->addStretch();
     lower->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
@@ -228,13 +221,12 @@ void GraphDlg::setDateRange(PackedDate start, PackedDate end) {
 }
 
 void GraphDlg::chooseDate(bool start) {
-    CalendarDlg calendar(db_, this);
-    calendar.setDateColours([this](PackedDate day) { return db_.matchDayColour(day); });
-    if (calendar.run(start ? start_ : end_) != 1) return;
+    const std::optional<PackedDate> date = chooseRangeDate(db_, this, start ? start_ : end_);
+    if (!date) return;
     if (start)
-        setDateRange(calendar.selectedDate(), end_);
+        setDateRange(*date, end_);
     else
-        setDateRange(start_, calendar.selectedDate());
+        setDateRange(start_, *date);
 }
 
 void GraphDlg::graphClick(int x) {
@@ -269,8 +261,7 @@ void GraphDlg::compute(bool withProgress) {
         NoProgress quiet;
         graph_.compute(db_, start_, end_, algorithm_, poolsPoints_, range_, quiet);
     }
-    startButton_->setText(fromAnsi(LongDateText(start_)));
-    endButton_->setText(fromAnsi(LongDateText(end_)));
+    dates_->showRange(start_, end_);
     showTotals();
     graphWidget_->update();
 }

@@ -12,11 +12,11 @@
 
 class QAbstractButton;
 class QLabel;
-class QPushButton;
 
 namespace goalvane {
 
 class DataOps;
+class DateRangeBox;
 class Progress;
 
 // "Graphical Analysis Dialog": how the pools points of the played pools matches of a date range
@@ -95,8 +95,7 @@ private:
     QLabel* graphPoints_ = nullptr;
     QLabel* windowPoints_ = nullptr;
     QLabel* percentage_ = nullptr;
-    QPushButton* startButton_ = nullptr;
-    QPushButton* endButton_ = nullptr;
+    DateRangeBox* dates_ = nullptr;
 };
 
 } // namespace goalvane

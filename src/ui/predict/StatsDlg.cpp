@@ -5,7 +5,6 @@
 #include "league/StatisticCellText.h"
 #include "predict/PredictionColours.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/main/CalendarDlg.h"
 #include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
@@ -14,6 +13,7 @@
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/predict/PredictionBar.h"
+#include "ui/predict/DateRangeBox.h"
 #include "ui/predict/ResultLegend.h"
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
@@ -187,14 +187,7 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     selectors->addWidget(perms);
     selectors->addWidget(algorithms);
 
-    auto* dates = new QGroupBox(QStringLiteral("Dates"), this);
-    auto* dateLayout = new QGridLayout(dates);
-    startButton_ = commandButton(this, StartDateButton, QString(), dates);
-    endButton_ = commandButton(this, EndDateButton, QString(), dates);
-    dateLayout->addWidget(new QLabel(QStringLiteral("Start Date"), dates), 0, 0);
-    dateLayout->addWidget(startButton_, 0, 1);
-    dateLayout->addWidget(new QLabel(QStringLiteral("End Date"), dates), 1, 0);
-    dateLayout->addWidget(endButton_, 1, 1);
+    dates_ = new DateRangeBox(this, StartDateButton, EndDateButton);
 
     auto* buttons = new QVBoxLayout;
     QPushButton* returnButton = commandButton(this, ReturnButton, QStringLiteral("Return"));
@@ -207,7 +200,7 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     lower->addWidget(include);
     lower->addWidget(order);
     lower->addLayout(selectors);
-    lower->addWidget(dates);
+    lower->addWidget(dates_);
     lower->addStretch();
     lower->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
@@ -304,8 +297,7 @@ void StatsDlg::showChoices() {
 }
 
 void StatsDlg::showDates() {
-    startButton_->setText(fromAnsi(LongDateText(start_)));
-    endButton_->setText(fromAnsi(LongDateText(end_)));
+    dates_->showRange(start_, end_);
 }
 
 // --- The statistics and the list ---------------------------------------------------------------
@@ -326,13 +318,12 @@ void StatsDlg::setDateRange(PackedDate start, PackedDate end) {
 }
 
 void StatsDlg::chooseDate(bool start) {
-    CalendarDlg calendar(db_, this);
-    calendar.setDateColours([this](PackedDate day) { return db_.matchDayColour(day); });
-    if (calendar.run(start ? start_ : end_) != 1) return;
+    const std::optional<PackedDate> date = chooseRangeDate(db_, this, start ? start_ : end_);
+    if (!date) return;
     if (start)
-        setDateRange(calendar.selectedDate(), end_);
+        setDateRange(*date, end_);
     else
-        setDateRange(start_, calendar.selectedDate());
+        setDateRange(start_, *date);
 }
 
 void StatsDlg::rebuildList() {

@@ -13,11 +13,11 @@
 
 class QAbstractButton;
 class QMouseEvent;
-class QPushButton;
 
 namespace goalvane {
 
 class DataOps;
+class DateRangeBox;
 class OwnerDrawList;
 struct ListRow;
 
@@ -100,8 +100,7 @@ private:
     bool computeScheduled_ = false;
 
     OwnerDrawList* list_ = nullptr;
-    QPushButton* startButton_ = nullptr;
-    QPushButton* endButton_ = nullptr;
+    DateRangeBox* dates_ = nullptr;
     std::array<QAbstractButton*, 5> includeBoxes_{};
     std::array<QAbstractButton*, 5> orderRadios_{}; // 651..655
     std::array<QAbstractButton*, 4> permRadios_{};

@@ -33,7 +33,7 @@ std::string wrapped(std::string_view text, std::size_t width) {
     return out;
 }
 
-// How many operands the spec names; those in brackets ("[ARG]") may be left out.
+// How many operands a command's usage names; those in brackets ("[ARG]") may be left out.
 struct OperandCount {
     std::size_t required = 0;
     std::size_t optional = 0;

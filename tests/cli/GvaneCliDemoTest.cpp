@@ -41,7 +41,8 @@ protected:
 
 TEST_F(GvaneCliDemo, DemoCreatesTheDatabaseOnlyWhereNothingIsThere) {
     const std::string info = cli({"info", "DEMO.STK"}).out;
-    EXPECT_NE(info.find("  Division: Premier Division, 10 teams\n  Division: First Division, 9 teams\n"),
+    EXPECT_NE(info.find("  Division: Premier Division, 16 teams\n  Division: First Division, 16 teams\n"
+                        "  Division: Second Division, 16 teams\n  Division: Third Division, 15 teams\n"),
               npos)
         << info;
 
@@ -90,21 +91,24 @@ std::vector<DivisionTable> divisionTables(const std::string& text) {
     return tables;
 }
 
-TEST_F(GvaneCliDemo, TablesShowBothDivisionsWithFiguresThatAddUp) {
+TEST_F(GvaneCliDemo, TablesShowEveryDivisionWithFiguresThatAddUp) {
     const std::string before = database();
     const CliRun run = cli({"tables", "DEMO.STK", "--page", "1", "--unix"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(database(), before);
 
     const std::vector<DivisionTable> tables = divisionTables(run.out);
-    ASSERT_EQ(tables.size(), 2u) << run.out;
-    // The first half of a double round robin is nine weeks; in the nine-team division every team
-    // sits one of them out.
+    ASSERT_EQ(tables.size(), 4u) << run.out;
+    // The first half of a double round robin is fifteen weeks; in the fifteen-team division every
+    // team sits one of them out.
     const struct {
         const char* name;
         std::size_t teams;
         int played;
-    } expected[] = {{"Premier Division", 10, 9}, {"First Division", 9, 8}};
+    } expected[] = {{"Premier Division", 16, 15},
+                    {"First Division", 16, 15},
+                    {"Second Division", 16, 15},
+                    {"Third Division", 15, 14}};
     for (std::size_t d = 0; d < tables.size(); ++d) {
         const DivisionTable& table = tables[d];
         SCOPED_TRACE(table.name);
@@ -131,13 +135,13 @@ TEST_F(GvaneCliDemo, TablesShowBothDivisionsWithFiguresThatAddUp) {
 
 TEST_F(GvaneCliDemo, PredictPrintsACouponDateAndSavesOnlyWithCalculate) {
     const std::string before = database();
-    // The last played week: every match of the date is on the coupon, with its score, the pools
-    // points that result scores and a prediction.
-    const CliRun played = cli({"predict", "DEMO.STK", "20241005"});
+    // The last played week: a full coupon of thirty matches, each with its score, the pools points
+    // that result scores and a prediction.
+    const CliRun played = cli({"predict", "DEMO.STK", "20241116"});
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const std::vector<std::string> lines = linesOf(played.out);
-    ASSERT_EQ(lines.size(), 3u + 9) << played.out;
-    EXPECT_EQ(lines[0], "Fixture List For Sat 05 Oct 2024");
+    ASSERT_EQ(lines.size(), 3u + 30) << played.out;
+    EXPECT_EQ(lines[0], "Fixture List For Sat 16 Nov 2024");
     const std::regex entry(R"([X-]{8} +(\d+) Played +.+ (\d+)-(\d+) +.+ (\d+\.\d) (Home|Away|DRAW))");
     for (std::size_t i = 3; i < lines.size(); ++i) {
         std::smatch m;
@@ -147,17 +151,17 @@ TEST_F(GvaneCliDemo, PredictPrintsACouponDateAndSavesOnlyWithCalculate) {
         const char* points = home > away ? "1.0" : home < away ? "1.5" : home == 0 ? "2.0" : "3.0";
         EXPECT_EQ(m[4], points) << lines[i];
     }
-    const CliRun other = cli({"predict", "DEMO.STK", "20241005", "--algorithm", "2"});
+    const CliRun other = cli({"predict", "DEMO.STK", "20241116", "--algorithm", "2"});
     EXPECT_EQ(other.exitCode, 0) << other.err;
     EXPECT_NE(other.out, played.out) << "another algorithm predicts otherwise";
-    EXPECT_EQ(cli({"predict", "DEMO.STK", "20241005"}).out, played.out) << "the current algorithm stays";
-    EXPECT_EQ(cli({"predict", "DEMO.STK", "20241005", "--perm", "5"}).exitCode, 1);
+    EXPECT_EQ(cli({"predict", "DEMO.STK", "20241116"}).out, played.out) << "the current algorithm stays";
+    EXPECT_EQ(cli({"predict", "DEMO.STK", "20241116", "--perm", "5"}).exitCode, 1);
     EXPECT_EQ(database(), before);
 
     // A coming coupon date with its predictions wiped shows them as stored until --calculate
     // calculates them again and saves them.
-    const PackedDate coming = packDate(2024, 10, 12);
-    const std::string calculated = cli({"predict", "DEMO.STK", "20241012"}).out;
+    const PackedDate coming = packDate(2024, 11, 23);
+    const std::string calculated = cli({"predict", "DEMO.STK", "20241123"}).out;
     {
         DataOps data;
         ASSERT_TRUE(data.load(dir.file("DEMO.STK")));
@@ -169,12 +173,12 @@ TEST_F(GvaneCliDemo, PredictPrintsACouponDateAndSavesOnlyWithCalculate) {
         ASSERT_TRUE(data.save(dir.file("DEMO.STK"), true));
     }
     const std::string wiped = database();
-    EXPECT_NE(cli({"predict", "DEMO.STK", "20241012"}).out, calculated);
+    EXPECT_NE(cli({"predict", "DEMO.STK", "20241123"}).out, calculated);
     EXPECT_EQ(database(), wiped);
-    const CliRun again = cli({"predict", "DEMO.STK", "20241012", "--calculate"});
+    const CliRun again = cli({"predict", "DEMO.STK", "20241123", "--calculate"});
     EXPECT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.out, calculated);
-    EXPECT_EQ(cli({"predict", "DEMO.STK", "20241012"}).out, calculated) << "the calculation was saved";
+    EXPECT_EQ(cli({"predict", "DEMO.STK", "20241123"}).out, calculated) << "the calculation was saved";
 }
 
 TEST_F(GvaneCliDemo, TheFactorPresetsAreItsAlgorithmsAndItsCouponsPredictAllThreeOutcomes) {
@@ -191,13 +195,13 @@ TEST_F(GvaneCliDemo, TheFactorPresetsAreItsAlgorithmsAndItsCouponsPredictAllThre
         }
     // The last played coupon and the next one: perm 1 is marked on them and algorithm 1 (the
     // "Balanced" set) predicts home wins, draws and away wins.
-    for (const PackedDate date : {packDate(2024, 10, 5), packDate(2024, 10, 12)}) {
+    for (const PackedDate date : {packDate(2024, 11, 16), packDate(2024, 11, 23)}) {
         PredictionState prediction(data, PoolsPoints{10, 20, 30, 30, 15});
         prediction.setDate(date);
         prediction.setCurrentAlgorithm(0);
         prediction.setCurrentPerm(0);
         prediction.rebuildCouponView();
-        EXPECT_EQ(prediction.view().size(), 9u);
+        EXPECT_EQ(prediction.view().size(), 30u);
         EXPECT_EQ(prediction.columnCount(0), 8);
         EXPECT_EQ(prediction.columnCount(1), 8);
         const PredictionStatistics& s = prediction.statistics(0);
@@ -214,28 +218,28 @@ int fixtureCount(const std::string& info) {
 
 TEST_F(GvaneCliDemo, ScheduleListsADoubleRoundRobinAndCommitsItOnlyWhenAsked) {
     const std::string before = database();
-    std::vector<std::string> args = {"schedule", "DEMO.STK", "--division", "First Division",
-                                     "--start",  "20250104", "--seed",     "5"};
+    std::vector<std::string> args = {"schedule", "DEMO.STK", "--division", "Third Division",
+                                     "--start",  "20250809", "--seed",     "5"};
     const CliRun run = cli(args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(database(), before);
     EXPECT_EQ(cli(args).out, run.out) << "the same seed, the same schedule";
 
-    // Nine teams and the stand-in "---" of an odd count: eighteen weeks of five matches, every
+    // Fifteen teams and the stand-in "---" of an odd count: thirty weeks of eight matches, every
     // pairing once each way round, every team once a week.
     const std::vector<std::string> lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), 18u * 5 + 2) << run.out;
+    ASSERT_EQ(lines.size(), 30u * 8 + 2) << run.out;
     const std::regex matchLine(R"(([ \d]\d) (\d{8}) (.{24}) (.+))");
     std::set<std::pair<std::string, std::string>> pairings;
     std::map<int, std::set<std::string>> weekTeams;
     std::vector<std::pair<std::string, std::string>> firstWeek;
     int committable = 0;
-    for (std::size_t i = 0; i < 18 * 5; ++i) {
+    for (std::size_t i = 0; i < 30 * 8; ++i) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(lines[i], m, matchLine)) << lines[i];
         const int week = std::stoi(m[1]);
         const std::string home = trimmed(m[3]), away = m[4];
-        const PackedDate date = DateClass::addDays(packDate(2025, 1, 4), 7 * (week - 1));
+        const PackedDate date = DateClass::addDays(packDate(2025, 8, 9), 7 * (week - 1));
         char expectedDate[16];
         std::snprintf(expectedDate, sizeof expectedDate, "%04d%02d%02d", DateClass::year(date),
                       DateClass::month(date), DateClass::day(date));
@@ -248,17 +252,17 @@ TEST_F(GvaneCliDemo, ScheduleListsADoubleRoundRobinAndCommitsItOnlyWhenAsked) {
         ++committable;
         if (week == 1) firstWeek.emplace_back(home, away);
     }
-    EXPECT_EQ(weekTeams.size(), 18u);
-    EXPECT_EQ(weekTeams[1].size(), 10u);
+    EXPECT_EQ(weekTeams.size(), 30u);
+    EXPECT_EQ(weekTeams[1].size(), 16u);
     EXPECT_TRUE(weekTeams[1].count("---"));
     const std::regex runsLine(R"(longest (home|away) run: \d+ weeks \(weeks \d+ to \d+\))");
-    EXPECT_TRUE(std::regex_match(lines[90], runsLine)) << lines[90];
-    EXPECT_TRUE(std::regex_match(lines[91], runsLine)) << lines[91];
+    EXPECT_TRUE(std::regex_match(lines[240], runsLine)) << lines[240];
+    EXPECT_TRUE(std::regex_match(lines[241], runsLine)) << lines[241];
 
     const CliRun unknown =
-        cli({"schedule", "DEMO.STK", "--division", "Third Division", "--start", "20250104"});
+        cli({"schedule", "DEMO.STK", "--division", "Fourth Division", "--start", "20250809"});
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_NE(unknown.err.find("Third Division"), npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("Fourth Division"), npos) << unknown.err;
     EXPECT_EQ(database(), before);
 
     // --commit makes the matches fixtures, the stand-in's excepted, and saves them.
@@ -268,7 +272,7 @@ TEST_F(GvaneCliDemo, ScheduleListsADoubleRoundRobinAndCommitsItOnlyWhenAsked) {
     EXPECT_EQ(committed.exitCode, 0) << committed.err;
     EXPECT_EQ(committed.out, run.out);
     EXPECT_EQ(fixtureCount(cli({"info", "DEMO.STK"}).out), fixturesBefore + committable);
-    const std::string list = cli({"fixtures", "DEMO.STK", "20250104", "--unix"}).out;
+    const std::string list = cli({"fixtures", "DEMO.STK", "20250809", "--unix"}).out;
     std::size_t listed = 0;
     for (std::size_t at = list.find("   -   "); at != npos; at = list.find("   -   ", at + 1)) ++listed;
     EXPECT_EQ(listed, firstWeek.size()) << list;

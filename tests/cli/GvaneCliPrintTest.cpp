@@ -75,7 +75,7 @@ TEST_F(GvaneCliPrint, DivisionReportHoldsEveryRowOfTheTables) {
     const CliRun run = cli({"print", "DEMO.STK", "division", "--pdf", "division.pdf"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(pdfPages("division.pdf"), 2);
+    EXPECT_EQ(pdfPages("division.pdf"), 4); // a page a division
     keepPageImage("division.pdf");
 
     const std::vector<std::string> pdf = collapsedLines(pdfText("division.pdf"));
@@ -87,7 +87,7 @@ TEST_F(GvaneCliPrint, DivisionReportHoldsEveryRowOfTheTables) {
         EXPECT_TRUE(hasLine(pdf, line)) << line;
         ++rows;
     }
-    EXPECT_EQ(rows, 19);
+    EXPECT_EQ(rows, 16 + 16 + 16 + 15);
     EXPECT_TRUE(hasLine(pdf, "Premier Division"));
     EXPECT_TRUE(hasLine(pdf, "Start Date: Sat 10 Aug 2024"));
 }
@@ -103,7 +103,7 @@ TEST_F(GvaneCliPrint, SummaryHoldsTheCrossTableCells) {
     DivisionRecord division;
     ASSERT_TRUE(data.getDivision(0, division));
     const SummaryCrossTable table = summaryCrossTable(data, division);
-    ASSERT_EQ(table.names.size(), 10u);
+    ASSERT_EQ(table.names.size(), 16u);
     const std::vector<std::string> pdf = collapsedLines(pdfText("summary.pdf"));
     for (std::size_t row = 0; row < table.names.size(); ++row) {
         std::string scores = table.names[row], dates = table.names[row];
@@ -158,7 +158,7 @@ TEST_F(GvaneCliPrint, BadRequestsFailClearlyAndWriteNothing) {
         {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "3-1"}, "--pages takes"},
         {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "0-2"}, "--pages takes"},
         {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "x"}, "--pages takes"},
-        {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "3-4"}, "has 2 page(s)"},
+        {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "5-6"}, "has 4 page(s)"},
         {{"print", "DEMO.STK", "division"}, "--pdf FILE is needed"},
         {{"print", "MISSING.STK", "division", "--pdf", "kept.pdf"}, "cannot read"},
     };
@@ -184,7 +184,7 @@ TEST_F(GvaneCliPrint, APageRangePrintsThosePagesNumberedAsInTheWholeReport) {
 
 // The printed schedules are those of the season gvane-cli schedule lists for the same options.
 TEST_F(GvaneCliPrint, MatchAndTeamSchedulesOfTheSeasonScheduleMakes) {
-    const std::vector<std::string> season = {"--division", "First Division", "--start",
+    const std::vector<std::string> season = {"--division", "Third Division", "--start",
                                              "20250104",   "--seed",         "5"};
     const auto with = [&season](std::vector<std::string> args) {
         args.insert(args.end(), season.begin(), season.end());
@@ -200,12 +200,12 @@ TEST_F(GvaneCliPrint, MatchAndTeamSchedulesOfTheSeasonScheduleMakes) {
     keepPageImage("match-schedule.pdf");
     const std::string matches = pdfText("match-schedule.pdf");
     for (const char* text :
-         {"Match Schedule", "First Division", "Week Number", "Fixture Date", "+++", "04.01"})
+         {"Match Schedule", "Third Division", "Week Number", "Fixture Date", "+++", "04.01"})
         EXPECT_NE(matches.find(text), std::string::npos) << text << "\n" << matches;
 
     run = cli(with({"print", "DEMO.STK", "team-schedule", "--pdf", "team-schedule.pdf"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(pdfPages("team-schedule.pdf"), 10); // nine teams and "---"
+    EXPECT_EQ(pdfPages("team-schedule.pdf"), 16); // fifteen teams and "---"
     keepPageImage("team-schedule.pdf");
     const std::vector<std::string> pages = collapsedLines(pdfText("team-schedule.pdf"));
     // Each first-week match of the listing stands on its home team's page and on its away team's.
@@ -219,7 +219,7 @@ TEST_F(GvaneCliPrint, MatchAndTeamSchedulesOfTheSeasonScheduleMakes) {
         EXPECT_TRUE(hasLine(pages, "1 Away Sat 04 Jan 2025 " + home)) << line;
         ++checked;
     }
-    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(checked, 7);
 
     run = cli(with({"print", "DEMO.STK", "team-schedule", "--pdf", "one-team.pdf", "--pages", "2-2"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -234,10 +234,10 @@ TEST_F(GvaneCliPrint, MatchAndTeamSchedulesOfTheSeasonScheduleMakes) {
     } cases[] = {
         {{"print", "DEMO.STK", "match-schedule", "--pdf", "kept.pdf", "--start", "20250104"},
          "--division NAME"},
-        {{"print", "DEMO.STK", "team-schedule", "--pdf", "kept.pdf", "--division", "First Division"},
+        {{"print", "DEMO.STK", "team-schedule", "--pdf", "kept.pdf", "--division", "Third Division"},
          "--start"},
-        {with({"print", "DEMO.STK", "team-schedule", "--pdf", "kept.pdf", "--pages", "11-12"}),
-         "has 10 page(s)"},
+        {with({"print", "DEMO.STK", "team-schedule", "--pdf", "kept.pdf", "--pages", "17-18"}),
+         "has 16 page(s)"},
         {with({"print", "DEMO.STK", "match-schedule", "--pdf", "kept.pdf", "--pattern", "MISSING.SCH"}),
          "cannot use the schedule pattern file"},
     };

@@ -10,30 +10,51 @@ using test::readFile;
 
 constexpr auto npos = std::string::npos;
 
-// gvane-cli stats and graph on the demo database, which has no complete coupon (nine pools
-// matches a date against a coupon of 58 lines) but played pools matches with predictions.
+// gvane-cli stats and graph on the demo database: fifteen played coupons of 30 pools matches, the
+// next two to play, and predictions on all of them.
 class StatsGraphCli : public test::DemoDatabaseTest {};
 
-TEST_F(StatsGraphCli, SayWhenThereIsNothingToCountAndSaveNothing) {
+TEST_F(StatsGraphCli, CountThePlayedCouponsAndSaveNothing) {
     const std::string before = readFile(dir.file("DEMO.STK"));
     const CliRun stats = cli({"stats", "DEMO.STK", "20240801", "20250531"});
     EXPECT_EQ(stats.exitCode, 0) << stats.err;
-    EXPECT_EQ(stats.out, "No complete coupon of 58 pools matches from August 1, 2024 to May 31, 2025.\n");
+    EXPECT_EQ(stats.out.rfind("Complete coupons of 30 pools matches from August 1, 2024 to May 31, 2025: 15\n"
+                              "Included: Home, 0-0, 1-1, X-X, Away; by coupon line, ascending\n",
+                              0),
+              0u)
+        << stats.out;
+    EXPECT_NE(stats.out.find("\n   1    15 "), npos) << "line 1 came up on every coupon";
+    EXPECT_NE(stats.out.find("\n  30    15 "), npos);
+    EXPECT_NE(stats.out.find("\n All   450 "), npos);
 
-    const CliRun graph = cli({"graph", "DEMO.STK", "20241005", "20240921", "--range", "1000"});
+    // Without --range the graph takes the stored range and result groups.
+    const CliRun graph = cli({"graph", "DEMO.STK", "20240810", "20241116", "--algorithm", "2"});
     EXPECT_EQ(graph.exitCode, 0) << graph.err;
-    EXPECT_NE(graph.out.find("No played pools match has its CALC value in the range.\n"), npos) << graph.out;
-
-    const CliRun played =
-        cli({"graph", "DEMO.STK", "20240921", "20241005", "--range", "1000", "--algorithm", "2"});
-    EXPECT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_NE(played.out.find(
-                  "Algorithm 2 from September 21, 2024 to October 5, 2024, CALC values -1,000 to 1,000\n"),
-              npos)
-        << played.out;
-    EXPECT_NE(played.out.find("    49        960"), npos);
-    EXPECT_NE(played.out.find("Percentage: "), npos);
+    EXPECT_EQ(
+        graph.out.rfind("Algorithm 2 from August 10, 2024 to November 16, 2024, CALC values -1,000 to 1,000\n"
+                        "Draw window (399) to (599)\n"
+                        "Included: Home Win, Draw 0-0, Draw 1-1, Draw X-X, Away Win\n",
+                        0),
+        0u)
+        << graph.out;
+    EXPECT_NE(graph.out.find("    49        960"), npos);
+    EXPECT_EQ(graph.out.find("Points in graph: -\n"), npos) << graph.out;
     EXPECT_EQ(readFile(dir.file("DEMO.STK")), before);
+}
+
+TEST_F(StatsGraphCli, SayWhenThereIsNothingToCount) {
+    // The weeks still to play hold no complete coupon and no played match.
+    const CliRun stats = cli({"stats", "DEMO.STK", "20241123", "20250531"});
+    EXPECT_EQ(stats.exitCode, 0) << stats.err;
+    EXPECT_EQ(stats.out, "No complete coupon of 30 pools matches from November 23, 2024 to May 31, 2025.\n");
+
+    for (const auto& [from, to] : {std::pair{"20241123", "20250531"}, std::pair{"20241116", "20240810"}}) {
+        const CliRun graph = cli({"graph", "DEMO.STK", from, to, "--range", "1000"});
+        EXPECT_EQ(graph.exitCode, 0) << graph.err;
+        EXPECT_NE(graph.out.find("No played pools match has its CALC value in the range.\n"), npos)
+            << from << " " << to << "\n"
+            << graph.out;
+    }
 }
 
 TEST_F(StatsGraphCli, RefuseWrongArguments) {

@@ -143,24 +143,23 @@ TEST(GraphDlgDemo, TheCommandLinePrintsTheLabelsFigures) {
     test::runCli({QStringLiteral("demo"), path});
     DataOps db;
     ASSERT_TRUE(db.load(path.toStdString()));
-    db.setSetting16(SettingGraphCurves, 0x1F);
-    db.setSetting32(SettingGraphRange, 1000);
-    ASSERT_TRUE(db.save(path.toStdString(), true));
     LeagueRecord league{};
     db.findLeague(db.currentLeague(), &league);
     PoolsPoints points;
     std::memcpy(points.data(), league.poolsPoints, sizeof points);
 
-    // The played coupons of the demo: September 21 to October 5, 2024.
-    GraphDlg dialog(db, packDate(2024, 10, 5), points);
-    dialog.setDateRange(packDate(2024, 9, 21), packDate(2024, 10, 5));
-    ASSERT_GT(dialog.graph().matches(), 0);
+    // The played coupons of the demo, August 10 to November 16, 2024, on the range and result
+    // groups the demo stores.
+    GraphDlg dialog(db, packDate(2024, 11, 16), points);
+    dialog.setDateRange(packDate(2024, 8, 10), packDate(2024, 11, 16));
+    EXPECT_EQ(dialog.graph().range(), 1000);
+    EXPECT_GT(dialog.graph().matches(), 15 * 30 * 3 / 4) << "most played pools matches within the range";
     dialog.resize(1000, 600);
     dialog.show();
     saveScreenshot(dialog, QStringLiteral("GraphDlg-demo"));
 
     const std::string printed =
-        test::runCli({QStringLiteral("graph"), path, QStringLiteral("20240921"), QStringLiteral("20241005")});
+        test::runCli({QStringLiteral("graph"), path, QStringLiteral("20240810"), QStringLiteral("20241116")});
     const auto shown = [&](const char* caption, int id) {
         return std::string(caption) + ": " + labelText(dialog, id).toStdString() + "\n";
     };

@@ -162,30 +162,35 @@ TEST_F(StatsDlgTest, TheCommandLinePrintsTheListedFigures) {
     }
 }
 
-// The demo database's coupons have nine pools matches; with a coupon of nine lines its three
-// played coupons are complete and make a readable list.
+// The demo database as it is: fifteen played coupons of thirty lines, every result group
+// included and the lines in coupon order.
 TEST(StatsDlgDemo, ListsThePlayedCouponsOfTheDemo) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("demo.stk"));
     test::runCli({QStringLiteral("demo"), path});
     DataOps db;
     ASSERT_TRUE(db.load(path.toStdString()));
-    db.setSetting16(SettingPoolsMatchCount, 9);
-    db.setSetting16(SettingCouponStatsFlags, 0x1F | SortByLine | ListAscending);
     LeagueRecord league{};
     db.findLeague(db.currentLeague(), &league);
     PoolsPoints points;
     std::memcpy(points.data(), league.poolsPoints, sizeof points);
 
-    StatsDlg dialog(db, packDate(2024, 10, 5), points);
-    dialog.resize(1000, 500);
+    StatsDlg dialog(db, packDate(2024, 11, 16), points); // the last played week
+    dialog.resize(1000, 700);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.lineList()->count() == 9; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.lineList()->count() == 30; }, 5000));
     saveScreenshot(dialog, QStringLiteral("StatsDlg-demo"));
-    EXPECT_EQ(dialog.statistics().couponsCounted(), 3);
-    std::int32_t frequency = 0;
-    for (const StatisticsRow& row : dialog.listed().rows) frequency += row.frequency;
-    EXPECT_EQ(frequency, 27);
+    EXPECT_EQ(dialog.statistics().couponsCounted(), 15);
+    std::int32_t frequency = 0, points10 = 0;
+    for (std::size_t i = 0; i < dialog.listed().rows.size(); ++i) {
+        const StatisticsRow& row = dialog.listed().rows[i];
+        EXPECT_EQ(row.line, int(i));
+        EXPECT_EQ(row.frequency, 15) << "every coupon has a result on every line";
+        frequency += row.frequency;
+        points10 += row.points;
+    }
+    EXPECT_EQ(frequency, 15 * 30);
+    EXPECT_GE(points10, 10 * frequency) << "every result scores at least a point";
 }
 
 } // namespace

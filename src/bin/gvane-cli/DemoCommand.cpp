@@ -17,12 +17,13 @@ constexpr CommandSpec kSpec{
     "demo",
     "DATA.STK",
     "create a demo database to explore",
-    "Creates a demo database in DATA.STK: one league of two divisions of fictional teams with their "
-    "fields and officials, a season scheduled with the schedule pattern file SCHEDULE.SCH, its "
-    "first half played with made-up results, a pools coupon on five dates with the predictions "
-    "calculated, and the table layout of MASTER.CFG (a built-in one when there is none). Both files "
-    "are read beside gvane-cli, else from its installed share folder. An existing file is never "
-    "replaced.",
+    "Creates a demo database in DATA.STK: one league of four divisions of fictional teams (16, 16, "
+    "16 and 15) with their fields and officials, a season scheduled with the schedule pattern file "
+    "SCHEDULE.SCH, its first half played with made-up results, a pools coupon of 30 matches on "
+    "every played week and the next two with the predictions of the four factor presets "
+    "calculated, and the table layout of MASTER.CFG (a built-in one when there is none; the coupon "
+    "size is the demo's own). Both files are read beside gvane-cli, else from its installed share "
+    "folder. An existing file is never replaced.",
     {}};
 
 // The same season every time.

@@ -7,6 +7,7 @@
 #include "league/Orderings.h"
 #include "league/StatisticIds.h"
 #include "league/Statistics.h"
+#include "predict/CouponStatistics.h"
 #include "predict/FactorPresets.h"
 #include "predict/PermArithmetic.h"
 #include "schedule/Scheduler.h"
@@ -34,22 +35,43 @@ struct DemoDivision {
     std::vector<const char*> linesmen;
 };
 
-// Ten teams above, nine below: the lower division rests one team a week.
+// Sixteen teams in each of the top three divisions and fifteen in the bottom one, which rests one
+// team a week: thirty-one matches a week, enough for a full coupon.
 const DemoDivision kDivisions[] = {
     {"Premier Division",
-     20,
+     40,
      (1 << 8) | 2,
      {"Ashby Rovers", "Bramfield Town", "Castlemere United", "Dunmore Athletic", "Eastwick City",
-      "Fernhill Wanderers", "Glenbrook Albion", "Hartwell Rangers", "Ironbridge Borough", "Kingsmoor Vale"},
+      "Fernhill Wanderers", "Glenbrook Albion", "Hartwell Rangers", "Ironbridge Borough", "Kingsmoor Vale",
+      "Lindenford Town", "Millbrook United", "Norwood Rangers", "Oldcastle Athletic", "Priorsgate Rovers",
+      "Queensbury Town"},
      {"A. Whitcombe", "B. Lindqvist", "C. Okafor"},
      {"D. Marsh", "E. Fairlie", "F. Moreno", "G. Tennant"}},
     {"First Division",
-     10,
-     (2 << 8) | 0,
+     30,
+     (2 << 8) | 2,
      {"Larkhill Villa", "Marlow Heath", "Northgate Celtic", "Oakridge Swifts", "Pendle Forest", "Quarrydale",
-      "Redcliffe Dynamos", "Stonemoor Sports", "Thornbury Harriers"},
+      "Redcliffe Dynamos", "Stonemoor Sports", "Thornbury Harriers", "Upperton United", "Westbury Wanderers",
+      "Yardley Town", "Abbotsleigh Albion", "Brackenfield Rovers", "Coldharbour Athletic", "Dalebrook City"},
      {"H. Abernethy", "I. Kowalczyk", "J. Penrose"},
      {"K. Dunmore", "L. Achebe", "M. Sorensen", "N. Hollis"}},
+    {"Second Division",
+     20,
+     (2 << 8) | 2,
+     {"Elmscote Rangers", "Foxwell Town", "Greystone United", "Hollowmere Athletic", "Ivydene Rovers",
+      "Juniper Vale", "Kettleby Town", "Langmere Albion", "Moorside Celtic", "Netherholt Wanderers",
+      "Ottersley Town", "Pikestone Heath", "Ravensholt United", "Saltmarsh Rovers", "Tanglewood Athletic",
+      "Underhill Town"},
+     {"O. Brennan", "P. Castellano", "Q. Adeyemi"},
+     {"R. Whitlock", "S. Nakamura", "T. Galloway", "U. Fenwick"}},
+    {"Third Division",
+     10,
+     (2 << 8) | 0,
+     {"Valemount Rangers", "Willowbank United", "Yewtree Athletic", "Ashcombe Villa", "Birchfield Town",
+      "Cloverdale Rovers", "Dovecote Harriers", "Edgeworth Albion", "Fairacre Town", "Gorsebrook United",
+      "Heathcote Wanderers", "Inglewood Rovers", "Knollbury Town", "Lowfield Celtic", "Meadowcroft Sports"},
+     {"V. Okonkwo", "W. Ashdown", "X. Lindgren"},
+     {"Y. Carraway", "Z. Petrov", "A. Quinlan", "B. Harcourt"}},
 };
 
 const char* const kStatusNames[kStatusCount] = {"To Play", "Played",  "Postponed", "Abandoned",
@@ -63,7 +85,17 @@ constexpr std::int32_t kDrawLower = 399;
 constexpr std::int32_t kDrawUpper = 599;
 constexpr int kOptimisation = 100;
 constexpr int kDaysBetweenWeeks = 7;
-constexpr int kCouponWeeksEachSide = 2; // coupon dates around the last played week
+// Every played week and the next two are coupon dates; the first matches of a date in list order
+// fill the coupon, the rest stay off it.
+constexpr int kCouponSize = 30;
+constexpr int kCouponWeeksAhead = 2;
+// The statistics and the graph open on every result group, the statistics listed by coupon line
+// and the graph over CALC values -1000..1000, where most of the presets' values on this season fall
+// (they lean to the home side).
+constexpr std::uint16_t kStatisticsOptions = IncludeHomeWins | IncludeAwayWins | IncludeDraws00 |
+                                             IncludeDraws11 | IncludeDrawsXX | SortByLine | ListAscending;
+constexpr std::uint16_t kGraphGroups = (1u << kResultGroups) - 1;
+constexpr std::int32_t kGraphRange = 1000;
 
 // The coupon columns of perm 1: coupon lines 1..8 in column A and 2..9 in column B, three of
 // each counting, the better column adding up.
@@ -202,7 +234,7 @@ int scheduleDivision(DataOps& db, const SchedulePattern& pattern, PackedDate sta
 // Officials, a result in a played week and the coupon marks for one fixture of a week. Officials
 // work one match a date; the referees rotate week by week, and the matches beyond them go
 // without.
-void completeFixture(FixtureRecord& fixture, int week, bool played, bool onCoupon,
+void completeFixture(FixtureRecord& fixture, int week, bool played, bool couponDate,
                      std::uint16_t& couponNumber, const std::map<std::uint32_t, TeamFacts>& teams,
                      std::vector<DivisionOfficials>& officials, ResultDraw& draw) {
     const auto home = teams.find(+fixture.homeTeam);
@@ -222,7 +254,7 @@ void completeFixture(FixtureRecord& fixture, int week, bool played, bool onCoupo
         fixture.awayGoals = std::int16_t(draw.goals(1.10 * std::exp(-edge)));
         fixture.status = kStatusPlayed;
     }
-    if (onCoupon) {
+    if (couponDate && couponNumber < kCouponSize) {
         fixture.flags |= FixtureOnCoupon;
         fixture.couponNumber = ++couponNumber;
         fixture.couponColumns[0] = demoColumns(fixture.couponNumber);
@@ -243,14 +275,14 @@ MainTableConfig demoTableConfig() {
     setPage(config, 3, "Recent Form", "Last Six Matches",
             {Played, TeamPoints, Form0, Form0 + 1, Form0 + 2, Form0 + 3, Form0 + 4, Form0 + 5}, SideBoth);
     setPage(config, 4, "Pools", "Draws And Pools Points",
-            {Played, Drawn00, Drawn11, DrawnXX, Drawn, PoolsPoints}, SideBoth);
+            {Played, Drawn00, Drawn11, DrawnXX, Drawn, Statistic::PoolsPoints}, SideBoth);
     setPage(config, 5, "Positions", "Last Six Weeks",
             {TeamPoints, Position0, Position0 + 1, Position0 + 2, Position0 + 3, Position0 + 4, Position0 + 5,
              Change0},
             SideBoth);
     for (int status = 0; status < kStatusCount; ++status)
         setText(config.statusNames[status], kStatusNames[status]);
-    config.couponSize = kDefaultPoolsMatchCount;
+    config.couponSize = kCouponSize;
     config.matchReviewPages =
         1 | (2 << 8); // the home page for the home team, the away page for the away team
     config.version = kDataFileVersion;
@@ -265,18 +297,19 @@ std::optional<std::vector<PackedDate>> buildDemoDatabase(DataOps& db, const Sche
     if (db.leagueCount() != 0 || !DateClass::isValid(seasonStart)) return std::nullopt;
 
     db.putTableConfig(tableConfig ? *tableConfig : demoTableConfig());
-    const int couponSize = db.getSetting16(SettingPoolsMatchCount);
-    db.setSetting16(SettingPoolsMatchCount,
-                    couponSize >= 30 && couponSize <= 70 ? couponSize : kDefaultPoolsMatchCount);
+    db.setSetting16(SettingPoolsMatchCount, kCouponSize); // whatever the layout says: the coupons fit it
     db.setSetting32(SettingOptions, std::int32_t(AskConfirmation | WeeklyPositions | DisplayZeroes |
                                                  AutoOptimiseSchedule | EnablePrediction | EnableScheduling));
     db.setSetting32(SettingDrawLower, kDrawLower);
     db.setSetting32(SettingDrawUpper, kDrawUpper);
+    db.setSetting16(SettingCouponStatsFlags, kStatisticsOptions);
+    db.setSetting16(SettingGraphCurves, kGraphGroups);
+    db.setSetting32(SettingGraphRange, kGraphRange);
     db.setRoundStart(0, 15, 0);
     // The four starting sets of the factor editor are its algorithms 1..4.
     for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm)
         applyFactorPreset(db, algorithm, factorPresets()[algorithm]);
-    db.putPerm(0, demoPerm(db.getSetting16(SettingPoolsMatchCount)));
+    db.putPerm(0, demoPerm(kCouponSize));
 
     LeagueRecord league{};
     setText(league.name, "Demo County League");
@@ -303,14 +336,14 @@ std::optional<std::vector<PackedDate>> buildDemoDatabase(DataOps& db, const Sche
     std::vector<PackedDate> couponDates;
     for (int week = 1; week <= weeks; ++week) {
         const PackedDate date = DateClass::addDays(seasonStart, (week - 1) * kDaysBetweenWeeks);
-        const bool onCoupon = std::abs(week - playedWeeks) <= kCouponWeeksEachSide;
-        if (onCoupon) couponDates.push_back(date);
+        const bool couponDate = week <= playedWeeks + kCouponWeeksAhead;
+        if (couponDate) couponDates.push_back(date);
         db.sortFixtures(date);
         for (DivisionOfficials& crew : officials) crew.onThisDate = 0;
         std::uint16_t couponNumber = 0;
         FixtureRecord fixture{};
         for (std::uint32_t i = 0; db.getFixture(date, i, fixture); ++i) {
-            completeFixture(fixture, week, week <= playedWeeks, onCoupon, couponNumber, teams, officials,
+            completeFixture(fixture, week, week <= playedWeeks, couponDate, couponNumber, teams, officials,
                             draw);
             if (!db.putFixture(date, i, fixture)) return std::nullopt;
         }

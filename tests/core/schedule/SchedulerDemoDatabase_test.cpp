@@ -2,6 +2,7 @@
 
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "store/DateClass.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ struct DivisionFigures {
     int gamesPlayed = 0; // over the teams' statistics, home and away
 };
 
-TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
+TEST_F(DemoDatabase, LoadsWithFourDivisionsHalfwayThroughTheSeason) {
     DataOps db;
     ASSERT_TRUE(db.load(saveDemo("DEMO.STK", 7)));
     ASSERT_EQ(db.leagueCount(), 1u);
@@ -103,19 +104,22 @@ TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
             EXPECT_EQ(+field.divisionId, +division.id);
         }
     }
-    ASSERT_EQ(divisions.size(), 2u);
+    ASSERT_EQ(divisions.size(), 4u);
     EXPECT_GT(db.officialCount(), 0u);
 
-    // Every division plays 18 weeks; the first nine are played, the rest to come.
+    // Every division plays 30 weeks; the first fifteen are played, the rest to come. Every played
+    // week and the next two hold a full coupon of 30 of their 31 matches.
     const PackedDate current = db.currentMatchDay();
     std::map<std::uint32_t, std::pair<int, int>> fixtures; // division id -> played, to come
     std::set<PackedDate> pools;
+    std::set<PackedDate> playedDates;
     MatchDayRecord day{};
     for (std::uint32_t m = 0; db.getMatchDay(m, day); ++m) {
         const PackedDate date = day.date;
         int couponNumber = 0;
+        std::uint32_t matches = 0;
         FixtureRecord fixture{};
-        for (std::uint32_t i = 0; db.getFixture(date, i, fixture); ++i) {
+        for (std::uint32_t i = 0; db.getFixture(date, i, fixture); ++i, ++matches) {
             TeamRecord home{}, away{};
             ASSERT_TRUE(db.findTeam(fixture.homeTeam, home));
             ASSERT_TRUE(db.findTeam(fixture.awayTeam, away));
@@ -123,13 +127,19 @@ TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
             EXPECT_EQ(+fixture.venue, +home.homeField);
             auto& [played, toCome] = fixtures[+home.divisionId];
             ++(fixture.status == kStatusPlayed ? played : toCome);
+            if (fixture.status == kStatusPlayed) playedDates.insert(date);
             if (fixture.flags & FixtureOnCoupon) {
                 EXPECT_EQ(+fixture.couponNumber, ++couponNumber);
                 pools.insert(date);
             }
         }
+        EXPECT_EQ(matches, 31u) << date;
+        if (pools.count(date)) {
+            EXPECT_EQ(couponNumber, db.poolsMatchCount()) << date;
+        }
     }
-    EXPECT_EQ(db.matchDayCount(), 18u);
+    EXPECT_EQ(db.matchDayCount(), 30u);
+    EXPECT_EQ(db.poolsMatchCount(), 30);
     for (const auto& [id, figures] : divisions) {
         SCOPED_TRACE(figures.name);
         const auto [played, toCome] = fixtures[id];
@@ -140,9 +150,11 @@ TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
     }
 
     EXPECT_EQ(std::vector<PackedDate>(pools.begin(), pools.end()), couponDates);
-    ASSERT_GE(couponDates.size(), 3u);
-    EXPECT_LT(couponDates.front(), current); // coupons already played and to come
-    EXPECT_GE(couponDates.back(), current);
+    ASSERT_EQ(couponDates.size(), 15u + 2);
+    EXPECT_EQ(std::vector<PackedDate>(couponDates.begin(), couponDates.begin() + 15),
+              std::vector<PackedDate>(playedDates.begin(), playedDates.end()));
+    EXPECT_EQ(couponDates[15], current); // and the two weeks to come
+    EXPECT_EQ(couponDates[16], DateClass::addDays(current, 7));
 
     PredictionFactor factor{};
     for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm) {
@@ -150,6 +162,10 @@ TEST_F(DemoDatabase, LoadsWithTwoDivisionsHalfwayThroughTheSeason) {
         EXPECT_NE(+factor.kind, 0) << algorithm;
     }
     EXPECT_LT(db.getSetting32(SettingDrawLower), db.getSetting32(SettingDrawUpper));
+    // The statistics and the graph open on every result group, the graph on a 1-2-5 range.
+    EXPECT_EQ(db.getSetting16(SettingCouponStatsFlags) & 0x1F, 0x1F);
+    EXPECT_EQ(db.getSetting16(SettingGraphCurves), 0x1F);
+    EXPECT_EQ(db.getSetting32(SettingGraphRange), 1000);
     EXPECT_TRUE(db.hasOption(EnablePrediction));
     EXPECT_TRUE(db.hasOption(EnableScheduling));
 }
@@ -168,13 +184,13 @@ TEST_F(DemoDatabase, TakesAGivenTableLayoutOrBuildsItsOwn) {
 
     MainTableConfig shipped = builtIn;
     setText(shipped.legend1[0], "Shipped");
-    shipped.couponSize = 12; // outside 30..70: the demo keeps the default count
+    shipped.couponSize = 58; // the demo's coupons are its own size
     DataOps db;
     ASSERT_TRUE(db.load(saveDemo("DEMO.STK", 1, shipped)));
     MainTableConfig config{};
     db.getTableConfig(config);
     EXPECT_EQ(textOf(config.legend1[0]), "Shipped");
-    EXPECT_EQ(db.poolsMatchCount(), 58);
+    EXPECT_EQ(db.poolsMatchCount(), 30);
 }
 
 TEST_F(DemoDatabase, IsOnlyBuiltIntoAnEmptyDatabase) {

@@ -11,6 +11,22 @@
 
 namespace goalvane::bench {
 
+// A league of that name with three points a win, one a draw, and pools points home 1.5, 0-0 2.0,
+// 1-1 and X-X 3.0, away 1.5; it is current. Its id.
+inline std::uint32_t addPointsLeague(DataOps& db, const std::string& name) {
+    LeagueRecord league{};
+    setText(league.name, name);
+    league.teamPoints[PointsWin] = 30;
+    league.teamPoints[PointsDraw00] = league.teamPoints[PointsDraw11] = league.teamPoints[PointsDrawXX] = 10;
+    league.poolsPoints[PointsWin] = 15;
+    league.poolsPoints[PointsDraw00] = 20;
+    league.poolsPoints[PointsDraw11] = league.poolsPoints[PointsDrawXX] = 30;
+    league.poolsPoints[PointsLoss] = 15;
+    db.saveLeague(league);
+    db.selectLeague(league.id);
+    return league.id;
+}
+
 // A league "League" of one division "Division" of `teams` teams named "Team 100", "Team 101", ...;
 // the league and the division are current.
 inline void addLeagueOfOneDivision(DataOps& db, int teams) {

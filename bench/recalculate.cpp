@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "league_builders.h"
+
 #include "app/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -74,16 +76,7 @@ void addDivision(DataOps& db, int index, int teams, std::uint32_t& seed) {
 }
 
 void addLeague(DataOps& db, int index) {
-    LeagueRecord league{};
-    setText(league.name, "League " + std::to_string(index + 1));
-    league.teamPoints[PointsWin] = 30;
-    league.teamPoints[PointsDraw00] = league.teamPoints[PointsDraw11] = league.teamPoints[PointsDrawXX] = 10;
-    league.poolsPoints[PointsWin] = 15;
-    league.poolsPoints[PointsDraw00] = 20;
-    league.poolsPoints[PointsDraw11] = league.poolsPoints[PointsDrawXX] = 30;
-    league.poolsPoints[PointsLoss] = 15;
-    db.saveLeague(league);
-    db.selectLeague(league.id);
+    bench::addPointsLeague(db, "League " + std::to_string(index + 1));
     std::uint32_t seed = 17u + static_cast<std::uint32_t>(index);
     for (int d = 0; d < 4; ++d) addDivision(db, d, kDivisionSizes[d], seed);
     NoProgress progress;

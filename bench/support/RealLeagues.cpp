@@ -1,5 +1,7 @@
 #include "RealLeagues.h"
 
+#include "../league_builders.h"
+
 #include "app/Progress.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
@@ -17,16 +19,16 @@ namespace goalvane::bench {
 namespace {
 
 constexpr const char* kTopTeams[20] = {
-    "Ashford United",   "Bramley City",       "Carlton Rovers",     "Denholme Town",    "Eastwick Athletic",
-    "Fenwick Albion",   "Glenfield Wanderers", "Harrowgate Forest", "Ingleby Villa",    "Kingsmere Palace",
-    "Langdale Rangers", "Marston Hotspur",    "Northby County",     "Oakridge Argyle",  "Penwortham Vale",
-    "Queensbury Borough", "Redmarsh Orient",  "Southcote Park",     "Thornbury Dons",   "Upton Harriers"};
+    "Ashford United",     "Bramley City",        "Carlton Rovers",    "Denholme Town",   "Eastwick Athletic",
+    "Fenwick Albion",     "Glenfield Wanderers", "Harrowgate Forest", "Ingleby Villa",   "Kingsmere Palace",
+    "Langdale Rangers",   "Marston Hotspur",     "Northby County",    "Oakridge Argyle", "Penwortham Vale",
+    "Queensbury Borough", "Redmarsh Orient",     "Southcote Park",    "Thornbury Dons",  "Upton Harriers"};
 constexpr const char* kSecondTeams[24] = {
-    "Whitcombe City",    "Yardley Town",      "Abbotsford Rovers", "Barnstow United",  "Claybourne Athletic",
-    "Dunmere Albion",    "Elmstead County",   "Foxley Wanderers",  "Greystone Forest", "Hollins Villa",
-    "Ivybridge Rangers", "Juniper Park",      "Kelso Borough",     "Lindale Orient",   "Moorcroft Vale",
-    "Netherby Argyle",   "Otterburn Palace",  "Pickering Hotspur", "Quarry Bank Town", "Rowley Regis City",
-    "Stanmore United",   "Tadcaster Athletic", "Ulverston Rovers", "Wetherby Dons"};
+    "Whitcombe City",    "Yardley Town",       "Abbotsford Rovers", "Barnstow United",  "Claybourne Athletic",
+    "Dunmere Albion",    "Elmstead County",    "Foxley Wanderers",  "Greystone Forest", "Hollins Villa",
+    "Ivybridge Rangers", "Juniper Park",       "Kelso Borough",     "Lindale Orient",   "Moorcroft Vale",
+    "Netherby Argyle",   "Otterburn Palace",   "Pickering Hotspur", "Quarry Bank Town", "Rowley Regis City",
+    "Stanmore United",   "Tadcaster Athletic", "Ulverston Rovers",  "Wetherby Dons"};
 
 struct DivisionShape {
     const char* name;
@@ -43,28 +45,32 @@ PackedDate d(int year, int month, int day) {
 // midweek and holiday rounds.
 const DivisionShape& topDivision() {
     static const DivisionShape shape{
-        "Premier Division", kTopTeams, 20,
-        {d(2018, 8, 11), d(2018, 8, 18), d(2018, 8, 25), d(2018, 9, 1),   d(2018, 9, 15),  d(2018, 9, 22),
-         d(2018, 9, 29), d(2018, 10, 6), d(2018, 10, 20), d(2018, 10, 27), d(2018, 11, 3), d(2018, 11, 10),
-         d(2018, 11, 24), d(2018, 12, 1), d(2018, 12, 4), d(2018, 12, 8),  d(2018, 12, 15), d(2018, 12, 22),
-         d(2018, 12, 26), d(2018, 12, 29), d(2019, 1, 1), d(2019, 1, 12),  d(2019, 1, 19),  d(2019, 1, 29),
-         d(2019, 2, 2),  d(2019, 2, 9),  d(2019, 2, 23),  d(2019, 2, 26),  d(2019, 3, 2),   d(2019, 3, 9),
-         d(2019, 3, 30), d(2019, 4, 6),  d(2019, 4, 13),  d(2019, 4, 20),  d(2019, 4, 24),  d(2019, 4, 27),
-         d(2019, 5, 4),  d(2019, 5, 12)}};
+        "Premier Division",
+        kTopTeams,
+        20,
+        {d(2018, 8, 11),  d(2018, 8, 18),  d(2018, 8, 25),  d(2018, 9, 1),   d(2018, 9, 15),  d(2018, 9, 22),
+         d(2018, 9, 29),  d(2018, 10, 6),  d(2018, 10, 20), d(2018, 10, 27), d(2018, 11, 3),  d(2018, 11, 10),
+         d(2018, 11, 24), d(2018, 12, 1),  d(2018, 12, 4),  d(2018, 12, 8),  d(2018, 12, 15), d(2018, 12, 22),
+         d(2018, 12, 26), d(2018, 12, 29), d(2019, 1, 1),   d(2019, 1, 12),  d(2019, 1, 19),  d(2019, 1, 29),
+         d(2019, 2, 2),   d(2019, 2, 9),   d(2019, 2, 23),  d(2019, 2, 26),  d(2019, 3, 2),   d(2019, 3, 9),
+         d(2019, 3, 30),  d(2019, 4, 6),   d(2019, 4, 13),  d(2019, 4, 20),  d(2019, 4, 24),  d(2019, 4, 27),
+         d(2019, 5, 4),   d(2019, 5, 12)}};
     return shape;
 }
 
 const DivisionShape& secondDivision() {
     static const DivisionShape shape{
-        "Championship", kSecondTeams, 24,
-        {d(2018, 8, 4),   d(2018, 8, 11),  d(2018, 8, 18), d(2018, 8, 21),  d(2018, 8, 25),  d(2018, 9, 1),
-         d(2018, 9, 15),  d(2018, 9, 18),  d(2018, 9, 22), d(2018, 9, 29),  d(2018, 10, 2),  d(2018, 10, 6),
-         d(2018, 10, 20), d(2018, 10, 23), d(2018, 10, 27), d(2018, 11, 3), d(2018, 11, 10), d(2018, 11, 24),
-         d(2018, 11, 27), d(2018, 12, 1),  d(2018, 12, 8), d(2018, 12, 15), d(2018, 12, 22), d(2018, 12, 26),
-         d(2018, 12, 29), d(2019, 1, 1),   d(2019, 1, 12), d(2019, 1, 19),  d(2019, 2, 2),   d(2019, 2, 9),
-         d(2019, 2, 12),  d(2019, 2, 16),  d(2019, 2, 23), d(2019, 2, 26),  d(2019, 3, 2),   d(2019, 3, 9),
-         d(2019, 3, 12),  d(2019, 3, 16),  d(2019, 3, 30), d(2019, 4, 6),   d(2019, 4, 9),   d(2019, 4, 13),
-         d(2019, 4, 19),  d(2019, 4, 22),  d(2019, 4, 27), d(2019, 5, 5)}};
+        "Championship",
+        kSecondTeams,
+        24,
+        {d(2018, 8, 4),   d(2018, 8, 11),  d(2018, 8, 18),  d(2018, 8, 21),  d(2018, 8, 25),  d(2018, 9, 1),
+         d(2018, 9, 15),  d(2018, 9, 18),  d(2018, 9, 22),  d(2018, 9, 29),  d(2018, 10, 2),  d(2018, 10, 6),
+         d(2018, 10, 20), d(2018, 10, 23), d(2018, 10, 27), d(2018, 11, 3),  d(2018, 11, 10), d(2018, 11, 24),
+         d(2018, 11, 27), d(2018, 12, 1),  d(2018, 12, 8),  d(2018, 12, 15), d(2018, 12, 22), d(2018, 12, 26),
+         d(2018, 12, 29), d(2019, 1, 1),   d(2019, 1, 12),  d(2019, 1, 19),  d(2019, 2, 2),   d(2019, 2, 9),
+         d(2019, 2, 12),  d(2019, 2, 16),  d(2019, 2, 23),  d(2019, 2, 26),  d(2019, 3, 2),   d(2019, 3, 9),
+         d(2019, 3, 12),  d(2019, 3, 16),  d(2019, 3, 30),  d(2019, 4, 6),   d(2019, 4, 9),   d(2019, 4, 13),
+         d(2019, 4, 19),  d(2019, 4, 22),  d(2019, 4, 27),  d(2019, 5, 5)}};
     return shape;
 }
 
@@ -148,17 +154,8 @@ int realMatchDayCount() {
 void addRealLeagues(DataOps& db, int leagues) {
     std::uint32_t first = 0;
     for (int l = 0; l < leagues; ++l) {
-        LeagueRecord league{};
-        setText(league.name, "England 2018-19 #" + std::to_string(l + 1));
-        league.teamPoints[PointsWin] = 30;
-        league.teamPoints[PointsDraw00] = league.teamPoints[PointsDraw11] = league.teamPoints[PointsDrawXX] = 10;
-        league.poolsPoints[PointsWin] = 15;
-        league.poolsPoints[PointsDraw00] = 20;
-        league.poolsPoints[PointsDraw11] = league.poolsPoints[PointsDrawXX] = 30;
-        league.poolsPoints[PointsLoss] = 15;
-        db.saveLeague(league);
-        db.selectLeague(league.id);
-        if (first == 0) first = league.id;
+        const std::uint32_t league = bench::addPointsLeague(db, "England 2018-19 #" + std::to_string(l + 1));
+        if (first == 0) first = league;
 
         std::vector<std::uint32_t> ids[2];
         const DivisionShape* shapes[2] = {&topDivision(), &secondDivision()};
@@ -218,8 +215,8 @@ std::string realExchangeText(int lines) {
             const auto at = std::lower_bound(days.begin(), days.end(), f.date) - days.begin();
             const PackedDate date = days[std::size_t(at + 7 * (pass / 8)) % days.size()];
             char line[160];
-            std::snprintf(line, sizeof line, "%04d.%02d.%02d.%02d:%s:%d:%d:%s:1::::0\n", DateClass::year(date),
-                          DateClass::month(date), DateClass::day(date), pass % 8,
+            std::snprintf(line, sizeof line, "%04d.%02d.%02d.%02d:%s:%d:%d:%s:1::::0\n",
+                          DateClass::year(date), DateClass::month(date), DateClass::day(date), pass % 8,
                           teamName(f.division, f.home).c_str(), f.homeGoals, f.awayGoals,
                           teamName(f.division, f.away).c_str());
             text += line;

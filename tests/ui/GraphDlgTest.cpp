@@ -139,14 +139,9 @@ TEST_F(GraphDlgTest, AlgorithmRadiosStoreAndRecompute) {
 // The demo database in a readable graph, and gvane-cli graph printing what the labels show.
 TEST(GraphDlgDemo, TheCommandLinePrintsTheLabelsFigures) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("demo.stk"));
-    test::runCli({QStringLiteral("demo"), path});
     DataOps db;
-    ASSERT_TRUE(db.load(path.toStdString()));
-    LeagueRecord league{};
-    db.findLeague(db.currentLeague(), &league);
-    PoolsPoints points;
-    std::memcpy(points.data(), league.poolsPoints, sizeof points);
+    const PoolsPoints points = test::loadDemoDatabase(dir, db);
+    ASSERT_GT(db.leagueCount(), 0u);
 
     // The played coupons of the demo, August 10 to November 16, 2024, on the range and result
     // groups the demo stores.
@@ -159,7 +154,8 @@ TEST(GraphDlgDemo, TheCommandLinePrintsTheLabelsFigures) {
     saveScreenshot(dialog, QStringLiteral("GraphDlg-demo"));
 
     const std::string printed =
-        test::runCli({QStringLiteral("graph"), path, QStringLiteral("20240810"), QStringLiteral("20241116")});
+        test::runCli({QStringLiteral("graph"), dir.filePath(QStringLiteral("demo.stk")),
+                      QStringLiteral("20240810"), QStringLiteral("20241116")});
     const auto shown = [&](const char* caption, int id) {
         return std::string(caption) + ": " + labelText(dialog, id).toStdString() + "\n";
     };

@@ -57,6 +57,17 @@ inline std::string runCli(const QStringList& arguments) {
     return cli.readAllStandardOutput().toStdString();
 }
 
+// Makes the demo database in dir with gvane-cli, loads it into db and gives its league's pools points.
+inline PoolsPoints loadDemoDatabase(const QTemporaryDir& dir, DataOps& db) {
+    const QString path = dir.filePath(QStringLiteral("demo.stk"));
+    runCli({QStringLiteral("demo"), path});
+    PoolsPoints points{};
+    LeagueRecord league{};
+    if (db.load(path.toStdString()) && db.findLeague(db.currentLeague(), &league) >= 0)
+        std::memcpy(points.data(), league.poolsPoints, sizeof points); // a packed field: copy its bytes
+    return points;
+}
+
 // The lines of text.
 inline std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

@@ -166,14 +166,9 @@ TEST_F(StatsDlgTest, TheCommandLinePrintsTheListedFigures) {
 // included and the lines in coupon order.
 TEST(StatsDlgDemo, ListsThePlayedCouponsOfTheDemo) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("demo.stk"));
-    test::runCli({QStringLiteral("demo"), path});
     DataOps db;
-    ASSERT_TRUE(db.load(path.toStdString()));
-    LeagueRecord league{};
-    db.findLeague(db.currentLeague(), &league);
-    PoolsPoints points;
-    std::memcpy(points.data(), league.poolsPoints, sizeof points);
+    const PoolsPoints points = test::loadDemoDatabase(dir, db);
+    ASSERT_GT(db.leagueCount(), 0u);
 
     StatsDlg dialog(db, packDate(2024, 11, 16), points); // the last played week
     dialog.resize(1000, 700);

@@ -42,7 +42,7 @@ namespace goalvane::test {
 
 // The MASTER.CFG that ships beside the program.
 inline std::string shippedMasterConfig() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../resources/MASTER.CFG").lexically_normal();
+    return (std::filesystem::path(GOALVANE_SOURCE_DIR) / "resources/MASTER.CFG").string();
 }
 
 inline QWidget* controlOf(QWidget& window, int id) {

@@ -305,7 +305,7 @@ TEST(Conversion, CurrentFileIsCleanUnlessItLacksColoursOrItsLoadMarker) {
 // fixtures, say) change record sizes under the orders set for them; found by fuzzing.
 TEST(Conversion, AStackResizedForAnotherPartIsNeverReadAtItsOldSize) {
     const std::string found =
-        (std::filesystem::path(__FILE__).parent_path() / "../../../fuzz/corpus/data_file/conversion-overread.stk")
+        (std::filesystem::path(GOALVANE_SOURCE_DIR) / "fuzz/corpus/data_file/conversion-overread.stk")
             .string();
     ASSERT_TRUE(std::filesystem::exists(found));
     DataOps db;

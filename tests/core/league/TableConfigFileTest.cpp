@@ -21,8 +21,7 @@ using test::writeBytes;
 
 // The MASTER.CFG that ships beside the program.
 std::string shippedMasterConfig() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../resources/MASTER.CFG")
-        .lexically_normal();
+    return (std::filesystem::path(GOALVANE_SOURCE_DIR) / "resources/MASTER.CFG").string();
 }
 
 std::vector<std::uint8_t> patternBytes(std::size_t size) {

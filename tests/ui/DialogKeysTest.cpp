@@ -121,7 +121,7 @@ protected:
         Opened seen;
         QTimer::singleShot(0, &dialog, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            if (ready) EXPECT_TRUE(waitUntil(ready)) << dialog.objectName().toStdString();
+            if (ready) { EXPECT_TRUE(waitUntil(ready)) << dialog.objectName().toStdString(); }
             for (QPushButton* button : dialog.template findChildren<QPushButton*>())
                 if (button->isDefault()) seen.defaults.append(button->objectName());
             seen.fixedSize = dialog.minimumSize() == dialog.maximumSize();
@@ -218,8 +218,8 @@ TEST_F(DialogsOpenedTest, EachDialogsReturnIsItsDefaultAndItsSizeIsFixed) {
         const Opened seen = c.open();
         EXPECT_EQ(seen.defaults, QStringList{controlName(c.button)});
         EXPECT_TRUE(seen.fixedSize);
-        if (c.size == Size::Main) EXPECT_EQ(seen.size, dlg->size());
-        if (c.size == Size::MainOrMore) EXPECT_EQ(seen.size.expandedTo(dlg->size()), seen.size);
+        if (c.size == Size::Main) { EXPECT_EQ(seen.size, dlg->size()); }
+        if (c.size == Size::MainOrMore) { EXPECT_EQ(seen.size.expandedTo(dlg->size()), seen.size); }
         EXPECT_EQ(dlg->pos(), mainAt); // opening or closing a dialog never moves the main window
     }
 }

@@ -1,6 +1,8 @@
 // The division dialog: its criteria lists, rank and places, and the commands of its fields and
 // officials (with the field and official dialogs they open).
 
+#include <algorithm>
+
 #include "DefineTestSupport.h"
 #include "MainDlgFixture.h"
 
@@ -253,9 +255,11 @@ TEST_F(DivisionDlgTest, FieldsAreAddedEditedAndDeletedAtOnce) {
     ASSERT_EQ(fields().size(), 2u);
     EXPECT_EQ(listLines(dialog, DivisionDlg::FieldList),
               (QStringList{QStringLiteral("Abbey Lane"), QStringLiteral("North Park")}));
-    FieldRecord north;
-    for (const FieldRecord& field : fields())
-        if (textOf(field.name) == "North Park") north = field;
+    const std::vector<FieldRecord> added = fields();
+    const auto found = std::find_if(added.begin(), added.end(),
+                                    [](const FieldRecord& field) { return textOf(field.name) == "North Park"; });
+    ASSERT_NE(found, added.end());
+    const FieldRecord north = *found;
     EXPECT_EQ(std::uint32_t(north.divisionId), std::uint32_t(premier.id));
     EXPECT_EQ(int(north.flags), FieldGlobal);
     saveScreenshot(dialog, QStringLiteral("divisiondlg_fields"));

@@ -141,7 +141,7 @@ TEST_F(StatsDlgTest, TheCommandLinePrintsTheListedFigures) {
     openComputed(dialog);
 
     const auto text = [](const PackedDate d) {
-        char s[9];
+        char s[16];
         std::snprintf(s, sizeof s, "%04d%02d%02d", d >> 16, (d >> 8) & 0xFF, d & 0xFF);
         return QString::fromLatin1(s);
     };

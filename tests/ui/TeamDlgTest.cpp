@@ -211,7 +211,7 @@ TEST_F(TeamDlgTest, ABlankNameIsRefusedAndAnotherTeamsNameIsKeptOnlyWhenConfirme
         if (c.answer != QMessageBox::NoButton) answerNextMessage(c.answer, &shown);
         dialog.command(TeamDlg::ReturnButton);
         QTest::qWait(20);
-        if (*c.message) EXPECT_EQ(shown, QString::fromLatin1(c.message)) << c.name;
+        if (*c.message) { EXPECT_EQ(shown, QString::fromLatin1(c.message)) << c.name; }
         EXPECT_EQ(dialog.isVisible(), !c.ends) << c.name;
         if (c.ends) EXPECT_EQ(dialog.result(), 1) << c.name;
         else EXPECT_EQ(edit(dialog, TeamDlg::NameEdit)->selectedText(), QString::fromLatin1(c.name)) << c.name;

@@ -184,8 +184,9 @@ TEST_F(SessionLeague, MatchItemsFollowTheDisplayAndTheSelection) {
     for (std::size_t i = 0; i < team.size(); ++i) {
         const bool home = i < 5;
         EXPECT_EQ(home ? team[i].home : team[i].away, 2) << i;
-        if (i > 0 && i != 5)
+        if (i > 0 && i != 5) {
             EXPECT_LT(home ? team[i - 1].away : team[i - 1].home, home ? team[i].away : team[i].home);
+        }
     }
     EXPECT_EQ(weekItemText(scheduler, 4), DateClass::longText(kDay));
     EXPECT_EQ(weekItemText(scheduler, 3), "Fixture 03");

@@ -245,7 +245,7 @@ TEST(Scheduler, OptimisationNeverLengthensTheSummedLongestRuns) {
         for (const ScheduledMatch& m : s.matches())
             if (m.week % 2 == 1) weeksAfter.insert(m.week);
         EXPECT_EQ(weeksAfter, firstLegWeeks); // whole first-leg weeks trade places
-        if (count > 4) EXPECT_LT(s.runs().summedLength(), start);
+        if (count > 4) { EXPECT_LT(s.runs().summedLength(), start); }
     }
 }
 

@@ -30,14 +30,29 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DGOALVANE_TESTS=OFF -DGOALVANE_BENCH=OFF -DGOALVANE_UI=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs"
 seconds=${GOALVANE_FUZZ_SECONDS:-20}
+# The targets run side by side; each one's log is shown when it fails.
+fuzzwork=$(mktemp -d)
+pids=()
+names=()
 for target in build-fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target"); name=${name#fuzz_}
-  work=$(mktemp -d)
-  [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
+  mkdir -p "$fuzzwork/$name"
+  [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$fuzzwork/$name/"
   echo "-- $name (${seconds}s)"
-  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work" 2>"$work.log" \
-    || { tail -50 "$work.log"; exit 1; }
-  rm -rf "$work" "$work.log"
+  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$fuzzwork/$name" \
+    >"$fuzzwork/$name.log" 2>&1 &
+  pids+=($!)
+  names+=("$name")
 done
+failed=0
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "fuzz target ${names[$i]} failed:"
+    tail -50 "$fuzzwork/${names[$i]}.log"
+    failed=1
+  fi
+done
+rm -rf "$fuzzwork"
+[ "$failed" -eq 0 ] || exit 1
 echo "== all tests passed"

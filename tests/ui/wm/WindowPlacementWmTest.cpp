@@ -13,10 +13,12 @@
 #include "ui/predict/PredDlg.h"
 #include "ui/schedule/SchedDlg.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <cstdlib>
+#include <vector>
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
 #error "GOALVANE_SCHEDULE_PATTERN_FILE names the built pattern table"
@@ -60,8 +62,24 @@ protected:
         return dlg->frameGeometry();
     }
 
-    // Lets the window manager frame, place and activate what was just shown or moved.
-    static void settle() { QTest::qWait(300); }
+    // Lets the window manager frame, place and activate what was just shown or moved: done once
+    // no window's frame has changed for a while (a window manager answers a move or a map in a
+    // few milliseconds; a second at most).
+    static void settle() {
+        const auto frames = [] {
+            std::vector<QRect> seen;
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible()) seen.push_back(window->frameGeometry());
+            return seen;
+        };
+        std::vector<QRect> last = frames();
+        for (int stable = 0, waited = 0; stable < 4 && waited < 1000; waited += 15) {
+            QTest::qWait(15);
+            std::vector<QRect> now = frames();
+            stable = now == last ? stable + 1 : 0;
+            last = std::move(now);
+        }
+    }
 
     // Runs dialog as the program does; while it is open, what is seen is recorded, then during()
     // runs (a move, say) and the dialog is closed.

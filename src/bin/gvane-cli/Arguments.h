@@ -52,5 +52,9 @@ inline constexpr Option kLeagueOption{"--league", "NAME",
                                       "work on the league NAME (it becomes the current league)"};
 inline constexpr Option kUnixOption{"--unix", "", "line feed line ends, whatever the database's option says"};
 inline constexpr Option kDosOption{"--dos", "", "carriage return and line feed line ends"};
+// The option of every command that saves the data file.
+inline constexpr Option kWaitOption{"--wait", "SECONDS",
+                                    "wait up to SECONDS (default 5) while another program changes the data "
+                                    "file; then give up with exit status 75"};
 
 } // namespace goalvane::cli

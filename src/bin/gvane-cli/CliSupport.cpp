@@ -34,10 +34,35 @@ std::string cannotWrite(const DataOps& data, const std::string& path) {
     return "cannot write " + path + (error != 0 ? ": " + systemReason(error) : std::string());
 }
 
-bool saveDataFile(DataOps& data, const std::string& path) {
-    if (data.save(path)) return true;
-    fail(cannotWrite(data, path) + "; the file was left as it was");
-    return false;
+
+int DataFileChange::lock(const Arguments& arguments) {
+    std::chrono::milliseconds wait = WriterLock::kDefaultWait;
+    if (arguments.has(kWaitOption.name)) {
+        const std::string seconds = arguments.value(kWaitOption.name);
+        if (seconds.empty() || seconds.size() > 6 || seconds.find_first_not_of("0123456789") != std::string::npos)
+            return fail("--wait takes a whole number of seconds");
+        wait = std::chrono::seconds(std::stol(seconds));
+    }
+    if (lock_.lock(path_, wait)) return 0;
+    if (lock_.busy()) {
+        fail(path_ + " is being changed by another program (it holds " + WriterLock::lockFileOf(path_) +
+             "); it was left as it is. Try again later, or wait longer with --wait SECONDS");
+        return kBusyExitStatus;
+    }
+    return fail("cannot lock " + WriterLock::lockFileOf(path_) + ": " + systemReason(lock_.error()) +
+                "; " + path_ + " was left as it is");
+}
+
+int DataFileChange::load(DataOps& data, const Arguments& arguments, bool toChange) {
+    if (const int status = toChange ? lock(arguments) : 0) return status;
+    return loadDataFile(data, path_) ? 0 : 1;
+}
+
+bool DataFileChange::save(DataOps& data) {
+    const bool saved = data.save(path_);
+    lock_.unlock();
+    if (!saved) fail(cannotWrite(data, path_) + "; the file was left as it was");
+    return saved;
 }
 
 bool selectLeagueOption(DataOps& data, const Arguments& arguments) {

@@ -9,6 +9,7 @@
 
 #include "Arguments.h"
 #include "app/Prompter.h"
+#include "app/WriterLock.h"
 #include "predict/PoolsResult.h"
 #include "store/PackedDate.h"
 
@@ -23,10 +24,32 @@ int fail(const std::string& message);
 
 // Loads the data file; says why on standard error when it cannot (a damaged file is left as it is).
 bool loadDataFile(DataOps& data, const std::string& path);
-// Saves the data file atomically; says so on standard error when it cannot.
-bool saveDataFile(DataOps& data, const std::string& path);
 // "cannot write PATH: the system's reason" after a save of data failed.
 std::string cannotWrite(const DataOps& data, const std::string& path);
+
+// The exit status of a command that gave up because another program was changing its data file.
+inline constexpr int kBusyExitStatus = 75;
+
+// The data file of a command that changes it. The writer lock is taken before the file is loaded
+// and held until the new file is in place, so that two writers of one file take turns and neither
+// loses the other's change. Every command that saves goes through here, with kWaitOption.
+class DataFileChange {
+public:
+    explicit DataFileChange(std::string path) : path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+    // Takes the writer lock, waiting as --wait says while another program holds it: 0, or the
+    // exit status after saying why (kBusyExitStatus when the other kept it all the time).
+    int lock(const Arguments& arguments);
+    // Takes the lock, then loads the data file: 0, or the exit status after saying why. A command
+    // that will not save this time loads without the lock (toChange false).
+    int load(DataOps& data, const Arguments& arguments, bool toChange = true);
+    // Saves the data file atomically and lets the lock go; says so when it cannot.
+    bool save(DataOps& data);
+
+private:
+    std::string path_;
+    WriterLock lock_;
+};
 
 // Makes the league named by --league current, when given; says so when there is none.
 bool selectLeagueOption(DataOps& data, const Arguments& arguments);

@@ -13,6 +13,8 @@
 namespace goalvane::cli {
 namespace {
 
+constexpr Option kOptions[] = {kWaitOption};
+
 constexpr CommandSpec kSpec{
     "demo",
     "DATA.STK",
@@ -24,7 +26,7 @@ constexpr CommandSpec kSpec{
     "calculated, and the table layout of MASTER.CFG (a built-in one when there is none; the coupon "
     "size is the demo's own). Both files are read beside gvane-cli, else from its installed share "
     "folder. An existing file is never replaced.",
-    {}};
+    kOptions};
 
 // The same season every time.
 constexpr PackedDate kSeasonStart = packDate(2024, 8, 10);
@@ -33,6 +35,8 @@ constexpr const char* kConfigFileName = "MASTER.CFG";
 
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
+    DataFileChange file(path); // so that two of these cannot both find the name free
+    if (const int status = file.lock(arguments)) return status;
     std::error_code error;
     if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
         return fail(path + " already exists; it was left as it is");

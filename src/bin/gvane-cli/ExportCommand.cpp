@@ -23,6 +23,7 @@ constexpr Option kOptions[] = {
     {"--separator", "C", "the field separator, one character (default \":\")"},
     kUnixOption,
     kDosOption,
+    kWaitOption,
 };
 
 constexpr CommandSpec kSpec{
@@ -61,14 +62,16 @@ int run(const Arguments& arguments) {
     }
     options.dataFile = path;
 
+    DataFileChange file(path);
     DataOps data;
-    if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;
+    if (const int status = file.load(data, arguments, arguments.has("--changed"))) return status;
+    if (!selectLeagueOption(data, arguments)) return 1;
     options.unixMode = unixMode(data, arguments);
     NoProgress progress;
     ErrorPrompter prompter;
     const ExportResult result = exportFixtures(data, parameters, options, progress, prompter, nullptr);
     if (!result.written) return fail("cannot write " + parameters.exportFile);
-    if (result.flagsCleared > 0 && !saveDataFile(data, path)) return 1;
+    if (result.flagsCleared > 0 && !file.save(data)) return 1;
     std::printf("%d fixtures exported\n", result.lines);
     return 0;
 }

@@ -20,6 +20,7 @@ constexpr Option kOptions[] = {
     {"--to", "YYYYMMDD", "import only fixtures dated up to this day"},
     kUnixOption,
     kDosOption,
+    kWaitOption,
 };
 
 constexpr CommandSpec kSpec{
@@ -60,8 +61,10 @@ int run(const Arguments& arguments) {
         }
     }
 
+    DataFileChange file(path);
     DataOps data;
-    if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;
+    if (const int status = file.load(data, arguments)) return status;
+    if (!selectLeagueOption(data, arguments)) return 1;
     ImportOptions options;
     options.unixMode = unixMode(data, arguments);
     if (arguments.has("--division")) {
@@ -74,7 +77,7 @@ int run(const Arguments& arguments) {
     const ImportSummary summary = importExchange(data, parameters, options, progress, prompter, nullptr);
     if (!summary.read) return summary.refusal.empty() ? fail("cannot read " + parameters.fileName) : 1;
     recalculateEveryLeague(data);
-    if (!saveDataFile(data, path)) return 1;
+    if (!file.save(data)) return 1;
     std::printf("%s\n", summaryLine(summary).c_str());
     return 0;
 }

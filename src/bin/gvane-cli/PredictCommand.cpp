@@ -15,6 +15,7 @@ constexpr Option kOptions[] = {
     {"--algorithm", "N", "report the predictions of algorithm N (1..4; default the database's current one)"},
     {"--perm", "N", "show the columns of perm N (1..4; default the database's current one)"},
     {"--calculate", "", "calculate the predictions of the date first, and save the database"},
+    kWaitOption,
 };
 
 constexpr CommandSpec kSpec{
@@ -26,11 +27,12 @@ constexpr CommandSpec kSpec{
     kOptions};
 
 int run(const Arguments& arguments) {
-    const std::string& path = arguments.operand(0);
     const std::optional<PackedDate> date = parseDate(arguments.operand(1));
     if (!date) return fail("the date must be YYYYMMDD");
+    DataFileChange file(arguments.operand(0));
     DataOps data;
-    if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;
+    if (const int status = file.load(data, arguments, arguments.has("--calculate"))) return status;
+    if (!selectLeagueOption(data, arguments)) return 1;
 
     const int currentAlgorithm = data.getSetting16(SettingPredictionAlgorithm);
     const int currentPerm = data.getSetting16(SettingCurrentPerm);
@@ -55,7 +57,7 @@ int run(const Arguments& arguments) {
         data.setSetting16(SettingPredictionAlgorithm, currentAlgorithm);
         data.setSetting16(SettingCurrentPerm, currentPerm);
     }
-    if (arguments.has("--calculate") && !saveDataFile(data, path)) return 1;
+    if (arguments.has("--calculate") && !file.save(data)) return 1;
     writeOut(report);
     return 0;
 }

@@ -7,7 +7,7 @@
 namespace goalvane::cli {
 namespace {
 
-constexpr Option kOptions[] = {kLeagueOption};
+constexpr Option kOptions[] = {kLeagueOption, kWaitOption};
 
 constexpr CommandSpec kSpec{
     "recalc", "DATA.STK", "recalculate every league's statistics",
@@ -18,11 +18,12 @@ constexpr CommandSpec kSpec{
     kOptions};
 
 int run(const Arguments& arguments) {
-    const std::string& path = arguments.operand(0);
+    DataFileChange file(arguments.operand(0));
     DataOps data;
-    if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;
+    if (const int status = file.load(data, arguments)) return status;
+    if (!selectLeagueOption(data, arguments)) return 1;
     recalculateEveryLeague(data);
-    return saveDataFile(data, path) ? 0 : 1;
+    return file.save(data) ? 0 : 1;
 }
 
 } // namespace

@@ -22,6 +22,7 @@ constexpr Option kOptions[] = {
     kSeedOption,
     {"--commit", "", "commit the schedule as fixtures in the current round, and save"},
     kPatternOption,
+    kWaitOption,
 };
 
 constexpr CommandSpec kSpec{
@@ -43,9 +44,10 @@ std::string dateText(PackedDate date) {
 }
 
 int run(const Arguments& arguments) {
-    const std::string& path = arguments.operand(0);
+    DataFileChange file(arguments.operand(0));
     DataOps data;
-    if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;
+    if (const int status = file.load(data, arguments, arguments.has("--commit"))) return status;
+    if (!selectLeagueOption(data, arguments)) return 1;
     const std::uint32_t previousDivision = data.currentDivision();
     std::optional<Scheduler> season = scheduleSeason(data, arguments);
     if (!season) return 1;
@@ -72,7 +74,7 @@ int run(const Arguments& arguments) {
         if (!commitSchedule(data, scheduler))
             return fail("the schedule could not be committed whole; nothing was saved");
         if (previousDivision != 0) data.selectDivision(previousDivision);
-        if (!saveDataFile(data, path)) return 1;
+        if (!file.save(data)) return 1;
     }
     writeOut(listing);
     return 0;

@@ -18,7 +18,8 @@ for file in bin/gvane32 bin/gvane16 bin/gvane-cli bin/sched share/goalvane/MASTE
   share/applications/goalvane.desktop share/metainfo/org.goalvane.Goalvane.metainfo.xml \
   share/mime/packages/goalvane.xml share/icons/hicolor/scalable/apps/goalvane.svg \
   share/icons/hicolor/48x48/apps/goalvane.png share/icons/hicolor/256x256/apps/goalvane.png \
-  share/man/man1/gvane32.1.gz share/man/man1/gvane-cli.1.gz share/man/man1/sched.1.gz \
+  share/man/man1/gvane32.1.gz share/man/man1/gvane16.1.gz share/man/man1/gvane-cli.1.gz \
+  share/man/man1/sched.1.gz \
   share/bash-completion/completions/gvane-cli; do
   [ -s "$root/$file" ] || fail "missing $prefix/$file"
 done
@@ -35,6 +36,7 @@ file "$root/share/icons/hicolor/48x48/apps/goalvane.png" | grep -q "48 x 48" || 
 zcat "$root/share/man/man1/gvane-cli.1.gz" | grep -q '^\.SS export' || fail "gvane-cli(1) lacks its commands"
 zcat "$root/share/man/man1/gvane32.1.gz" | grep -q 'XDG_DATA_HOME' || fail "gvane32(1) does not say where the data lives"
 MANWIDTH=80 man -l "$root/share/man/man1/sched.1.gz" 2>/dev/null | grep -q "SCHEDULE.SCH" || fail "sched(1) does not render"
+MANWIDTH=80 man -l "$root/share/man/man1/gvane16.1.gz" 2>/dev/null | grep -q "gvane16.ini" || fail "gvane16(1) does not render"
 
 # gvane-cli from the installed folder: it finds SCHEDULE.SCH and MASTER.CFG in share/goalvane.
 "$root/bin/gvane-cli" --help | grep -q "^  demo" || fail "gvane-cli --help"

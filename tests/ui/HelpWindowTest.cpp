@@ -1,10 +1,13 @@
 #include "UiTestSupport.h"
 
+#include "ui/help/HelpSearch.h"
 #include "ui/help/HelpWindow.h"
 
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
@@ -59,9 +62,9 @@ TEST(HelpTopics, EveryKeywordHasItsOwnTopic) {
 
 TEST(HelpTopics, EveryLinkLeadsToATopic) {
     helpTopicUrl(QString()); // makes sure the topics are registered
-    const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
     int pages = 0;
-    for (QDirIterator it(QStringLiteral(":/help")); it.hasNext();) {
+    for (QDirIterator it(QStringLiteral(":/help"), {QStringLiteral("*.html")}, QDir::Files); it.hasNext();) {
         QFile page(it.next());
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(page.readAll());
@@ -113,5 +116,39 @@ TEST(HelpWindow, HelpFromAModalDialogStaysOpenAfterIt) {
     ASSERT_EQ(helpWindow(), openedOn);
     EXPECT_TRUE(openedOn->isVisible());
     EXPECT_EQ(openedOn->parentWidget(), &owner);
+    closeHelp();
+}
+
+TEST(HelpSearch, FindsTheTopicsHoldingEveryWordWhateverTheirCase) {
+    const auto titles = [](const QString& words) {
+        QStringList found;
+        for (const HelpHit& hit : searchHelp(words)) found << hit.title;
+        return found;
+    };
+    EXPECT_TRUE(titles(QStringLiteral("  ")).isEmpty());
+    EXPECT_TRUE(titles(QStringLiteral("zzqx")).isEmpty());
+    const QStringList deduction = titles(QStringLiteral("POINTS deduction"));
+    EXPECT_TRUE(deduction.contains(QStringLiteral("Your First League"))) << deduction.join(u',').toStdString();
+    EXPECT_TRUE(deduction.contains(QStringLiteral("Team Definition")));
+    // A hit has every word: the exchange format's page holds SEPARATOR, the calendar's does not.
+    const QStringList separator = titles(QStringLiteral("separator"));
+    EXPECT_TRUE(separator.contains(QStringLiteral("Exchange Files")));
+    EXPECT_FALSE(separator.contains(QStringLiteral("Calendar")));
+}
+
+TEST(HelpWindow, ReturnInTheSearchBoxListsTheTopicsAndALinkOpensOne) {
+    showHelp(nullptr, QStringLiteral("Main Dialog"));
+    HelpWindow* window = helpWindow();
+    ASSERT_NE(window, nullptr);
+    auto* search = window->findChild<QLineEdit*>(QStringLiteral("HelpSearch"));
+    ASSERT_NE(search, nullptr);
+    search->setText(QStringLiteral("nCr"));
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(window->browser()->documentTitle(), QStringLiteral("Search: nCr"));
+    const QString listed = window->browser()->toHtml();
+    EXPECT_TRUE(listed.contains(QStringLiteral("qrc:/help/perms-for-beginners.html")));
+    saveScreenshot(*window, QStringLiteral("help_search"));
+    window->browser()->setSource(QUrl(QStringLiteral("qrc:/help/perms-for-beginners.html")));
+    EXPECT_EQ(window->browser()->documentTitle(), QStringLiteral("Perms For Beginners"));
     closeHelp();
 }

@@ -1,9 +1,12 @@
 #include "ui/help/HelpWindow.h"
 
+#include "ui/help/HelpSearch.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -73,10 +76,17 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this] { setWindowTitle(QStringLiteral("Goalvane Help - %1").arg(browser_->documentTitle())); });
 
+    // Return in the search box lists the topics that hold every word typed.
+    auto* search = new QLineEdit(this);
+    search->setObjectName(QStringLiteral("HelpSearch"));
+    search->setPlaceholderText(QStringLiteral("Search"));
+    search->setClearButtonEnabled(true);
+    connect(search, &QLineEdit::returnPressed, this, [this, search] { showSearch(search->text()); });
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(back);
-    buttons->addStretch();
+    buttons->addWidget(search, 1);
     buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -86,6 +96,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
 
 void HelpWindow::showTopic(const QUrl& topic) {
     browser_->setSource(topic);
+}
+
+void HelpWindow::showSearch(const QString& words) {
+    if (words.trimmed().isEmpty()) return;
+    browser_->setHtml(searchResultsPage(words, searchHelp(words)));
+    setWindowTitle(QStringLiteral("Goalvane Help - %1").arg(browser_->documentTitle()));
 }
 
 QUrl helpTopicUrl(const QString& keyword) {

@@ -15,6 +15,8 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     void showTopic(const QUrl& topic);
+    // Lists the topics that mention every one of words.
+    void showSearch(const QString& words);
     QTextBrowser* browser() const { return browser_; }
 
 private:

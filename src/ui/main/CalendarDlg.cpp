@@ -136,10 +136,10 @@ CalendarDlg::CalendarDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) 
     const struct {
         int id, colourId;
         const char* text;
-    } swatches[] = {{LegendPoolsComplete, ColourPoolsPlayed, "Pools/Complete"},
-                    {LegendPoolsIncomplete, ColourPoolsUnplayed, "Pools/Incomplete"},
-                    {LegendComplete, ColourNoPoolsPlayed, "Complete"},
-                    {LegendIncomplete, ColourNoPoolsUnplayed, "Incomplete"}};
+    } swatches[] = {{LegendPoolsComplete, ColourPoolsPlayed, "Pools/Ok"},
+                    {LegendPoolsIncomplete, ColourPoolsUnplayed, "Pools/?"},
+                    {LegendComplete, ColourNoPoolsPlayed, "!Pools/Ok"},
+                    {LegendIncomplete, ColourNoPoolsUnplayed, "!Pools/?"}};
     for (int k = 0; k < 4; ++k) {
         legend->addWidget(new LegendSwatch(this, swatches[k].id, swatches[k].colourId, this), k / 2,
                           (k % 2) * 2);

@@ -210,7 +210,8 @@ TEST_F(TeamDlgTest, ABlankNameIsRefusedAndAnotherTeamsNameIsKeptOnlyWhenConfirme
         QString shown;
         if (c.answer != QMessageBox::NoButton) answerNextMessage(c.answer, &shown);
         dialog.command(TeamDlg::ReturnButton);
-        QTest::qWait(20);
+        // The message box's window hands activation back to the dialog in the background.
+        waitUntil([&] { return dialog.isVisible() == !c.ends && (c.ends || dialog.isActiveWindow()); }, 1000);
         if (*c.message) { EXPECT_EQ(shown, QString::fromLatin1(c.message)) << c.name; }
         EXPECT_EQ(dialog.isVisible(), !c.ends) << c.name;
         if (c.ends) EXPECT_EQ(dialog.result(), 1) << c.name;

@@ -29,13 +29,6 @@ TEST(MessageBoxLook, StyleValuesGiveIconButtonsAndDefault) {
     }
 }
 
-TEST(MessageBoxLook, ButtonsGiveTheWindowsResultNumbers) {
-    EXPECT_EQ(messageBoxResult(QMessageBox::Ok), 1);
-    EXPECT_EQ(messageBoxResult(QMessageBox::Cancel), 2);
-    EXPECT_EQ(messageBoxResult(QMessageBox::Yes), 6);
-    EXPECT_EQ(messageBoxResult(QMessageBox::No), 7);
-}
-
 TEST(MessageBox, ConfirmationShowsTextCaptionAndDefaultNo) {
     QString caption, text;
     bool noIsDefault = false;

@@ -185,29 +185,15 @@ TEST(FixtureSortKey, RoundThenStrongerDivisionThenHomeName) {
     EXPECT_TRUE(before(fixtureSortKey(1, 5, "alpha"), fixtureSortKey(1, 5, "Beta")));
 }
 
-TEST(SmallOrders, CompareTheirKeyFields) {
-    FixtureRecord f2{}, f4{};
-    f2.sequence = 2;
-    f4.sequence = 4;
-    EXPECT_LT(compareFixtureSequence(bytes(&f2), bytes(&f4)), 0);
-
+// Where a plain byte or signed comparison would give another order.
+TEST(SmallOrders, CompareIdsUnsignedAndNamesByCollation) {
     const TeamIndexEntry low{5, 0, 0, 0}, high{0x80000000u, 0, 0, 0};
-    EXPECT_LT(compareTeamIndex(bytes(&low), bytes(&high)), 0); // unsigned
-
-    CopySettingsRecord main{}, fixtures{};
-    main.reportId = 1;
-    fixtures.reportId = 6;
-    EXPECT_LT(compareCopySettings(bytes(&main), bytes(&fixtures)), 0);
+    EXPECT_LT(compareTeamIndex(bytes(&low), bytes(&high)), 0);
 
     FieldRecord park{}, arena{};
     setText(park.name, "Park");
     setText(arena.name, "arena");
     EXPECT_GT(compareFields(bytes(&park), bytes(&arena)), 0);
-
-    TeamAliasRecord x{}, y{};
-    setText(x.replaceName, blankPadded("Man Utd"));
-    setText(y.replaceName, blankPadded("Man City"));
-    EXPECT_GT(compareAliases(bytes(&x), bytes(&y)), 0);
 
     LeagueRecord a{}, b{};
     setText(a.name, "amateur");

@@ -269,7 +269,9 @@ TEST_F(GvaneCliPrint, PredictionsOfACouponDateWithTheChosenAlgorithmAndPerm) {
     const std::regex row(R"((\d) Played .+ \d+ ?- ?\d+ .+ (\d\.\d) (Home|Away|1-1|0-0|X-X) (Home|Draw|Away)( X)+)");
     int rows = 0;
     for (const std::string& line : lines)
-        if (std::smatch m; std::regex_match(line, m, row)) EXPECT_EQ(std::stoi(m[1]), ++rows) << line;
+        if (std::smatch m; std::regex_match(line, m, row)) {
+            EXPECT_EQ(std::stoi(m[1]), ++rows) << line;
+        }
     EXPECT_EQ(rows, 9);
     EXPECT_EQ(cli({"print", "DEMO.STK", "predictions", "20241005", "--algorithm", "1", "--pdf", "one.pdf"}).exitCode,
               0);

@@ -123,6 +123,7 @@ void RecordingDevice::text(std::string_view text, std::int32_t x, std::int32_t y
             .text = std::string(text),
             .x1 = gridX(x),
             .y1 = gridY(y),
+            .device = {x, y},
             .align = align,
             .font = font_});
 }
@@ -135,6 +136,7 @@ void RecordingDevice::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
             .y1 = gridY(y1),
             .x2 = gridX(x2),
             .y2 = gridY(y2),
+            .device = {x1, y1, x2, y2},
             .width = width});
 }
 
@@ -145,6 +147,7 @@ void RecordingDevice::fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
             .y1 = gridY(y1),
             .x2 = gridX(x2),
             .y2 = gridY(y2),
+            .device = {x1, y1, x2, y2},
             .pattern = pattern,
             .colour = colour});
 }

@@ -2,11 +2,11 @@
 
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
-#include "print/RecordingDevice.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/print/PrinterWindow.h"
-#include "ui/print/paint/QtPrintDevice.h"
+#include "ui/print/paint/PdfOutput.h"
+#include "ui/print/paint/RecordedPrint.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -27,32 +27,14 @@ void chosenPageRange(const QPrinter& printer, int& firstPage, int& lastPage) {
     }
 }
 
-PrinterChoice choiceOf(QPrinter& printer, PrintDevice& device) {
-    PrinterChoice choice{.chosen = true, .device = &device};
+// The choice the engine takes from a printer: its page range and its name.
+PrinterChoice choiceOf(const QPrinter& printer) {
+    PrinterChoice choice{.chosen = true};
     chosenPageRange(printer, choice.firstPage, choice.lastPage);
     choice.deviceName =
         toAnsi(printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("Print to File (PDF)")
                                                              : printer.printerName());
     return choice;
-}
-
-// Prints report on printer with the "Printer" window. The pages are drawn into a recording and
-// reach the printer only once the report is complete: a job handed to the printing system
-// cannot be taken back, and a cancelled report must print nothing.
-void printOnPrinter(QPrinter& printer, const PrintReport& report, Prompter& prompter, QWidget* owner,
-                    std::string_view faceName) {
-    QtPrintDevice device(printer);
-    RecordingDevice pages(device.metrics());
-    PrinterWindow window(owner);
-    if (runPrintJob(choiceOf(printer, pages), report, prompter, &window, faceName) && !pages.replayOn(device))
-        prompter.ask(3010, StyleStopOk);
-}
-
-// Draws report for a preview: straight on its printer, without a window.
-void drawPreview(QPrinter& printer, const PrintReport& report, Prompter& prompter,
-                 std::string_view faceName) {
-    QtPrintDevice device(printer);
-    runPrintJob(choiceOf(printer, device), report, prompter, nullptr, faceName);
 }
 
 } // namespace
@@ -86,16 +68,26 @@ void printReport(QWidget* owner, const PrintReport& report, std::string_view fac
         runPrintJob(PrinterChoice{}, report, prompter, nullptr, faceName);
         return;
     }
+    // A file is drawn as gvane-cli draws its PDF: the whole paper (a file has no edge a printer
+    // cannot reach) at the same resolution, so that both give the same pages.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setFullPage(true);
+        printer.setResolution(kPdfResolution);
+    }
     if (preview) {
         QPrintPreviewDialog previewDialog(&printer, owner);
         previewDialog.setObjectName(QStringLiteral("PrintPreview"));
         previewDialog.setWindowTitle(fromAnsi(report.title));
+        // The preview draws without a window: nothing of it is a job to cancel.
         QObject::connect(&previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog,
-                         [&](QPrinter* target) { drawPreview(*target, report, prompter, faceName); });
+                         [&](QPrinter* target) {
+                             printRecorded(*target, choiceOf(*target), report, prompter, nullptr, faceName);
+                         });
         previewDialog.exec();
         return;
     }
-    printOnPrinter(printer, report, prompter, owner, faceName);
+    PrinterWindow window(owner);
+    printRecorded(printer, choiceOf(printer), report, prompter, &window, faceName);
 }
 
 } // namespace goalvane

@@ -235,21 +235,48 @@ TEST(PrtDlg, DeviceFailuresBecomeTheirMessagesAndAbort) {
     }
 }
 
-TEST(RecordingDevice, ReplaysAJobCallByCall) {
-    RecordingDevice recording({4961, 7016, 600, 600});
+// A job replayed from a recording reaches the device exactly as the job drawn on it directly.
+TEST(RecordingDevice, AReplayedJobIsTheJobDrawnDirectly) {
+    constexpr DeviceMetrics kA4{4961, 7016, 600, 600};
     RecordingPrompter prompter;
-    ASSERT_TRUE(runPrintJob(choiceOf(recording), numberedPages(2), prompter, nullptr));
-    RecordingDevice target({4961, 7016, 600, 600});
-    ASSERT_TRUE(recording.replayOn(target));
-    ASSERT_EQ(target.calls().size(), recording.calls().size());
-    for (std::size_t i = 0; i < target.calls().size(); ++i) {
-        const RecordedCall &a = recording.calls()[i], &b = target.calls()[i];
+    const PrintReport report{"Test", 1, 999, [](PrtDlg& engine) {
+                                 for (int page = 1; page <= 2; ++page) {
+                                     engine.beginPage("Test", 0);
+                                     engine.setColours(5, 7, true);
+                                     engine.text("page", 1000, 500, 10, TextAlign::Right, true);
+                                     engine.box(100, 700, 900, 760, 2, 7);
+                                     engine.endPage();
+                                 }
+                             }};
+    RecordingDevice direct(kA4), recording(kA4), replayed(kA4);
+    ASSERT_TRUE(runPrintJob(choiceOf(direct), report, prompter, nullptr));
+    ASSERT_TRUE(runPrintJob(choiceOf(recording), report, prompter, nullptr));
+    ASSERT_TRUE(recording.replayOn(replayed));
+    ASSERT_EQ(replayed.calls().size(), direct.calls().size());
+    for (std::size_t i = 0; i < direct.calls().size(); ++i) {
+        const RecordedCall &a = direct.calls()[i], &b = replayed.calls()[i];
+        SCOPED_TRACE(i);
         EXPECT_EQ(a.kind, b.kind);
         EXPECT_EQ(a.text, b.text);
-        EXPECT_TRUE(std::equal(std::begin(a.device), std::end(a.device), std::begin(b.device)));
+        EXPECT_EQ(std::vector(std::begin(a.device), std::end(a.device)),
+                  std::vector(std::begin(b.device), std::end(b.device)));
+        EXPECT_EQ(std::vector({a.x1, a.y1, a.x2, a.y2}), std::vector({b.x1, b.y1, b.x2, b.y2}));
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.pattern, b.pattern);
+        EXPECT_EQ(a.colour, b.colour);
+        EXPECT_EQ(a.background, b.background);
+        EXPECT_EQ(a.opaque, b.opaque);
+        EXPECT_EQ(a.align, b.align);
         EXPECT_EQ(a.font.heightPixels, b.font.heightPixels);
+        EXPECT_EQ(a.font.bold, b.font.bold);
     }
-    RecordingDevice failing({4961, 7016, 600, 600});
+    // The device points are where the engine put them, not the grid's origin.
+    const RecordedCall* pageText = replayed.findText("Page: 2");
+    ASSERT_NE(pageText, nullptr);
+    EXPECT_EQ(pageText->device[0], PrintArea::of(kA4).deviceX(750));
+    EXPECT_EQ(pageText->device[1], PrintArea::of(kA4).deviceY(-88));
+
+    RecordingDevice failing(kA4);
     failing.failOn(RecordedCall::EndPage);
     EXPECT_FALSE(recording.replayOn(failing));
     EXPECT_EQ(failing.count(RecordedCall::EndPage), 1);

@@ -8,7 +8,7 @@
 #include "app/Cp1252.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
-#include "ui/print/paint/QtPrintDevice.h"
+#include "ui/print/paint/RecordedPrint.h"
 
 namespace goalvane {
 
@@ -18,17 +18,13 @@ bool printReportToPdf(const std::string& path, const PrintReport& report, Prompt
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(300);
+        writer.setResolution(kPdfResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setCreator(QStringLiteral("Goalvane"));
         writer.setTitle(QString::fromStdU16String(cp1252ToUtf16(report.title)));
-        QtPrintDevice device(writer);
-        const PrinterChoice choice{.chosen = true,
-                                   .device = &device,
-                                   .firstPage = report.firstPage,
-                                   .lastPage = report.lastPage,
-                                   .deviceName = "PDF"};
-        if (!runPrintJob(choice, report, prompter, nullptr, faceName)) return false;
+        const PrinterChoice choice{
+            .chosen = true, .firstPage = report.firstPage, .lastPage = report.lastPage, .deviceName = "PDF"};
+        if (!printRecorded(writer, choice, report, prompter, nullptr, faceName)) return false;
     }
     if (buffer.data().isEmpty()) return false;
     return replaceFileContent(path,

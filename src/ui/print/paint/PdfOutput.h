@@ -8,8 +8,12 @@ namespace goalvane {
 class Prompter;
 struct PrintReport;
 
-// Prints report, pages report.firstPage .. report.lastPage, into a PDF file (A4 at 300 dots per
-// inch) through the print engine, without a printer dialog or a window. The file at path is
+// The dots per inch of a PDF file's pages: the engine's grid and line widths come out alike in
+// every PDF, gvane-cli's and the program's "Print to File".
+inline constexpr int kPdfResolution = 300;
+
+// Prints report, pages report.firstPage .. report.lastPage, into a PDF file (A4 at kPdfResolution dots
+// per inch) through the print engine, without a printer dialog or a window. The file at path is
 // replaced whole, and only when the report printed completely; otherwise it is left as it was.
 // The engine's messages go to prompter. Needs a QGuiApplication.
 bool printReportToPdf(const std::string& path, const PrintReport& report, Prompter& prompter,

@@ -91,25 +91,13 @@ void count(VenueStatistics& v, Share share) {
 }
 
 // Adds one played fixture to a team's home or away half and writes the team back in place.
-void addToTeam(DataOps& db, const LeagueRecord& league, std::uint32_t teamId, bool atHome, int goalsFor,
-               int goalsAgainst, std::uint16_t formEntry, Share share) {
+void addToTeam(DataOps& db, const LeagueRecord& league, const FixtureRecord& f, bool atHome) {
     TeamRecord team;
     TeamIndexEntry where;
-    if (!db.findTeam(teamId, team, &where)) return;
-    VenueStatistics& v = atHome ? team.current.home : team.current.away;
-    v.played = plus(v.played, 1);
-    v.goalsFor = plus(v.goalsFor, goalsFor);
-    v.goalsAgainst = plus(v.goalsAgainst, goalsAgainst);
-    for (int k = 9; k > 0; --k) v.form[k] = v.form[k - 1];
-    v.form[0] = formEntry;
-    count(v, share);
-    const PointsColumn column = columnOf(share);
-    v.teamPoints = plus(v.teamPoints, league.teamPoints[column]);
-    v.poolsPoints = plus(v.poolsPoints, league.poolsPoints[column]);
+    if (!db.findTeam(atHome ? f.homeTeam : f.awayTeam, team, &where)) return;
+    addPlayedFixture(team, atHome, f, league, db.options());
     db.putTeam(where.teamsStack, where.index, team);
 }
-
-constexpr int kAllRounds = -1;
 
 // Adds the played fixtures of one match day (of round, or of every round) to their teams and
 // stores the day's counts of fixtures, pools fixtures and unplayed fixtures.
@@ -123,15 +111,10 @@ void accumulateMatchDay(DataOps& db, const LeagueRecord& league, std::uint32_t i
         if (!db.getFixture(day.date, k, f)) continue;
         ++total;
         if (f.flags & FixtureOnCoupon) ++pools;
-        if (f.status == kStatusNotPlayed) {
-            ++unplayed;
-            continue;
-        }
-        if (f.status != kStatusPlayed || (round != kAllRounds && f.round != round)) continue;
-        const auto [home, away] = sharesOf(resultKind(f.homeGoals, f.awayGoals, f.flags, db.options()));
-        const auto formEntry = static_cast<std::uint16_t>(((f.awayGoals & 0xFF) << 8) | (f.homeGoals & 0xFF));
-        addToTeam(db, league, f.homeTeam, true, f.homeGoals, f.awayGoals, formEntry, home);
-        addToTeam(db, league, f.awayTeam, false, f.awayGoals, f.homeGoals, formEntry, away);
+        if (f.status == kStatusNotPlayed) ++unplayed;
+        if (!countsInStatistics(f, round)) continue;
+        addToTeam(db, league, f, true);
+        addToTeam(db, league, f, false);
     }
     day.fixtureCount = total;
     day.poolsCount = pools;
@@ -159,12 +142,7 @@ template <class Change> void changeEveryTeam(DataOps& db, Progress& progress, Ch
 
 // Every team starts from its offsets, with no form and no positions.
 void resetTeams(DataOps& db, Progress& progress) {
-    changeEveryTeam(db, progress, [](TeamRecord& team, std::uint32_t) {
-        team.current = team.offsets;
-        std::memset(team.current.home.form, 0xFF, sizeof team.current.home.form);
-        std::memset(team.current.away.form, 0xFF, sizeof team.current.away.form);
-        std::memset(team.current.positions, 0xFF, sizeof team.current.positions);
-    });
+    changeEveryTeam(db, progress, [](TeamRecord& team, std::uint32_t) { startFromOffsets(team); });
 }
 
 // Puts every division in table order and pushes each team's place onto its position history.
@@ -201,7 +179,7 @@ void walkWindow(DataOps& db, const LeagueRecord& league, const std::vector<Match
                 Progress& progress) {
     const bool weekly = db.hasOption(WeeklyPositions);
     const int periodEnd = recalculationWeekday(db) + 1; // DateClass: 1 Monday .. 7 Sunday
-    const int round = db.hasOption(CombineRounds) ? kAllRounds : db.currentRound();
+    const int round = statisticsRound(db);
     auto next = days.begin();
     std::int32_t position = 0;
     for (PackedDate d = league.windowStart; d != 0; d = DateClass::addDays(d, 1)) {
@@ -244,6 +222,37 @@ void recompute(DataOps& db, const LeagueRecord& league, Progress& progress) {
 }
 
 } // namespace
+
+void startFromOffsets(TeamRecord& team) {
+    team.current = team.offsets;
+    std::memset(team.current.home.form, 0xFF, sizeof team.current.home.form);
+    std::memset(team.current.away.form, 0xFF, sizeof team.current.away.form);
+    std::memset(team.current.positions, 0xFF, sizeof team.current.positions);
+}
+
+int statisticsRound(const DataOps& db) {
+    return db.hasOption(CombineRounds) ? kAllRounds : db.currentRound();
+}
+
+bool countsInStatistics(const FixtureRecord& f, int round) {
+    return f.status == kStatusPlayed && (round == kAllRounds || f.round == round);
+}
+
+void addPlayedFixture(TeamRecord& team, bool atHome, const FixtureRecord& f, const LeagueRecord& league,
+                      std::uint32_t options) {
+    const auto [home, away] = sharesOf(resultKind(f.homeGoals, f.awayGoals, f.flags, options));
+    const Share share = atHome ? home : away;
+    VenueStatistics& v = atHome ? team.current.home : team.current.away;
+    v.played = plus(v.played, 1);
+    v.goalsFor = plus(v.goalsFor, atHome ? f.homeGoals : f.awayGoals);
+    v.goalsAgainst = plus(v.goalsAgainst, atHome ? f.awayGoals : f.homeGoals);
+    for (int k = 9; k > 0; --k) v.form[k] = v.form[k - 1];
+    v.form[0] = static_cast<std::uint16_t>(((f.awayGoals & 0xFF) << 8) | (f.homeGoals & 0xFF));
+    count(v, share);
+    const PointsColumn column = columnOf(share);
+    v.teamPoints = plus(v.teamPoints, league.teamPoints[column]);
+    v.poolsPoints = plus(v.poolsPoints, league.poolsPoints[column]);
+}
 
 ResultKind resultKind(int homeGoals, int awayGoals, std::uint16_t flags, std::uint32_t options) {
     if (homeGoals > awayGoals) return HomeWin;

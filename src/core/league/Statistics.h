@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "league/Records.h"
 #include "league/StatisticIds.h"
 #include "store/PackedDate.h"
 
@@ -33,6 +34,18 @@ PackedDate lastMatchDay(DataOps& db);
 // The current league's statistics window; 0 without a current league.
 PackedDate windowStart(DataOps& db);
 PackedDate windowEnd(DataOps& db);
+
+// The pieces of the recalculation that a walk of its own (the back-test) repeats in memory.
+// Every team starts from its offsets, with no form and no positions.
+void startFromOffsets(TeamRecord& team);
+// The round whose fixtures count: the current one, or kAllRounds under "Combine Rounds".
+constexpr int kAllRounds = -1;
+int statisticsRound(const DataOps& db);
+// A fixture counts when it is played (status 1) and of the round counted.
+bool countsInStatistics(const FixtureRecord& f, int round);
+// Adds a counted fixture to the home (atHome) or away half of one of its teams' current statistics.
+void addPlayedFixture(TeamRecord& team, bool atHome, const FixtureRecord& f, const LeagueRecord& league,
+                      std::uint32_t options);
 
 // How a fixture with that score and those flags (FixtureFlag) ended under the options word:
 // with "Shoot-Out Competition?" every draw is decided by the home team's shoot-out flag.

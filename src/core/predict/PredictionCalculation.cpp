@@ -31,8 +31,8 @@ std::int32_t formSum(const VenueStatistics& home, const VenueStatistics& away, s
     return sum;
 }
 
-std::int64_t factorContribution(const PredictionFactor& factor, const TeamRecord& home,
-                                const TeamRecord& away) {
+std::int64_t factorContribution(const PredictionFactor& factor, const TeamRecord& home, const TeamRecord& away,
+                                std::int32_t ratingDifference) {
     if (factor.mul == 0 && factor.off == 0) return 0;
     const VenueStatistics& h = (factor.season == 0 ? home.current : home.lastSeason).home;
     const VenueStatistics& a = (factor.season == 0 ? away.current : away.lastSeason).away;
@@ -61,6 +61,9 @@ std::int64_t factorContribution(const PredictionFactor& factor, const TeamRecord
     case FactorTeamPoints:
         v = h.teamPoints - a.teamPoints;
         break;
+    case FactorRatingDifference:
+        v = ratingDifference;
+        break;
     default:
         return 0;
     }
@@ -68,11 +71,18 @@ std::int64_t factorContribution(const PredictionFactor& factor, const TeamRecord
 }
 
 std::int32_t predictionValue(const PredictionFactor (&factors)[kPredictionFactors], const TeamRecord& home,
-                             const TeamRecord& away) {
+                             const TeamRecord& away, std::int32_t ratingDifference) {
     std::int64_t calc = (static_cast<std::int64_t>(home.rank) - away.rank) * 10;
-    for (const PredictionFactor& factor : factors) calc += factorContribution(factor, home, away);
+    for (const PredictionFactor& factor : factors) calc += factorContribution(factor, home, away, ratingDifference);
     // 32-bit arithmetic as stored: factors beyond the edited range wrap rather than overflow.
     return static_cast<std::int32_t>(calc);
+}
+
+bool usesRatings(const PredictionFactor (&factors)[kPredictionAlgorithms][kPredictionFactors]) {
+    for (const auto& algorithm : factors)
+        for (const PredictionFactor& f : algorithm)
+            if (f.kind == FactorRatingDifference && (f.mul != 0 || f.off != 0)) return true;
+    return false;
 }
 
 } // namespace goalvane

@@ -21,7 +21,11 @@ enum FactorKind : std::uint16_t {
     FactorLost = 6,           // "Home Games Lost vs Away Games Won"
     FactorForm = 7,           // "Home vs Away Recent Form"
     FactorTeamPoints = 8,     // "Home vs Away Team Points"
+    FactorRatingDifference = 9, // "Rating difference" (TeamRatings); the Windows program adds nothing for it
 };
+
+// The factor kinds the editor offers after the empty entry.
+constexpr int kFactorKinds = 9;
 
 // The recent form of the home team at home against the away team away: weight mul for the newest
 // match, each older one weighted 8/10 of the one before (truncated), until either history ends.
@@ -29,13 +33,17 @@ enum FactorKind : std::uint16_t {
 std::int32_t formSum(const VenueStatistics& home, const VenueStatistics& away, std::int32_t mul);
 
 // What one factor adds: v x Mul + Off (the form sum + Off for the form); nothing for an empty
-// slot (Mul and Off 0) or an unknown kind. Wide, so that stored values far outside the edited
-// range cannot overflow.
-std::int64_t factorContribution(const PredictionFactor& factor, const TeamRecord& home,
-                                const TeamRecord& away);
+// slot (Mul and Off 0) or an unknown kind. ratingDifference is the raw value of the rating kind
+// (TeamRatings::difference), whichever season the slot names. Wide, so that stored values far
+// outside the edited range cannot overflow.
+std::int64_t factorContribution(const PredictionFactor& factor, const TeamRecord& home, const TeamRecord& away,
+                                std::int32_t ratingDifference);
 
 // The CALC value of one algorithm: the division rank difference x 10 plus its eight factors.
 std::int32_t predictionValue(const PredictionFactor (&factors)[kPredictionFactors], const TeamRecord& home,
-                             const TeamRecord& away);
+                             const TeamRecord& away, std::int32_t ratingDifference);
+
+// Whether any slot of the four algorithms uses the rating kind (only then are ratings walked).
+bool usesRatings(const PredictionFactor (&factors)[kPredictionAlgorithms][kPredictionFactors]);
 
 } // namespace goalvane

@@ -2,12 +2,15 @@
 
 #include "league/DataOps.h"
 #include "league/Statistics.h"
+#include "predict/Backtest.h"
+#include "predict/LeagueWalk.h"
 #include "predict/PredictionCalculation.h"
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace goalvane {
@@ -80,6 +83,14 @@ std::int16_t PredictionState::poolsPointsOf(const FixtureRecord& fixture) const 
 }
 
 void PredictionState::calculatePredictions() {
+    // The ratings are walked over the whole statistics window, as the statistics are counted.
+    std::optional<LeagueHistory> history;
+    std::optional<LeagueWalk> walk;
+    if (usesRatings(db_.settings().factors)) {
+        history = readLeagueHistory(db_);
+        walk.emplace(*history);
+        walk->advanceTo(std::numeric_limits<PackedDate>::max());
+    }
     const std::uint32_t count = db_.fixtureCount(date_);
     for (std::uint32_t i = 0; i < count; ++i) {
         FixtureRecord f;
@@ -88,20 +99,16 @@ void PredictionState::calculatePredictions() {
         TeamRecord home, away;
         if (!db_.findTeam(f.homeTeam, home) || !db_.findTeam(f.awayTeam, away)) continue;
         for (int a = 0; a < kPredictionAlgorithms; ++a)
-            f.prediction[a] = predictionValue(db_.settings().factors[a], home, away);
+            f.prediction[a] = predictionValue(db_.settings().factors[a], home, away,
+                                              walk ? walk->ratings().difference(f.homeTeam, f.awayTeam) : 0);
         db_.putFixture(date_, i, f);
     }
     rebuildCouponView();
 }
 
 void PredictionState::computePredictionStatistics() {
-    std::int32_t low = db_.getSetting32(SettingDrawLower);
-    std::int32_t high = db_.getSetting32(SettingDrawUpper);
-    if (low == 0 && high == 0) {
-        low = 399;
-        high = 599;
-    }
-    if (high < low) high = low == std::numeric_limits<std::int32_t>::max() ? low : low + 1;
+    const auto [low, high] =
+        repairedDrawWindow(db_.getSetting32(SettingDrawLower), db_.getSetting32(SettingDrawUpper));
     db_.setSetting32(SettingDrawLower, low);
     db_.setSetting32(SettingDrawUpper, high);
 

@@ -52,7 +52,7 @@ TEST(FactorPresets, EvenTeamsAreADrawAndAStrongHomeSideIsAHomeWinInTheDefaultWin
     for (const FactorPreset& preset : factorPresets()) {
         PredictionFactor factors[kPredictionFactors];
         std::copy(preset.factors.begin(), preset.factors.end(), factors);
-        const std::int32_t even = predictionValue(factors, home, away);
+        const std::int32_t even = predictionValue(factors, home, away, 0);
         EXPECT_EQ(even, 500) << preset.name;
     }
     // Three games at the venue: three wins 7-1 (9 points) or three defeats 1-7; the last one
@@ -73,7 +73,7 @@ TEST(FactorPresets, EvenTeamsAreADrawAndAStrongHomeSideIsAHomeWinInTheDefaultWin
         away.current.away = venue(!homeStrong, false);
         PredictionFactor factors[kPredictionFactors];
         std::copy(preset.factors.begin(), preset.factors.end(), factors);
-        return predictionValue(factors, home, away);
+        return predictionValue(factors, home, away, 0);
     };
     for (const FactorPreset& preset : factorPresets()) {
         EXPECT_GT(value(preset, true), 599) << preset.name;

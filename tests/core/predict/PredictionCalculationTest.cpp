@@ -148,7 +148,7 @@ TEST(PredictionCalculation, CalcValueOfOneAlgorithm) {
         PredictionFactor factors[kPredictionFactors] = {};
         int s = 0;
         for (const PredictionFactor& f : c.factors) factors[s++] = f;
-        EXPECT_EQ(c.expected, predictionValue(factors, home, away));
+        EXPECT_EQ(c.expected, predictionValue(factors, home, away, 0));
     }
 }
 
@@ -160,7 +160,7 @@ TEST(PredictionCalculation, StoredValuesFarOutsideTheEditedRangeWrapLike32BitAri
     PredictionFactor factors[kPredictionFactors] = {};
     for (PredictionFactor& f : factors) f = factor(FactorGoalsFor, 32767);
     const std::int64_t wide = 8LL * 65535 * 32767;
-    EXPECT_EQ(static_cast<std::int32_t>(wide), predictionValue(factors, home, away));
+    EXPECT_EQ(static_cast<std::int32_t>(wide), predictionValue(factors, home, away, 0));
 }
 
 } // namespace

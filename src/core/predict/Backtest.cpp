@@ -1,0 +1,173 @@
+#include "predict/Backtest.h"
+
+#include "app/Progress.h"
+#include "league/DataOps.h"
+#include "league/Statistics.h"
+#include "predict/LeagueWalk.h"
+#include "predict/PredictionCalculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace goalvane {
+
+namespace {
+
+constexpr std::string_view kTitle = "Back-testing Predictions";
+constexpr std::size_t kCountedMatches = 8; // a coupon scores its 8 best matches
+
+int classify(std::int32_t calc, std::int32_t low, std::int32_t high) {
+    return calc < low ? PredictAway : calc > high ? PredictHome : PredictDraw;
+}
+
+std::int32_t sumOfBest(std::vector<std::int32_t> points) {
+    const std::size_t n = std::min(points.size(), kCountedMatches);
+    std::partial_sort(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n), points.end(),
+                      std::greater<>());
+    std::int32_t sum = 0;
+    for (std::size_t k = 0; k < n; ++k) sum += points[k];
+    return sum;
+}
+
+// A played pools match as the algorithms saw it on its day.
+struct Scored {
+    int kind;
+    std::array<std::int32_t, kPredictionAlgorithms> calc;
+};
+
+// The picks nearest a draw: the count matches whose CALC lies nearest the middle of the window
+// (earlier coupon lines first among equals); their draws and the points of the best 8.
+void nearestDraws(const std::vector<Scored>& matches, int algorithm, std::int32_t middle, int count,
+                  const PoolsPoints& points, int& picks, int& draws, std::int32_t* bestPoints) {
+    std::vector<std::size_t> order(matches.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    auto distance = [&](std::size_t k) { return std::llabs(static_cast<long long>(matches[k].calc[algorithm]) - middle); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+    order.resize(std::min(order.size(), static_cast<std::size_t>(std::max(count, 0))));
+    std::vector<std::int32_t> won;
+    for (std::size_t k : order) {
+        ++picks;
+        if (isDraw(matches[k].kind)) ++draws;
+        won.push_back(poolsPointsOf(matches[k].kind, points));
+    }
+    if (bestPoints) *bestPoints += sumOfBest(won);
+}
+
+BacktestCoupon scoreCoupon(const std::vector<Scored>& matches, std::int32_t low, std::int32_t high,
+                           const PoolsPoints& points, int permLines) {
+    BacktestCoupon coupon;
+    const std::int32_t middle = static_cast<std::int32_t>((static_cast<std::int64_t>(low) + high) / 2);
+    for (int a = 0; a < kBacktestRows; ++a) {
+        BacktestTally& t = coupon.rows[a];
+        std::vector<std::int32_t> drawPoints;
+        for (const Scored& m : matches) {
+            const int predicted = a == kAlwaysHome ? PredictHome : classify(m.calc[a], low, high);
+            const int actual = outcomeOf(m.kind);
+            ++t.matches;
+            if (predicted == actual) ++t.right;
+            if (predicted == PredictDraw) {
+                ++t.drawsCalled;
+                if (actual == PredictDraw) ++t.drawsRight;
+                drawPoints.push_back(poolsPointsOf(m.kind, points));
+            }
+        }
+        t.points = sumOfBest(std::move(drawPoints));
+        if (a == kAlwaysHome) continue;
+        nearestDraws(matches, a, middle, kNearDrawPicks, points, t.nearPicks, t.nearDraws, nullptr);
+        if (permLines > 0) nearestDraws(matches, a, middle, permLines, points, t.permPicks, t.permDraws, &t.permPoints);
+    }
+    return coupon;
+}
+
+} // namespace
+
+void BacktestTally::add(const BacktestTally& o) {
+    matches += o.matches;
+    right += o.right;
+    drawsCalled += o.drawsCalled;
+    drawsRight += o.drawsRight;
+    points += o.points;
+    nearPicks += o.nearPicks;
+    nearDraws += o.nearDraws;
+    permPicks += o.permPicks;
+    permDraws += o.permDraws;
+    permPoints += o.permPoints;
+}
+
+std::array<std::int32_t, 2> repairedDrawWindow(std::int32_t low, std::int32_t high) {
+    if (low == 0 && high == 0) {
+        low = 399;
+        high = 599;
+    }
+    if (high < low) high = low == std::numeric_limits<std::int32_t>::max() ? low : low + 1;
+    return {low, high};
+}
+
+int markedLines(DataOps& db, int perm) {
+    PermRecord record{};
+    if (!db.getPerm(perm, record)) return 0;
+    const int lines = std::clamp(db.poolsMatchCount(), 0, kCouponLines);
+    return static_cast<int>(std::count_if(record.rows, record.rows + lines, [](std::uint16_t r) { return r != 0; }));
+}
+
+BacktestResult backtest(DataOps& db, PackedDate from, PackedDate to, const PoolsPoints& points, int permLines,
+                        Progress& progress) {
+    BacktestResult result;
+    result.permLines = permLines;
+    const auto [low, high] =
+        repairedDrawWindow(db.getSetting32(SettingDrawLower), db.getSetting32(SettingDrawUpper));
+    result.low = low;
+    result.high = high;
+    const auto& factors = db.settings().factors;
+
+    const LeagueHistory history = readLeagueHistory(db);
+    std::vector<const LeagueHistory::Day*> coupons;
+    for (const LeagueHistory::Day& day : history.days)
+        if (day.date >= from && day.date <= to &&
+            std::any_of(day.fixtures.begin(), day.fixtures.end(),
+                        [](const FixtureRecord& f) { return (f.flags & FixtureOnCoupon) != 0; }))
+            coupons.push_back(&day);
+
+    progress.start(kTitle, 0, static_cast<std::int32_t>(coupons.size()));
+    LeagueWalk walk(history);
+    std::vector<Scored> matches;
+    for (std::size_t c = 0; c < coupons.size(); ++c) {
+        const LeagueHistory::Day& day = *coupons[c];
+        walk.advanceTo(day.date);
+        matches.clear();
+        for (const FixtureRecord& f : day.fixtures) {
+            if (!(f.flags & FixtureOnCoupon) || f.status == kStatusNotPlayed) continue;
+            const TeamRecord* home = walk.team(f.homeTeam);
+            const TeamRecord* away = walk.team(f.awayTeam);
+            if (!home || !away) continue; // nothing to predict from
+            Scored& m = matches.emplace_back();
+            m.kind = resultKind(f.homeGoals, f.awayGoals, f.flags, history.options);
+            const std::int32_t rating = walk.ratings().difference(f.homeTeam, f.awayTeam);
+            for (int a = 0; a < kPredictionAlgorithms; ++a) m.calc[a] = predictionValue(factors[a], *home, *away, rating);
+        }
+        if (!matches.empty()) {
+            BacktestCoupon& coupon = result.coupons.emplace_back(scoreCoupon(matches, low, high, points, permLines));
+            coupon.date = day.date;
+            for (int a = 0; a < kBacktestRows; ++a) result.totals[a].add(coupon.rows[a]);
+            for (const Scored& m : matches) result.draws += isDraw(m.kind) ? 1 : 0;
+        }
+        progress.setPosition(static_cast<std::int32_t>(c + 1), true);
+        progress.pumpMessages();
+    }
+    progress.close();
+    return result;
+}
+
+double rightShare(const BacktestTally& tally) {
+    return tally.matches > 0 ? 100.0 * tally.right / tally.matches : 0.0;
+}
+
+double rightMargin(const BacktestTally& tally) {
+    if (tally.matches <= 0) return 0.0;
+    const double p = static_cast<double>(tally.right) / tally.matches;
+    return 200.0 * std::sqrt(p * (1 - p) / tally.matches);
+}
+
+} // namespace goalvane

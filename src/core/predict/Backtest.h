@@ -1,0 +1,72 @@
+#pragma once
+
+// The back-test: every coupon of the current league in a date range predicted as it would have
+// been on its day, from the fixtures dated before it only, by each of the four algorithms with
+// the draw window and the league's pools points, and scored against the results. Always-home is
+// the yardstick. Nothing in the database changes.
+
+#include "predict/PoolsResult.h"
+#include "store/PackedDate.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace goalvane {
+
+class DataOps;
+class Progress;
+
+// The rows of a back-test: the four algorithms, then always-home.
+constexpr int kBacktestRows = 5;
+constexpr int kAlwaysHome = 4;
+// Draw picks per coupon for the near-draw figure: the matches whose CALC lies nearest the draw window.
+constexpr int kNearDrawPicks = 3;
+
+struct BacktestTally {
+    int matches = 0;     // played pools matches
+    int right = 0;       // right calls (Home, Draw, Away)
+    int drawsCalled = 0; // matches called a draw ...
+    int drawsRight = 0;  // ... and ended one
+    // The pools points of the 8 best matches called a draw on each coupon (the "Wnd" figure), tenths.
+    std::int32_t points = 0;
+    int nearPicks = 0;   // the kNearDrawPicks matches nearest a draw on each coupon ...
+    int nearDraws = 0;   // ... and how many ended one
+    int permPicks = 0;   // with a perm: as many matches nearest a draw as it marks lines ...
+    int permDraws = 0;   // ... how many ended one ...
+    std::int32_t permPoints = 0; // ... and the pools points of the 8 best of them, tenths
+
+    void add(const BacktestTally& other);
+};
+
+struct BacktestCoupon {
+    PackedDate date = 0;
+    std::array<BacktestTally, kBacktestRows> rows;
+};
+
+struct BacktestResult {
+    std::vector<BacktestCoupon> coupons; // by date; only coupons with a played pools match
+    std::array<BacktestTally, kBacktestRows> totals;
+    int draws = 0;          // played pools matches that ended a draw
+    int permLines = 0;      // lines the perm marks (0: no perm chosen)
+    std::int32_t low = 0;   // the draw window used
+    std::int32_t high = 0;
+};
+
+// The draw window as the prediction statistics repair it: 0 and 0 become 399 and 599, a high bound
+// below the low one becomes low + 1.
+std::array<std::int32_t, 2> repairedDrawWindow(std::int32_t low, std::int32_t high);
+
+// Back-tests the match days from..to (inclusive) of the current league. permLines is the number
+// of lines the chosen perm marks, 0 for none. The bar runs over the coupons.
+BacktestResult backtest(DataOps& db, PackedDate from, PackedDate to, const PoolsPoints& points, int permLines,
+                        Progress& progress);
+
+// The lines of the first coupon-size lines that a perm marks.
+int markedLines(DataOps& db, int perm);
+
+// Share of right calls, and two standard errors of it, both in per cent; 0 without matches.
+double rightShare(const BacktestTally& tally);
+double rightMargin(const BacktestTally& tally);
+
+} // namespace goalvane

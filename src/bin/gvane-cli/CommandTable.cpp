@@ -10,6 +10,7 @@ extern const Command statsCommand;
 extern const Command graphCommand;
 extern const Command scheduleCommand, demoCommand;
 extern const Command printCommand;
+extern const Command backtestCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
@@ -18,6 +19,7 @@ std::span<const Command> commands() {
         statsCommand,
         graphCommand,
         printCommand,
+        backtestCommand,
     };
     return table;
 }

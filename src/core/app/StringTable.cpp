@@ -21,6 +21,7 @@ constexpr StringEntry kStrings[] = {
     {13, "Home Games Lost vs Away Games Won"},
     {14, "Home vs Away Recent Form"},
     {15, "Home vs Away Team Points"},
+    {16, "Rating difference"},
     {101, "     < blank >"},
     {102, "PlyGames Played"},
     {103, "PtsTeam Points"},

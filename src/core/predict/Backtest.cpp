@@ -4,10 +4,12 @@
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "predict/LeagueWalk.h"
+#include "app/NumberText.h"
 #include "predict/PredictionCalculation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 
@@ -168,6 +170,62 @@ double rightMargin(const BacktestTally& tally) {
     if (tally.matches <= 0) return 0.0;
     const double p = static_cast<double>(tally.right) / tally.matches;
     return 200.0 * std::sqrt(p * (1 - p) / tally.matches);
+}
+
+} // namespace goalvane
+
+namespace goalvane {
+
+namespace {
+
+std::string format(const char* pattern, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+std::string points(std::int32_t tenths) {
+    return numberText(tenths, 1, false);
+}
+
+} // namespace
+
+std::vector<std::string> backtestHeadings(const BacktestResult& result) {
+    std::vector<std::string> headings = {"Algorithm",   "Matches",     "Right",  "Share",
+                                         "+/- 2 SE",    "Draws called", "Draws right",
+                                         "Draws in 3 nearest", "Points"};
+    if (result.permLines > 0) headings.insert(headings.end(), {"Perm picks", "Perm draws", "Perm points"});
+    return headings;
+}
+
+std::vector<std::string> backtestCells(const BacktestResult& result, int row) {
+    const BacktestTally& t = result.totals[row];
+    const bool home = row == kAlwaysHome;
+    std::vector<std::string> cells = {home ? std::string("Home") : std::to_string(row + 1),
+                                      std::to_string(t.matches),
+                                      std::to_string(t.right),
+                                      format("%.1f%%", rightShare(t)),
+                                      format("%.1f", rightMargin(t)),
+                                      std::to_string(t.drawsCalled),
+                                      std::to_string(t.drawsRight),
+                                      home ? std::string("-") : std::to_string(t.nearDraws) + " of " + std::to_string(t.nearPicks),
+                                      points(t.points)};
+    if (result.permLines > 0) {
+        if (home)
+            cells.insert(cells.end(), {"-", "-", "-"});
+        else
+            cells.insert(cells.end(), {std::to_string(t.permPicks), std::to_string(t.permDraws), points(t.permPoints)});
+    }
+    return cells;
+}
+
+std::string backtestSummary(const BacktestResult& result) {
+    const int matches = result.totals[kAlwaysHome].matches;
+    char text[160];
+    std::snprintf(text, sizeof text, "%zu coupons, %d matches, %d draws (%.1f%%), draw window %d..%d",
+                  result.coupons.size(), matches, result.draws, matches > 0 ? 100.0 * result.draws / matches : 0.0,
+                  result.low, result.high);
+    return text;
 }
 
 } // namespace goalvane

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace goalvane {
@@ -68,5 +69,17 @@ int markedLines(DataOps& db, int perm);
 // Share of right calls, and two standard errors of it, both in per cent; 0 without matches.
 double rightShare(const BacktestTally& tally);
 double rightMargin(const BacktestTally& tally);
+
+} // namespace goalvane
+
+namespace goalvane {
+
+// The table of a back-test as the window and the command line show it: the headings, and the
+// cells of one row (kBacktestRows of them: "1".."4", then "Home"). The perm's three columns are
+// there only when a perm was chosen.
+std::vector<std::string> backtestHeadings(const BacktestResult& result);
+std::vector<std::string> backtestCells(const BacktestResult& result, int row);
+// "N coupons, N matches, N draws (N.N%), draw window L..H".
+std::string backtestSummary(const BacktestResult& result);
 
 } // namespace goalvane

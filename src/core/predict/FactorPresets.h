@@ -1,8 +1,8 @@
 #pragma once
 
 // Named starting sets of prediction factors, so that an algorithm need not start from eight
-// empty slots. Each set puts Off +500 on its first slot: two equal teams then sit in the middle
-// of the default draw window 399..599 rather than below it.
+// empty slots, each with the draw window it was measured with. Each set puts Off +500 on its
+// first slot: two equal teams then sit in the middle of the draw window rather than below it.
 
 #include "league/SettingsBlock.h"
 
@@ -17,14 +17,16 @@ struct FactorPreset {
     std::string_view name;
     std::string_view summary; // what the set weighs, in a sentence
     std::array<PredictionFactor, kPredictionFactors> factors;
+    std::int32_t drawLow, drawHigh; // the draw window the set was measured with
 };
 
 constexpr int kFactorPresetCount = 4;
 
-// "Balanced", "This season", "Points", "Form".
+// "Rating", "Rating and form", "Balanced", "Points".
 const std::array<FactorPreset, kFactorPresetCount>& factorPresets();
 
-// Writes the set's eight slots into algorithm (0..3), replacing what was there.
+// Writes the set's eight slots into algorithm (0..3), replacing what was there, and sets the
+// draw window (one for all algorithms) to the set's.
 void applyFactorPreset(DataOps& db, int algorithm, const FactorPreset& preset);
 
 } // namespace goalvane

@@ -2,6 +2,7 @@
 
 #include "app/StringTable.h"
 #include "predict/FactorEditing.h"
+#include "predict/PredictionCalculation.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
 
@@ -17,8 +18,8 @@ namespace goalvane {
 
 namespace {
 
-constexpr int kFirstKindText = 8; // texts 8..15 name kinds 1..8
-constexpr int kKinds = 8;
+constexpr int kFirstKindText = 8; // texts 8..16 name kinds 1..9
+constexpr int kKinds = kFactorKinds;
 constexpr int kBarWidth = 150;
 
 FactorScroll scrollOf(int action) {

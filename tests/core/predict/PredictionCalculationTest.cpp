@@ -104,7 +104,7 @@ TEST(PredictionCalculation, CalcValueOfOneAlgorithm) {
         {"last season", 0, 0, points, {factor(FactorTeamPoints, 1, 0, 1)}, 200},
         {"offset alone", 0, 0, goals, {factor(FactorGoalsFor, 0, 5)}, 5},
         {"empty slot", 0, 0, goals, {factor(FactorGoalsFor, 0, 0)}, 0},
-        {"unknown kind", 0, 0, goals, {factor(9, 4, 4)}, 0},
+        {"unknown kind", 0, 0, goals, {factor(10, 4, 4)}, 0},
         {"kind 0", 0, 0, goals, {factor(FactorNone, 4, 4)}, 0},
         {"several slots add up",
          3,

@@ -181,7 +181,7 @@ TEST_F(GvaneCliDemo, PredictPrintsACouponDateAndSavesOnlyWithCalculate) {
     EXPECT_EQ(cli({"predict", "DEMO.STK", "20241123"}).out, calculated) << "the calculation was saved";
 }
 
-TEST_F(GvaneCliDemo, TheFactorPresetsAreItsAlgorithmsAndItsCouponsPredictAllThreeOutcomes) {
+TEST_F(GvaneCliDemo, TheFactorPresetsAreItsAlgorithmsAndItsCouponsPredictHomeAndAwayWins) {
     DataOps data;
     ASSERT_TRUE(data.load(dir.file("DEMO.STK")));
     for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm)
@@ -193,8 +193,10 @@ TEST_F(GvaneCliDemo, TheFactorPresetsAreItsAlgorithmsAndItsCouponsPredictAllThre
             EXPECT_EQ(stored.mul, preset.mul) << algorithm << "/" << slot;
             EXPECT_EQ(stored.off, preset.off) << algorithm << "/" << slot;
         }
+    EXPECT_EQ(data.getSetting32(SettingDrawLower), factorPresets()[0].drawLow);
+    EXPECT_EQ(data.getSetting32(SettingDrawUpper), factorPresets()[0].drawHigh);
     // The last played coupon and the next one: perm 1 is marked on them and algorithm 1 (the
-    // "Balanced" set) predicts home wins, draws and away wins.
+    // "Rating" set, which calls a draw only on an exactly even match) predicts home and away wins.
     for (const PackedDate date : {packDate(2024, 11, 16), packDate(2024, 11, 23)}) {
         PredictionState prediction(data, PoolsPoints{10, 20, 30, 30, 15});
         prediction.setDate(date);
@@ -206,7 +208,6 @@ TEST_F(GvaneCliDemo, TheFactorPresetsAreItsAlgorithmsAndItsCouponsPredictAllThre
         EXPECT_EQ(prediction.columnCount(1), 8);
         const PredictionStatistics& s = prediction.statistics(0);
         EXPECT_GT(s.home, 0) << date;
-        EXPECT_GT(s.draw, 0) << date;
         EXPECT_GT(s.away, 0) << date;
     }
 }

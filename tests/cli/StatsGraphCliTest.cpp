@@ -32,7 +32,7 @@ TEST_F(StatsGraphCli, CountThePlayedCouponsAndSaveNothing) {
     EXPECT_EQ(graph.exitCode, 0) << graph.err;
     EXPECT_EQ(
         graph.out.rfind("Algorithm 2 from August 10, 2024 to November 16, 2024, CALC values -1,000 to 1,000\n"
-                        "Draw window (399) to (599)\n"
+                        "Draw window (500) to (500)\n"
                         "Included: Home Win, Draw 0-0, Draw 1-1, Draw X-X, Away Win\n",
                         0),
         0u)

@@ -70,7 +70,8 @@ TEST_F(PredCfgDlgTest, OpensOnAlgorithmOneWithEachBarInItsPlace) {
             EXPECT_FALSE(controlOf<QRadioButton>(*dlg, PredCfgDlg::FirstAlgorithm + a)->isChecked());
         EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->currentText(),
                   QStringLiteral("Home vs Away Goal Difference"));
-        EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->count(), 9);
+        EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->count(), 10);
+        EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->itemText(9), QStringLiteral("Rating difference"));
         EXPECT_EQ(inBar<QLabel>(0, PredCfgBar::MulText)->text(), QStringLiteral("10"));
         EXPECT_TRUE(inBar<QRadioButton>(0, PredCfgBar::ThisSeason)->isChecked());
         for (int s = 0; s < kPredictionFactors; ++s) {
@@ -141,7 +142,7 @@ TEST_F(PredCfgDlgTest, APresetIsWrittenOnlyWhenPickedAndConfirmed) {
         onNextModal<QInputDialog>([&](QInputDialog* ask) {
             label = ask->labelText();
             saveScreenshot(*ask, QStringLiteral("factor_presets"));
-            ask->setTextValue(ask->comboBoxItems().at(0));
+            ask->setTextValue(ask->comboBoxItems().at(2)); // "Balanced"
             ask->accept();
         });
         dlg->command(PredCfgDlg::PresetsButton);
@@ -151,7 +152,7 @@ TEST_F(PredCfgDlgTest, APresetIsWrittenOnlyWhenPickedAndConfirmed) {
         EXPECT_TRUE(inBar<QRadioButton>(4, PredCfgBar::LastSeason)->isChecked());
     };
     open();
-    const FactorPreset& balanced = factorPresets()[0];
+    const FactorPreset& balanced = factorPresets()[2];
     for (int s = 0; s < kPredictionFactors; ++s) {
         EXPECT_EQ(stored(3, s).kind, balanced.factors[s].kind) << s;
         EXPECT_EQ(stored(3, s).mul, balanced.factors[s].mul) << s;

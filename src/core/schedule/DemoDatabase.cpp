@@ -81,8 +81,6 @@ const char* const kStatusNames[kStatusCount] = {"To Play", "Played",  "Postponed
 // "Home", "0-0", "1-1", "X-X", "Away".
 constexpr std::int16_t kTeamPoints[5] = {30, 10, 10, 10, 0};
 constexpr std::int16_t kPoolsPoints[5] = {10, 20, 30, 30, 15};
-constexpr std::int32_t kDrawLower = 399;
-constexpr std::int32_t kDrawUpper = 599;
 constexpr int kOptimisation = 100;
 constexpr int kDaysBetweenWeeks = 7;
 // Every played week and the next two are coupon dates; the first matches of a date in list order
@@ -300,13 +298,12 @@ std::optional<std::vector<PackedDate>> buildDemoDatabase(DataOps& db, const Sche
     db.setSetting16(SettingPoolsMatchCount, kCouponSize); // whatever the layout says: the coupons fit it
     db.setSetting32(SettingOptions, std::int32_t(AskConfirmation | WeeklyPositions | DisplayZeroes |
                                                  AutoOptimiseSchedule | EnablePrediction | EnableScheduling));
-    db.setSetting32(SettingDrawLower, kDrawLower);
-    db.setSetting32(SettingDrawUpper, kDrawUpper);
     db.setSetting16(SettingCouponStatsFlags, kStatisticsOptions);
     db.setSetting16(SettingGraphCurves, kGraphGroups);
     db.setSetting32(SettingGraphRange, kGraphRange);
     db.setRoundStart(0, 15, 0);
-    // The four starting sets of the factor editor are its algorithms 1..4.
+    // The four starting sets of the factor editor are its algorithms 1..4, with the draw window
+    // they were measured with.
     for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm)
         applyFactorPreset(db, algorithm, factorPresets()[algorithm]);
     db.putPerm(0, demoPerm(kCouponSize));

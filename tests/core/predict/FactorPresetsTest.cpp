@@ -1,5 +1,5 @@
-// The named starting sets of factors: what each writes, and that an even match sits inside the
-// default draw window while a clearly stronger side comes out on its own side of it.
+// The named starting sets of factors: what each writes, and that an even match sits on the draw
+// window they set while a clearly stronger side comes out on its own side of it.
 
 #include "predict/FactorPresets.h"
 #include "predict/PredictionCalculation.h"
@@ -13,14 +13,17 @@ namespace {
 
 TEST(FactorPresets, FourNamedSetsEachCentredByTheirFirstSlot) {
     const auto& presets = factorPresets();
-    const char* names[] = {"Balanced", "This season", "Points", "Form"};
+    const char* names[] = {"Rating", "Rating and form", "Balanced", "Points"};
     for (int p = 0; p < kFactorPresetCount; ++p) {
         EXPECT_EQ(presets[p].name, names[p]);
         EXPECT_FALSE(presets[p].summary.empty());
         EXPECT_EQ(presets[p].factors[0].off, 500) << names[p];
+        EXPECT_EQ(presets[p].drawLow, 500) << names[p];
+        EXPECT_EQ(presets[p].drawHigh, 500) << names[p];
         for (int s = 1; s < kPredictionFactors; ++s) EXPECT_EQ(presets[p].factors[s].off, 0) << names[p];
     }
-    const PredictionFactor& lastSeasonPoints = presets[0].factors[3];
+    EXPECT_EQ(presets[0].factors[0].kind, FactorRatingDifference);
+    const PredictionFactor& lastSeasonPoints = presets[2].factors[3];
     EXPECT_EQ(lastSeasonPoints.season, 1);
     EXPECT_EQ(lastSeasonPoints.kind, FactorTeamPoints);
     EXPECT_EQ(lastSeasonPoints.mul, 1);
@@ -33,12 +36,14 @@ TEST(FactorPresets, ApplyingReplacesEverySlotOfThatAlgorithmOnly) {
     old.mul = 7;
     for (int a = 0; a < kPredictionAlgorithms; ++a)
         for (int s = 0; s < kPredictionFactors; ++s) db.putPredictionFactor(a, s, old);
-    applyFactorPreset(db, 2, factorPresets()[3]); // "Form": one slot
+    applyFactorPreset(db, 2, factorPresets()[0]); // "Rating": one slot
     PredictionFactor f{};
     db.getPredictionFactor(2, 0, f);
-    EXPECT_EQ(f.kind, FactorForm);
-    EXPECT_EQ(f.mul, 100);
+    EXPECT_EQ(f.kind, FactorRatingDifference);
+    EXPECT_EQ(f.mul, 1);
     EXPECT_EQ(f.off, 500);
+    EXPECT_EQ(db.getSetting32(SettingDrawLower), 500) << "the window it was measured with";
+    EXPECT_EQ(db.getSetting32(SettingDrawUpper), 500);
     db.getPredictionFactor(2, 1, f);
     EXPECT_EQ(f.kind, FactorNone);
     EXPECT_EQ(f.mul, 0);
@@ -46,7 +51,7 @@ TEST(FactorPresets, ApplyingReplacesEverySlotOfThatAlgorithmOnly) {
     EXPECT_EQ(f.kind, FactorDrawn);
 }
 
-TEST(FactorPresets, EvenTeamsAreADrawAndAStrongHomeSideIsAHomeWinInTheDefaultWindow) {
+TEST(FactorPresets, EvenTeamsSitOnTheWindowAndAStrongHomeSideIsAHomeWin) {
     TeamRecord home = test::teamRecord("Home", 1);
     TeamRecord away = test::teamRecord("Away", 1);
     for (const FactorPreset& preset : factorPresets()) {
@@ -73,11 +78,11 @@ TEST(FactorPresets, EvenTeamsAreADrawAndAStrongHomeSideIsAHomeWinInTheDefaultWin
         away.current.away = venue(!homeStrong, false);
         PredictionFactor factors[kPredictionFactors];
         std::copy(preset.factors.begin(), preset.factors.end(), factors);
-        return predictionValue(factors, home, away, 0);
+        return predictionValue(factors, home, away, homeStrong ? 200 : -200);
     };
     for (const FactorPreset& preset : factorPresets()) {
-        EXPECT_GT(value(preset, true), 599) << preset.name;
-        EXPECT_LT(value(preset, false), 399) << preset.name;
+        EXPECT_GT(value(preset, true), preset.drawHigh) << preset.name;
+        EXPECT_LT(value(preset, false), preset.drawLow) << preset.name;
     }
 }
 

@@ -161,7 +161,7 @@ TEST_F(DemoDatabase, LoadsWithFourDivisionsHalfwayThroughTheSeason) {
         ASSERT_TRUE(db.getPredictionFactor(algorithm, 0, factor));
         EXPECT_NE(+factor.kind, 0) << algorithm;
     }
-    EXPECT_LT(db.getSetting32(SettingDrawLower), db.getSetting32(SettingDrawUpper));
+    EXPECT_LE(db.getSetting32(SettingDrawLower), db.getSetting32(SettingDrawUpper));
     // The statistics and the graph open on every result group, the graph on a 1-2-5 range.
     EXPECT_EQ(db.getSetting16(SettingCouponStatsFlags) & 0x1F, 0x1F);
     EXPECT_EQ(db.getSetting16(SettingGraphCurves), 0x1F);

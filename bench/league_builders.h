@@ -3,7 +3,10 @@
 // Leagues the benchmarks build in memory.
 
 #include "league/DataOps.h"
+#include "app/Progress.h"
 #include "league/FixedText.h"
+#include "league/Statistics.h"
+#include "predict/FactorPresets.h"
 #include "store/DateClass.h"
 
 #include <string>
@@ -74,6 +77,28 @@ inline void addPlayedDoubleRoundRobin(DataOps& db, std::uint32_t divisionId, int
             db.saveFixture(date, fixture);
         }
     }
+}
+
+// A season of 38 coupons of 10 matches: a points league of one division of 20 teams, its played
+// double round robin every match a pools match, recalculated; the four algorithms are the
+// shipped presets.
+inline void addCouponSeason(DataOps& db) {
+    addPointsLeague(db, "Coupon League");
+    DivisionRecord division{};
+    setText(division.name, "Division");
+    db.saveDivision(division);
+    addPlayedDoubleRoundRobin(db, division.id, 20, "Team ");
+    MatchDayRecord day;
+    for (std::uint32_t i = 0; db.getMatchDay(i, day); ++i)
+        for (std::uint32_t k = 0; k < db.fixtureCount(day.date); ++k) {
+            FixtureRecord f;
+            if (!db.getFixture(day.date, k, f)) continue;
+            f.flags |= FixtureOnCoupon;
+            db.putFixture(day.date, k, f);
+        }
+    for (int a = 0; a < kPredictionAlgorithms; ++a) applyFactorPreset(db, a, factorPresets()[a]);
+    NoProgress quiet;
+    recalculate(db, kResetWindowDate, kResetWindowDate, quiet);
 }
 
 } // namespace goalvane::bench

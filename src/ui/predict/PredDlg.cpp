@@ -25,6 +25,7 @@
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/predict/BacktestDlg.h"
 #include "ui/predict/GraphDlg.h"
 #include "ui/predict/PermCfgDlg.h"
 #include "ui/predict/PredCfgDlg.h"
@@ -227,9 +228,10 @@ void PredDlg::buildControls() {
         const char* text;
     } buttonDefs[] = {{DateButton, "Date"},         {CalculateButton, "Calculate"}, {FillPermButton, "Fill Perm"},
                       {ClearButton, "Clear"},       {SortButton, "Sort"},           {StatisticsButton, "Statistics"},
-                      {GraphButton, "Graph"},       {AlgorithmsButton, "Algorithms"}, {PermsButton, "Perms"},
+                      {GraphButton, "Graph"},       {BacktestButton, "Back-test..."},
+                      {AlgorithmsButton, "Algorithms"}, {PermsButton, "Perms"},
                       {PrintButton, "Print"},       {HelpButton, "Help"},           {ReturnButton, "Return"}};
-    // Twelve buttons share the main window's width.
+    // Thirteen buttons share the main window's width.
     for (const auto& def : buttonDefs) {
         if (def.id == ReturnButton) buttons->addStretch();
         QPushButton* button = narrowToCaption(commandButton(this, def.id, QString::fromLatin1(def.text)));
@@ -365,6 +367,9 @@ void PredDlg::command(int id) {
     }
     case PermsButton:
         editPerms();
+        break;
+    case BacktestButton: // predicts from stored results only: nothing here changes
+        BacktestDlg(db_, state_.poolsPoints(), markedLines(db_, state_.currentPerm()), this).run();
         break;
     case HelpButton:
         showHelp(this, QStringLiteral("Prediction Dialog"));

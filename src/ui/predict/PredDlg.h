@@ -53,6 +53,7 @@ public:
         SortButton = 844,
         ReturnButton = 802,
         GraphButton = 803,
+        BacktestButton = 849,
         AlgorithmsButton = 809,
         PermsButton = 115,
         StatisticsButton = 104,

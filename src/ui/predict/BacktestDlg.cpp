@@ -1,0 +1,217 @@
+#include "ui/predict/BacktestDlg.h"
+
+#include "app/Progress.h"
+#include "league/SettingsBlock.h"
+#include "league/Statistics.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/platform/AnsiText.h"
+#include "ui/platform/BusyState.h"
+#include "ui/platform/ControlId.h"
+#include "ui/platform/DialogUnits.h"
+#include "ui/platform/WindowPlacement.h"
+#include "ui/predict/DateRangeBox.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace goalvane {
+
+namespace {
+
+constexpr int kStartTimerMs = 20; // the window is on screen before the count starts
+
+// The window's own bar as the back-test's progress.
+class BarProgress final : public Progress {
+public:
+    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
+    void start(std::string_view, std::int32_t minimum, std::int32_t maximum) override {
+        bar_->setRange(minimum, std::max(minimum, maximum));
+        bar_->setValue(minimum);
+    }
+    void setPosition(std::int32_t value, bool) override { bar_->setValue(value); }
+    void setTitle(std::string_view) override {}
+    void close() override { bar_->setValue(bar_->maximum()); }
+    void pumpMessages() override { QApplication::processEvents(); }
+
+private:
+    QProgressBar* bar_;
+};
+
+const QColor kAlgorithmColours[kPredictionAlgorithms] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
+                                                          QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd)};
+
+} // namespace
+
+// One strip per algorithm: a bar for each coupon, its height the share of right calls on that
+// coupon, with always-home's share of the range as a grey line across.
+class BacktestChart final : public QWidget {
+public:
+    explicit BacktestChart(QWidget* parent) : QWidget(parent) { setMinimumHeight(4 * 60); }
+    void show(const BacktestResult* result) {
+        result_ = result;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().base());
+        if (!result_ || result_->coupons.empty()) return;
+        const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("Algorithm 4  100%")) + 8;
+        const int strip = height() / kPredictionAlgorithms;
+        const double width = double(this->width() - labelWidth - 4) / double(result_->coupons.size());
+        const double home = rightShare(result_->totals[kAlwaysHome]) / 100.0;
+        for (int a = 0; a < kPredictionAlgorithms; ++a) {
+            const int top = a * strip + 4;
+            const int bottom = (a + 1) * strip - 4;
+            const int span = bottom - top;
+            p.setPen(palette().text().color());
+            p.drawText(QRect(4, top, labelWidth, span), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Algorithm %1  %2%").arg(a + 1).arg(rightShare(result_->totals[a]), 0, 'f', 1));
+            for (std::size_t c = 0; c < result_->coupons.size(); ++c) {
+                const BacktestTally& t = result_->coupons[c].rows[a];
+                const double share = t.matches > 0 ? double(t.right) / t.matches : 0.0;
+                const int h = int(share * span);
+                const QRectF bar(labelWidth + c * width, bottom - h, std::max(1.0, width - 1), h);
+                p.fillRect(bar, kAlgorithmColours[a]);
+            }
+            p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+            const int y = bottom - int(home * span);
+            p.drawLine(labelWidth, y, this->width() - 4, y);
+            p.setPen(palette().mid().color());
+            p.drawLine(labelWidth, bottom, this->width() - 4, bottom);
+        }
+    }
+
+private:
+    const BacktestResult* result_ = nullptr;
+};
+
+BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLines, QWidget* owner)
+    : QDialog(owner), db_(db), poolsPoints_(poolsPoints), permLines_(permLines), start_(firstMatchDay(db)),
+      end_(lastMatchDay(db)) {
+    setWindowTitle(QStringLiteral("Back-test"));
+    dates_ = new DateRangeBox(this, StartDateButton, EndDateButton);
+    summary_ = named(new QLabel(this), Summary);
+    summary_->setWordWrap(true);
+    table_ = named(new QTableWidget(this), Table);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    chart_ = named(new BacktestChart(this), Chart);
+    progress_ = named(new QProgressBar(this), ProgressBar);
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(progress_, 1);
+    buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
+    QPushButton* back = commandButton(this, ReturnButton, QStringLiteral("Return"));
+    makeDefault(back);
+    buttons->addWidget(back);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(dates_);
+    top->addWidget(summary_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(table_);
+    layout->addWidget(chart_, 1);
+    layout->addLayout(buttons);
+    dates_->showRange(start_, end_);
+    keepOwnerAlong(this);
+}
+
+int BacktestDlg::run() {
+    resize(fullDialogSize(this));
+    keepDialogSize(this);
+    centreWindow(this);
+    return exec();
+}
+
+void BacktestDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (computeScheduled_) return;
+    computeScheduled_ = true;
+    QTimer::singleShot(kStartTimerMs, this, [this] { recompute(); });
+}
+
+void BacktestDlg::command(int id) {
+    switch (id) {
+    case StartDateButton:
+    case EndDateButton:
+        chooseDate(id == StartDateButton);
+        break;
+    case HelpButton:
+        showHelp(this, QStringLiteral("Back-test Dialog"));
+        break;
+    case ReturnButton:
+        done(1);
+        break;
+    default:
+        break;
+    }
+}
+
+void BacktestDlg::recompute() {
+    {
+        BusyState busy(this);
+        BarProgress progress(progress_);
+        result_ = backtest(db_, start_, end_, poolsPoints_, permLines_, progress);
+    }
+    fill();
+}
+
+void BacktestDlg::setDateRange(PackedDate start, PackedDate end) {
+    start_ = start;
+    end_ = end;
+    dates_->showRange(start_, end_);
+    recompute();
+}
+
+void BacktestDlg::chooseDate(bool start) {
+    const std::optional<PackedDate> date = chooseRangeDate(db_, this, start ? start_ : end_);
+    if (!date) return;
+    if (start)
+        setDateRange(*date, end_);
+    else
+        setDateRange(start_, *date);
+}
+
+void BacktestDlg::fill() {
+    const std::vector<std::string> headings = backtestHeadings(result_);
+    table_->clear();
+    table_->setColumnCount(int(headings.size()));
+    table_->setRowCount(kBacktestRows);
+    QStringList labels;
+    for (const std::string& h : headings) labels << fromAnsi(h);
+    table_->setHorizontalHeaderLabels(labels);
+    for (int row = 0; row < kBacktestRows; ++row) {
+        const std::vector<std::string> cells = backtestCells(result_, row);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(fromAnsi(cells[c]));
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(row, int(c), item);
+        }
+    }
+    table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->resizeRowsToContents();
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
+                           2 * table_->frameWidth());
+    summary_->setText(fromAnsi(backtestSummary(result_)) +
+                      QStringLiteral(". Each coupon is predicted from the results dated before it; a gap "
+                                     "smaller than the margin (two standard errors) is no real difference."));
+    chart_->show(&result_);
+}
+
+} // namespace goalvane

@@ -1,0 +1,60 @@
+// The back-test window as the prediction dialog opens it: the table counted by hand for the small
+// league, the chart and the bar filled, the database untouched.
+
+#include "MainDlgFixture.h"
+#include "UiTestSupport.h"
+
+#include "../core/predict/BacktestLeague.h"
+
+#include "app/SettingsFile.h"
+#include "ui/predict/BacktestDlg.h"
+#include "ui/predict/PredDlg.h"
+
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace goalvane;
+using namespace goalvane::test;
+
+TEST(BacktestDlgTest, OpensFromThePredictionDialogAndShowsTheCountedTable) {
+    QTemporaryDir dir;
+    SettingsFile settings(dir.path().toStdString() + "/gvane32.ini");
+    DataOps db;
+    BacktestLeague league(db);
+    const SettingsBlock before = db.settings();
+    PredDlg predictions(db, settings, kBacktestDays[2], PoolsPoints{10, 20, 30, 40, 50}, nullptr);
+    predictions.initialise();
+    predictions.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&predictions));
+
+    std::vector<QStringList> rows;
+    int barValue = -1, barMaximum = -2;
+    onNextModal<BacktestDlg>([&](BacktestDlg* window) {
+        auto* table = controlOf<QTableWidget>(*window, BacktestDlg::Table);
+        EXPECT_TRUE(waitUntil([&] { return table->rowCount() == kBacktestRows; }));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList& row = rows.emplace_back();
+            for (int c = 0; c < table->columnCount(); ++c) row << table->item(r, c)->text();
+        }
+        auto* bar = controlOf<QProgressBar>(*window, BacktestDlg::ProgressBar);
+        barValue = bar->value();
+        barMaximum = bar->maximum();
+        EXPECT_EQ(window->result().coupons.size(), 3u);
+        saveScreenshot(*window, QStringLiteral("backtest_window"));
+        window->command(BacktestDlg::ReturnButton);
+    });
+    predictions.command(PredDlg::BacktestButton);
+
+    ASSERT_EQ(rows.size(), std::size_t(kBacktestRows));
+    // Algorithm, matches, right, share, margin, draws called, draws right, 3 nearest, points.
+    EXPECT_EQ(rows[0].join(QLatin1Char('|')), QStringLiteral("1|6|3|50.0%|40.8|5|2|2 of 6|18.0"));
+    EXPECT_EQ(rows[2][5], QStringLiteral("6"));
+    EXPECT_EQ(rows[4][0], QStringLiteral("Home"));
+    EXPECT_EQ(rows[4][2], QStringLiteral("2"));
+    EXPECT_EQ(barValue, barMaximum) << "the bar ran to its end";
+    // The prediction dialog repairs and stores the draw window itself; the back-test adds nothing.
+    EXPECT_EQ(db.getSetting32(SettingDrawLower), before.drawLower);
+}

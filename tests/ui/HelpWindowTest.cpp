@@ -42,6 +42,7 @@ const char* const kKeywords[] = {
     "Statistics Dialog",
     "Graphical Analysis Dialog",
     "Prediction Dialog",
+    "Back-test Dialog",
 };
 
 } // namespace

@@ -159,6 +159,15 @@ GraphDlg::GraphDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(graphWidget_, 1);
     layout->addLayout(scale);
+    // Beside the window's bounds: what a window costs, as the back-test measured it.
+    auto* cost = named(new QLabel(QStringLiteral(
+                           "A wider draw window calls more draws but fewer matches right: measured on five "
+                           "top leagues, the presets were right most often at 500..500 (no draws called), "
+                           "and 399..599 cost Balanced 1.2 points in 100. The Back-test shows your own."),
+                       this),
+                       WindowCostNote);
+    cost->setWordWrap(true);
+    layout->addWidget(cost);
     layout->addLayout(lower);
 
     keepOwnerAlong(this);

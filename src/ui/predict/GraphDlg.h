@@ -44,6 +44,7 @@ public:
         EndDateButton = 805,
         ReturnButton = 802,
         HelpButton = 887,
+        WindowCostNote = 105,
     };
 
     // date: the prediction dialog's date, where the date range starts and ends; poolsPoints: the

@@ -9,10 +9,12 @@
 #include <sstream>
 
 #include "cli/DemoDatabaseTest.h"
+#include "core/exchange/TestLeague.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"
 #include "reports/SummaryPrint.h"
+#include "store/DateClass.h"
 
 namespace goalvane {
 namespace {
@@ -62,11 +64,12 @@ protected:
         const std::size_t at = info.find("Pages:");
         return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
     }
-    // Keeps the first page of a PDF as an image in the build folder.
-    void keepPageImage(const std::string& name) {
+    // Keeps a page of a PDF as an image in the build folder.
+    void keepPageImage(const std::string& name, int page = 1, int dpi = 72) {
         std::filesystem::create_directories(GOALVANE_PRINT_PAGES_DIR);
         const std::string stem = std::string(GOALVANE_PRINT_PAGES_DIR) + "/" + name.substr(0, name.find('.'));
-        popplerOutput("pdftoppm -r 72 -png -singlefile -f 1 -l 1 '" + dir.file(name) + "' '" + stem + "'");
+        popplerOutput("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile -f " + std::to_string(page) +
+                      " -l " + std::to_string(page) + " '" + dir.file(name) + "' '" + stem + "'");
         EXPECT_TRUE(std::filesystem::exists(stem + ".png")) << stem;
     }
 };
@@ -205,7 +208,7 @@ TEST_F(GvaneCliPrint, MatchAndTeamSchedulesOfTheSeasonScheduleMakes) {
 
     run = cli(with({"print", "DEMO.STK", "team-schedule", "--pdf", "team-schedule.pdf"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(pdfPages("team-schedule.pdf"), 16); // fifteen teams and "---"
+    EXPECT_EQ(pdfPages("team-schedule.pdf"), 15); // fifteen teams; the stand-in "---" has no page
     keepPageImage("team-schedule.pdf");
     const std::vector<std::string> pages = collapsedLines(pdfText("team-schedule.pdf"));
     // Each first-week match of the listing stands on its home team's page and on its away team's.
@@ -214,7 +217,10 @@ TEST_F(GvaneCliPrint, MatchAndTeamSchedulesOfTheSeasonScheduleMakes) {
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind(" 1 ", 0) != 0) continue; // "%2d %s %-24s %s": week, date, home, away
         const std::string home = collapsedLines(line.substr(12, 24)).at(0), away = line.substr(37);
-        if (home == "---" || away == "---") continue;
+        if (home == "---" || away == "---") { // the other team's bye
+            EXPECT_TRUE(hasLine(pages, "1 bye Sat 04 Jan 2025")) << line;
+            continue;
+        }
         EXPECT_TRUE(hasLine(pages, "1 Home Sat 04 Jan 2025 " + away)) << line;
         EXPECT_TRUE(hasLine(pages, "1 Away Sat 04 Jan 2025 " + home)) << line;
         ++checked;
@@ -236,8 +242,8 @@ TEST_F(GvaneCliPrint, MatchAndTeamSchedulesOfTheSeasonScheduleMakes) {
          "--division NAME"},
         {{"print", "DEMO.STK", "team-schedule", "--pdf", "kept.pdf", "--division", "Third Division"},
          "--start"},
-        {with({"print", "DEMO.STK", "team-schedule", "--pdf", "kept.pdf", "--pages", "17-18"}),
-         "has 16 page(s)"},
+        {with({"print", "DEMO.STK", "team-schedule", "--pdf", "kept.pdf", "--pages", "16-17"}),
+         "has 15 page(s)"},
         {with({"print", "DEMO.STK", "match-schedule", "--pdf", "kept.pdf", "--pattern", "MISSING.SCH"}),
          "cannot use the schedule pattern file"},
     };
@@ -266,21 +272,76 @@ TEST_F(GvaneCliPrint, PredictionsOfACouponDateWithTheChosenAlgorithmAndPerm) {
     EXPECT_TRUE(hasLine(lines, "Cpn Status Home Team Score Away Team Points Actual Predict A B C D E F G H"));
     // Nine pools matches in coupon order, each with its points, its result and a prediction,
     // marked in column A (lines 1..8) and B (lines 2..9) of perm 1.
-    const std::regex row(R"((\d) Played .+ \d+ ?- ?\d+ .+ (\d\.\d) (Home|Away|1-1|0-0|X-X) (Home|Draw|Away)( X)+)");
+    const std::regex row(
+        R"((\d) Played .+ \d+ ?- ?\d+ .+ (\d\.\d) (Home|Away|1-1|0-0|X-X) (Home|Draw|Away)( X)+)");
     int rows = 0;
     for (const std::string& line : lines) {
         if (std::smatch m; std::regex_match(line, m, row)) { EXPECT_EQ(std::stoi(m[1]), ++rows) << line; }
     }
     EXPECT_EQ(rows, 9);
-    EXPECT_EQ(cli({"print", "DEMO.STK", "predictions", "20241005", "--algorithm", "1", "--pdf", "one.pdf"}).exitCode,
+    EXPECT_EQ(cli({"print", "DEMO.STK", "predictions", "20241005", "--algorithm", "1", "--pdf", "one.pdf"})
+                  .exitCode,
               0);
     EXPECT_NE(pdfText("one.pdf"), pdfText("predictions.pdf")) << "another algorithm predicts otherwise";
     keepPageImage("predictions.pdf");
 
-    EXPECT_EQ(cli({"print", "DEMO.STK", "predictions", "20241005", "--perm", "5", "--pdf", "x.pdf"}).exitCode, 1);
+    EXPECT_EQ(cli({"print", "DEMO.STK", "predictions", "20241005", "--perm", "5", "--pdf", "x.pdf"}).exitCode,
+              1);
     EXPECT_EQ(cli({"print", "DEMO.STK", "predictions", "2024", "--pdf", "x.pdf"}).exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.pdf")));
     EXPECT_EQ(readFile(dir.file("DEMO.STK")), before);
+}
+
+} // namespace
+} // namespace goalvane
+
+namespace goalvane {
+namespace {
+
+// A division of 30 teams with 24-character names, every pairing played: the cross tables and
+// the team pages of the largest division the program schedules, whole on their pages. One page
+// of each is kept as an image at a resolution where its 5-point cells can be read.
+TEST_F(GvaneCliPrint, ThirtyTeamsWithLongNamesPrintWhole) {
+    constexpr int kTeams = 30;
+    test::TestLeague league;
+    const std::uint32_t division = league.addDivision("Thirty", 0);
+    std::vector<std::string> names;
+    for (int k = 1; k <= kTeams; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Northamptonshire Utd %03d", k);
+        names.push_back(name);
+        league.addTeam(division, name);
+    }
+    for (int h = 0; h < kTeams; ++h)
+        for (int a = 0; a < kTeams; ++a)
+            if (h != a)
+                league.add(DateClass::addDays(packDate(2025, 8, 9), h * kTeams + a),
+                           league.fixture(names[std::size_t(h)], names[std::size_t(a)], 0, h % 5, a % 4, 1));
+    league.data.selectDivision(division);
+    ASSERT_TRUE(league.data.save(dir.file("THIRTY.STK"), true));
+
+    const std::vector<std::string> season = {"--division", "Thirty", "--start", "20250809", "--seed", "3"};
+    for (const std::string report : {"summary", "match-schedule", "team-schedule"}) {
+        SCOPED_TRACE(report);
+        std::vector<std::string> args = {"print", "THIRTY.STK", report, "--pdf", report + "-30.pdf"};
+        if (report == "summary")
+            args.insert(args.end(), {"--pages", "3-3"});
+        else
+            args.insert(args.end(), season.begin(), season.end());
+        const CliRun run = cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pdfPages(report + "-30.pdf"), report == "team-schedule" ? kTeams : 1);
+        keepPageImage(report + "-30.pdf", 1, 150);
+        const std::string text = pdfText(report + "-30.pdf");
+        for (const std::string& name : names) EXPECT_NE(text.find(name), std::string::npos) << name;
+    }
+    // The first team's page lists all 58 weeks, the last one too.
+    const std::vector<std::string> first = collapsedLines(
+        popplerOutput("pdftotext -layout -f 1 -l 1 '" + dir.file("team-schedule-30.pdf") + "' -"));
+    int weeks = 0;
+    for (const std::string& line : first)
+        weeks += std::regex_match(line, std::regex(R"(\d+ (Home|Away) .*)"));
+    EXPECT_EQ(weeks, 2 * kTeams - 2);
 }
 
 } // namespace

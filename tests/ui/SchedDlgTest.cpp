@@ -280,8 +280,8 @@ TEST_F(SchedDlgTest, PrintsTheSelectedTeamsPageToPdfAndRefusesTwoTeams) {
         dialog->accept();
     });
     dlg->command(SchedDlg::PrintButton);
-    EXPECT_EQ(first, 3);
-    EXPECT_EQ(last, 3);
+    EXPECT_EQ(first, 2); // the third row's team; the stand-in of the first row has no page
+    EXPECT_EQ(last, 2);
     EXPECT_EQ(fileBytes(path("teams.pdf")).substr(0, 4), "%PDF");
     EXPECT_TRUE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled());
     dlg.reset();

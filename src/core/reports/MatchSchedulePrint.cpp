@@ -1,11 +1,14 @@
 #include "reports/MatchSchedulePrint.h"
 
 #include "print/PrtDlg.h"
+#include "reports/CrossTablePrintGrid.h"
+#include "reports/SchedulePrint.h"
 #include "schedule/Scheduler.h"
 #include "store/DateClass.h"
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace goalvane {
 
@@ -13,10 +16,6 @@ namespace {
 
 constexpr const char* kTitle = "Match Schedule";
 constexpr std::int32_t kDownTheColumns = 3150; // 315 degrees: the opponents' names run down to the right
-constexpr std::int32_t kFirstColumn = 200;
-constexpr std::int32_t kColumnStep = 33;
-constexpr std::int32_t kRowStep = 15;
-constexpr std::int32_t kSmall = 6;
 
 enum class Cells { WeekNumber, FixtureDate };
 
@@ -34,23 +33,28 @@ std::string cellText(const Scheduler& scheduler, Cells cells, int home, int away
     return text;
 }
 
-void drawTable(PrtDlg& engine, const Scheduler& scheduler, Cells cells, std::int32_t top) {
-    const int n = scheduler.teamCount();
-    const auto& teams = scheduler.teams();
+// The table with its top at y = top, its rows clear of what lies below it at bottom.
+void drawTable(PrtDlg& engine, const Scheduler& scheduler, Cells cells, std::int32_t top,
+               std::int32_t bottom) {
+    const std::vector<int> shown = printedTeams(scheduler);
+    const int n = static_cast<int>(shown.size());
+    const CrossTableGrid grid = CrossTableGrid::fitting(n, bottom - (top + 115));
+    const auto name = [&](int k) -> const std::string& {
+        return scheduler.teams()[std::size_t(shown[std::size_t(k)])].name;
+    };
     engine.setEscapement(0);
     engine.text(cells == Cells::WeekNumber ? "Week Number" : "Fixture Date", 500, top, 10, TextAlign::Centre,
                 true);
     engine.setEscapement(kDownTheColumns);
-    for (int i = 0; i < n; ++i)
-        engine.text(teams[std::size_t(i)].name, kFirstColumn + kColumnStep * i, top + 100, kSmall,
-                    TextAlign::Right, false);
+    for (int k = 0; k < n; ++k)
+        engine.text(name(k), grid.column(k), top + 100, grid.fontSize, TextAlign::Right, false);
     engine.setEscapement(0);
-    for (int h = 0; h < n && !engine.aborted(); ++h) {
-        const std::int32_t y = top + 115 + kRowStep * h;
-        engine.text(teams[std::size_t(h)].name, 150, y, kSmall, TextAlign::Right, false);
-        for (int a = 0; a < n; ++a)
-            engine.text(cellText(scheduler, cells, h, a), kFirstColumn + kColumnStep * a, y, kSmall,
-                        TextAlign::Right, false);
+    for (int row = 0; row < n && !engine.aborted(); ++row) {
+        const std::int32_t y = top + 115 + grid.rowStep * row;
+        engine.text(name(row), 150, y, grid.fontSize, TextAlign::Right, false);
+        for (int k = 0; k < n; ++k)
+            engine.text(cellText(scheduler, cells, shown[std::size_t(row)], shown[std::size_t(k)]),
+                        grid.column(k), y, grid.fontSize, TextAlign::Right, false);
         engine.pumpMessages();
     }
 }
@@ -66,8 +70,8 @@ PrintReport matchSchedulePrint(const Scheduler& scheduler, const std::string& di
                 [schedule, divisionName](PrtDlg& engine) {
                     engine.beginPage(kTitle, 1);
                     engine.text(divisionName, 500, -30, 18, TextAlign::Centre, true);
-                    drawTable(engine, *schedule, Cells::WeekNumber, 50);
-                    drawTable(engine, *schedule, Cells::FixtureDate, 550);
+                    drawTable(engine, *schedule, Cells::WeekNumber, 50, 550);
+                    drawTable(engine, *schedule, Cells::FixtureDate, 550, 1000);
                     engine.endPage();
                 },
             .pageCount = 1};

@@ -8,6 +8,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "print/PrtDlg.h"
+#include "reports/CrossTablePrintGrid.h"
 #include "reports/DivisionTable.h"
 #include "store/DateClass.h"
 
@@ -15,6 +16,7 @@ namespace goalvane {
 namespace {
 
 constexpr char kTitle[] = "Summary";
+constexpr std::int32_t kFooter = 970; // the top of the footer's first line
 
 std::string cellText(const SummaryCrossTable& table, std::size_t row, std::size_t column, int block) {
     if (row == column) return "+++";
@@ -28,21 +30,26 @@ std::string cellText(const SummaryCrossTable& table, std::size_t row, std::size_
     return text;
 }
 
+// The Scores (block 0) or Dates (block 1) table in the upper or lower half of the page, its rows
+// clear of the Dates title and of the footer.
 void drawBlock(PrtDlg& engine, const SummaryCrossTable& table, int block) {
-    engine.text(block == 0 ? "Scores" : "Dates", 500, 500 * block, 10, TextAlign::Centre, true);
-    std::int32_t y = 500 * block + 70;
+    const std::int32_t top = 500 * block;
+    engine.text(block == 0 ? "Scores" : "Dates", 500, top, 10, TextAlign::Centre, true);
+    const int n = static_cast<int>(table.names.size());
+    const CrossTableGrid grid = CrossTableGrid::fitting(n, (block == 0 ? 500 : kFooter) - (top + 85));
+    std::int32_t y = top + 70;
     engine.setEscapement(3150);
-    for (std::size_t k = 0; k < table.names.size(); ++k)
-        engine.text(table.names[k], 200 + 33 * std::int32_t(k), y, 6, TextAlign::Right, false);
+    for (int k = 0; k < n; ++k)
+        engine.text(table.names[std::size_t(k)], grid.column(k), y, grid.fontSize, TextAlign::Right, false);
     engine.setEscapement(0);
     y += 15;
-    for (std::size_t row = 0; row < table.names.size() && !engine.aborted(); ++row) {
-        engine.text(table.names[row], 150, y, 6, TextAlign::Right, false);
-        for (std::size_t k = 0; k < table.names.size(); ++k)
-            engine.text(cellText(table, row, k, block), 200 + 33 * std::int32_t(k), y, 6, TextAlign::Right,
-                        false);
+    for (int row = 0; row < n && !engine.aborted(); ++row) {
+        engine.text(table.names[std::size_t(row)], 150, y, grid.fontSize, TextAlign::Right, false);
+        for (int k = 0; k < n; ++k)
+            engine.text(cellText(table, std::size_t(row), std::size_t(k), block), grid.column(k), y,
+                        grid.fontSize, TextAlign::Right, false);
         engine.pumpMessages();
-        y += 15;
+        y += grid.rowStep;
     }
 }
 
@@ -97,29 +104,30 @@ SummaryCrossTable summaryCrossTable(DataOps& data, const DivisionRecord& divisio
 
 PrintReport summaryPrint(DataOps& data) {
     const int page = currentDivisionPage(data);
-    PrintReport report{
-        kTitle, page, page, [&data](PrtDlg& engine) {
-            LeagueRecord league{};
-            data.findLeague(data.currentLeague(), &league);
-            DivisionRecord division;
-            for (std::uint32_t i = 0; !engine.aborted() && data.getDivision(i, division); ++i) {
-                const std::int32_t number = static_cast<std::int32_t>(i) + 1;
-                engine.beginPage(kTitle, number);
-                engine.text(textOf(division.name), 500, -30, 14, TextAlign::Centre, true);
-                if (number >= engine.firstPage() && number <= engine.lastPage()) {
-                    const SummaryCrossTable table = summaryCrossTable(data, division);
-                    drawBlock(engine, table, 0);
-                    drawBlock(engine, table, 1);
-                    engine.text(DateClass::longText(league.windowStart), 480, 970, 8, TextAlign::Right,
-                                false);
-                    engine.text("<->", 500, 970, 8, TextAlign::Centre, false);
-                    engine.text(DateClass::longText(league.windowEnd), 520, 970, 8, TextAlign::Left, true);
-                    engine.text("(Home Team On Left - Away Team Across Top)", 500, 990, 8, TextAlign::Centre,
-                                false);
-                }
-                engine.endPage();
-            }
-        }};
+    PrintReport report{kTitle, page, page, [&data](PrtDlg& engine) {
+                           LeagueRecord league{};
+                           data.findLeague(data.currentLeague(), &league);
+                           DivisionRecord division;
+                           for (std::uint32_t i = 0; !engine.aborted() && data.getDivision(i, division);
+                                ++i) {
+                               const std::int32_t number = static_cast<std::int32_t>(i) + 1;
+                               engine.beginPage(kTitle, number);
+                               engine.text(textOf(division.name), 500, -30, 14, TextAlign::Centre, true);
+                               if (number >= engine.firstPage() && number <= engine.lastPage()) {
+                                   const SummaryCrossTable table = summaryCrossTable(data, division);
+                                   drawBlock(engine, table, 0);
+                                   drawBlock(engine, table, 1);
+                                   engine.text(DateClass::longText(league.windowStart), 480, kFooter, 8,
+                                               TextAlign::Right, false);
+                                   engine.text("<->", 500, kFooter, 8, TextAlign::Centre, false);
+                                   engine.text(DateClass::longText(league.windowEnd), 520, kFooter, 8,
+                                               TextAlign::Left, true);
+                                   engine.text("(Home Team On Left - Away Team Across Top)", 500, 990, 8,
+                                               TextAlign::Centre, false);
+                               }
+                               engine.endPage();
+                           }
+                       }};
     report.pageCount = static_cast<std::int32_t>(data.divisionCount());
     return report;
 }

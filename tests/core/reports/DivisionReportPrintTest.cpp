@@ -153,7 +153,8 @@ TEST_F(SummaryPrintTest, ADivisionOf31TeamsListsTheFirst30) {
     for (const RecordedCall& call : device.texts(1)) rowNames += call.x1 == 150;
     EXPECT_EQ(rowNames, 2 * 30);
     EXPECT_EQ(device.findText("Team 31"), nullptr);
-    EXPECT_EQ(textAtOr(device, 1, 200 + 33 * 29, 85 + 15 * 29), "+++");
+    // Thirty columns fit the width at 26 units a column, thirty rows the block at 13 a row.
+    EXPECT_EQ(textAtOr(device, 1, 200 + 26 * 29, 85 + 13 * 29), "+++");
 }
 
 } // namespace

@@ -86,26 +86,27 @@ TEST(MatchSchedulePrint, OnePageOfTwoCrossTablesUnderTheDivisionsName) {
         const std::vector<std::string> headings = textsAt(device, 500, top);
         ASSERT_EQ(headings.size(), 1u) << heading;
         EXPECT_EQ(headings[0], heading);
-        // The opponents' names run down at 315 degrees over their columns.
-        const char* const names[] = {"---", "Ash", "Elm", "Fir"};
-        for (int i = 0; i < 4; ++i) {
+        // The opponents' names run down at 315 degrees over their columns; the stand-in has
+        // neither a column nor a row.
+        const char* const names[] = {"Ash", "Elm", "Fir"};
+        for (int i = 0; i < 3; ++i) {
             const std::vector<std::string> at = textsAt(device, 200 + 33 * i, top + 100);
             ASSERT_EQ(at.size(), 1u);
             EXPECT_EQ(at[0], names[i]);
         }
-        // Row 0 ("---"): at home to Ash in week 1, to Elm in week 3 and to Fir in week 2, the
-        // return of week 5; "+++" on the diagonal.
-        EXPECT_EQ(textsAt(device, 150, top + 115), std::vector<std::string>{"---"});
+        // Row 0 (Ash): at home to Elm in week 5 and to Fir in week 6; row 1 (Elm): at home to
+        // Ash in week 2 and to Fir in week 1, the only dated week; "+++" on the diagonal.
+        EXPECT_EQ(textsAt(device, 150, top + 115), std::vector<std::string>{"Ash"});
         EXPECT_EQ(textsAt(device, 200, top + 115), std::vector<std::string>{"+++"});
         const bool weeks = top == 50;
-        EXPECT_EQ(textsAt(device, 233, top + 115), std::vector<std::string>{weeks ? "1" : "10.08"});
-        EXPECT_EQ(textsAt(device, 266, top + 115), std::vector<std::string>{weeks ? "3" : "???"});
-        EXPECT_EQ(textsAt(device, 299, top + 115), std::vector<std::string>{weeks ? "2" : "???"});
-        EXPECT_EQ(textsAt(device, 200, top + 130), std::vector<std::string>{weeks ? "4" : "???"});
+        EXPECT_EQ(textsAt(device, 233, top + 115), std::vector<std::string>{weeks ? "5" : "???"});
+        EXPECT_EQ(textsAt(device, 266, top + 115), std::vector<std::string>{weeks ? "6" : "???"});
+        EXPECT_EQ(textsAt(device, 200, top + 130), std::vector<std::string>{weeks ? "2" : "???"});
         EXPECT_EQ(textsAt(device, 233, top + 130), std::vector<std::string>{"+++"});
-        EXPECT_EQ(textsAt(device, 299, top + 130),
-                  std::vector<std::string>{weeks ? "6" : "???"}); // Ash v Fir
+        EXPECT_EQ(textsAt(device, 266, top + 130), std::vector<std::string>{weeks ? "1" : "10.08"});
+        EXPECT_TRUE(textsAt(device, 150, top + 160).empty());
     }
+    EXPECT_EQ(device.findText("---"), nullptr);
     int downward = 0;
     for (const RecordedCall& call : device.texts()) {
         if (call.font.escapement == 3150) {
@@ -114,52 +115,58 @@ TEST(MatchSchedulePrint, OnePageOfTwoCrossTablesUnderTheDivisionsName) {
             EXPECT_EQ(call.align, TextAlign::Right);
         }
     }
-    EXPECT_EQ(downward, 8);
+    EXPECT_EQ(downward, 6);
 }
 
 TEST(TeamSchedulePrint, APagePerTeamWithTheSelectedTeamsPageProposed) {
     const Scheduler scheduler = threeTeams();
+    // Ash, the second of the schedule after the stand-in, has the first page.
     const PrintReport report = teamSchedulePrint(scheduler, 1, true);
     EXPECT_EQ(report.title, "Team Schedule");
-    EXPECT_EQ(report.firstPage, 2);
-    EXPECT_EQ(report.lastPage, 2);
+    EXPECT_EQ(report.firstPage, 1);
+    EXPECT_EQ(report.lastPage, 1);
+    EXPECT_EQ(report.pageCount, 3);
+    EXPECT_EQ(teamSchedulePrint(scheduler, 3, true).firstPage, 3);
+    EXPECT_EQ(teamSchedulePrint(scheduler, 0, true).firstPage, 1); // the stand-in: the next team's
 
     RecordingDevice all;
     RecordingPrompter prompter;
     ASSERT_TRUE(runPrintJob(choiceOf(all, 1, 999), report, prompter, nullptr));
-    EXPECT_EQ(all.count(RecordedCall::BeginPage), 4);
+    EXPECT_EQ(all.count(RecordedCall::BeginPage), 3); // no page for the stand-in
+    EXPECT_EQ(all.findText("---"), nullptr);
 
     RecordingDevice one;
     ASSERT_TRUE(runPrintJob(choiceOf(one, report.firstPage, report.lastPage), report, prompter, nullptr));
     ASSERT_EQ(one.count(RecordedCall::BeginPage), 1);
-    EXPECT_NE(one.findText("Page: 2"), nullptr);
+    EXPECT_NE(one.findText("Page: 1"), nullptr);
     EXPECT_EQ(textsAt(one, 500, -25), std::vector<std::string>{"Ash"});
     EXPECT_EQ(textsAt(one, 150, 45), std::vector<std::string>{"Fixture"});
     EXPECT_EQ(textsAt(one, 650, 45), std::vector<std::string>{"Opposing Team"});
-    // Ash: at home to "---", Elm and Fir in weeks 4, 5 and 6; away at "---", Elm and Fir in weeks
-    // 1, 2 and 3: each at the line of its week, the home matches drawn first.
+    // Ash: byes in weeks 4 and 1 (against the stand-in), at home to Elm and Fir in weeks 5 and 6,
+    // away at Elm and Fir in weeks 2 and 3: each at the line of its week, the home matches drawn
+    // first.
     const struct {
         int week;
         const char* side;
-        const char* opponent;
-    } lines[] = {{4, "Home", "---"}, {5, "Home", "Elm"}, {6, "Home", "Fir"},
-                 {1, "Away", "---"}, {2, "Away", "Elm"}, {3, "Away", "Fir"}};
+        std::vector<std::string> opponent;
+    } lines[] = {{4, "bye", {}}, {5, "Home", {"Elm"}}, {6, "Home", {"Fir"}},
+                 {1, "bye", {}}, {2, "Away", {"Elm"}}, {3, "Away", {"Fir"}}};
     for (const auto& line : lines) {
         const int y = 20 * line.week + 50;
         EXPECT_EQ(textsAt(one, 150, y), std::vector<std::string>{std::to_string(line.week)});
         EXPECT_EQ(textsAt(one, 200, y), std::vector<std::string>{line.side});
-        EXPECT_EQ(textsAt(one, 650, y), std::vector<std::string>{line.opponent});
+        EXPECT_EQ(textsAt(one, 650, y), line.opponent);
     }
     EXPECT_EQ(textsAt(one, 350, 70), std::vector<std::string>{DateClass::longText(kWeekOne) + "   (3)"});
     EXPECT_EQ(textsAt(one, 350, 90), std::vector<std::string>{"???   (1)"});
     std::vector<std::string> sides;
     for (const RecordedCall& call : one.texts())
         if (call.x1 == 200 && call.y1 > 45) sides.push_back(call.text);
-    EXPECT_EQ(sides, (std::vector<std::string>{"Home", "Home", "Home", "Away", "Away", "Away"}));
+    EXPECT_EQ(sides, (std::vector<std::string>{"bye", "Home", "Home", "bye", "Away", "Away"}));
 
     RecordingDevice single;
     ASSERT_TRUE(
-        runPrintJob(choiceOf(single, 2, 2), teamSchedulePrint(scheduler, 1, false), prompter, nullptr));
+        runPrintJob(choiceOf(single, 1, 1), teamSchedulePrint(scheduler, 1, false), prompter, nullptr));
     EXPECT_EQ(textsAt(single, 350, 70), std::vector<std::string>{DateClass::longText(kWeekOne)});
 }
 
@@ -190,7 +197,7 @@ TEST(SchedulePrint, FollowsTheDisplayAndRefusesFewerThanFourTeams) {
     const std::optional<PrintReport> teams = schedulePrint(session, "Two", false);
     ASSERT_TRUE(teams);
     EXPECT_EQ(teams->title, "Team Schedule");
-    EXPECT_EQ(teams->firstPage, 4);
+    EXPECT_EQ(teams->firstPage, 3); // Fir, the third team (the stand-in has no page)
 
     TeamRecord fir{};
     db.getFirstTeam(fir);

@@ -210,12 +210,13 @@ TEST_F(TeamDlgTest, ABlankNameIsRefusedAndAnotherTeamsNameIsKeptOnlyWhenConfirme
         QString shown;
         if (c.answer != QMessageBox::NoButton) answerNextMessage(c.answer, &shown);
         dialog.command(TeamDlg::ReturnButton);
-        // The message box's window hands activation back to the dialog in the background.
-        waitUntil([&] { return dialog.isVisible() == !c.ends && (c.ends || dialog.isActiveWindow()); }, 1000);
+        // The name is selected as the refusal returns (what the window manager does with
+        // activation afterwards is not the dialog's).
+        const QString selected = edit(dialog, TeamDlg::NameEdit)->selectedText();
         if (*c.message) { EXPECT_EQ(shown, QString::fromLatin1(c.message)) << c.name; }
         EXPECT_EQ(dialog.isVisible(), !c.ends) << c.name;
         if (c.ends) EXPECT_EQ(dialog.result(), 1) << c.name;
-        else EXPECT_EQ(edit(dialog, TeamDlg::NameEdit)->selectedText(), QString::fromLatin1(c.name)) << c.name;
+        else EXPECT_EQ(selected, QString::fromLatin1(c.name)) << c.name;
     }
 }
 

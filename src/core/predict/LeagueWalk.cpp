@@ -40,7 +40,7 @@ LeagueWalk::LeagueWalk(const LeagueHistory& history) : history_(history) {
     for (const std::vector<TeamRecord>& division : history.divisions) {
         for (TeamRecord team : division) {
             startFromOffsets(team);
-            teams_[team.id] = team;
+            teams_[std::uint32_t(team.id)] = team; // a copy of the packed field
         }
         ratings_.startDivision(division);
     }
@@ -54,8 +54,8 @@ void LeagueWalk::advanceTo(PackedDate date) {
         if (league.windowStart <= 0 || day.date < league.windowStart || day.date > league.windowEnd) continue;
         for (const FixtureRecord& f : day.fixtures) {
             if (!countsInStatistics(f, history_.round)) continue;
-            auto home = teams_.find(f.homeTeam);
-            auto away = teams_.find(f.awayTeam);
+            auto home = teams_.find(std::uint32_t(f.homeTeam));
+            auto away = teams_.find(std::uint32_t(f.awayTeam));
             if (home != teams_.end()) addPlayedFixture(home->second, true, f, league, history_.options);
             if (away != teams_.end()) addPlayedFixture(away->second, false, f, league, history_.options);
             ratings_.addResult(f.homeTeam, f.awayTeam,

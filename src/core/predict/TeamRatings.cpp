@@ -39,7 +39,7 @@ void TeamRatings::startDivision(std::span<const TeamRecord> teams) {
         } else if (average > 0) {
             start += kRatingSpread * (pointsPerGame(team.lastSeason) - average) / average;
         }
-        ratings_[team.id] = start;
+        ratings_[std::uint32_t(team.id)] = start; // a copy of the packed field
     }
 }
 

@@ -29,8 +29,11 @@ constexpr CommandSpec kSpec{
     "every league as recalc does, and saves the database. FILE is an exchange file, a football-data CSV "
     "file or an openfootball JSON file, told apart by their content. A team name the league does not know "
     "(through its replacements either) rejects its line, unless --division names the division that such "
-    "teams are added to. Prints \"N new, N updated, "
-    "N rejected\"; every rejected line is described in IMPORT.ERR in the current directory. The database's "
+    "teams are added to. Prints \"N new, N updated, N rejected\" (and \", N removed\" when exchange lines "
+    "removed fixtures of their round that shared a team), then a line for each name transliterated to "
+    "Windows-1252 and other notes; every rejected line and removed fixture is described in IMPORT.ERR in the "
+    "current directory. A file that is no results file and holds no exchange line is refused, and so are "
+    "rows left unread at the limit of 30000 (exit status 1). The database's "
     "Unix mode option, unless --unix or --dos, says how the file is read (in Unix mode a carriage return "
     "is one of a line's characters) and which line ends IMPORT.ERR gets.",
     kOptions};
@@ -79,6 +82,9 @@ int run(const Arguments& arguments) {
     recalculateEveryLeague(data);
     if (!file.save(data)) return 1;
     std::printf("%s\n", summaryLine(summary).c_str());
+    for (const std::string& note : summary.notes) std::printf("%s\n", note.c_str());
+    if (!summary.errorFileProblem.empty()) return fail(summary.errorFileProblem);
+    if (summary.unread > 0) return fail("the import stopped at its limit of lines; the rest of the file was left unread");
     return 0;
 }
 

@@ -195,7 +195,7 @@ TEST_F(ImportFlowTest, LinesAreReadAsTheirModeSaysAndNumbersMustFitTheirFields) 
         {"CR LF is one line end in DOS mode", false, false, "2001.01.06.00:C:0:1:D:1:::::\r\n",
          "0 new, 0 updated, 0 rejected", "", nullptr},
         {"a merge that removes a clash renumbers the date", true, true,
-         "1997.08.16.00:Town A:3:0:City C:1:::::0\n", "0 new, 1 updated, 0 rejected",
+         "1997.08.16.00:Town A:3:0:City C:1:::::0\n", "0 new, 1 updated, 0 rejected, 1 removed",
          "1997.8.16 r0 #2 Town A-City C 3:0 s1 c0\n1997.8.16 r0 #4 Rovers D-United E 0:0 s0 c0\n", nullptr},
         {"a year past 9999", true, false, "10000+1.01.00:Town A:1:1:Town B:1:::::0\n",
          "0 new, 0 updated, 1 rejected", "", "the year must be 9999 or earlier"},

@@ -137,7 +137,7 @@ TEST(ResultsFile, RefusesADamagedFileOrOneWithoutWhatAFixtureNeeds) {
         {ResultsFormat::OpenFootballJson, "{\"name\": \"x\"}", "it has no \"matches\" and no \"rounds\""},
         {ResultsFormat::FootballDataCsv, "Div,Date,HomeTeam,AwayTeam,FTR\nE0,14/08/99,A,B,H\n",
          "it has no FTHG (or HG) column"},
-        {ResultsFormat::FootballDataCsv, "Div,Date,Home,FTHG,FTAG\n", "it has no AwayTeam (or Away) column"},
+        {ResultsFormat::FootballDataCsv, "Div,Date,Home,FTHG,FTAG\n", "it has no AwayTeam (or Away, AT) column"},
         {ResultsFormat::FootballDataCsv, "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\nE0,\"open", "not closed"},
     };
     for (const Case& c : cases) {

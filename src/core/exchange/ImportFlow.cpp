@@ -152,6 +152,11 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         ImportMerge merge(data, start, end, newTeamDivision, ImportMerge::Rule::Results);
         counts = mergeResults(results, merge, progress, size, onReported, summary.notes);
         progress.close();
+        if (merge.laterRounds() > 0 && !data.hasOption(CombineRounds))
+            summary.notes.push_back(std::to_string(merge.laterRounds()) +
+                                    " matches share a team with another match of their date and went into a later "
+                                    "round of it: the tables count them with \"Combine all rounds in one league "
+                                    "table?\" on");
     }
     summary.read = true;
     if (counts.limitReached) prompter.ask(kRecordLimitReached, StyleStopOk);
@@ -164,6 +169,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
     summary.updated = counts.updated;
     summary.rejected = counts.rejected;
     summary.removed = counts.removed;
+    summary.unread = counts.unread;
     std::string errors;
     for (const std::string& note : summary.notes) errors += note + "\n";
     errors += reports;

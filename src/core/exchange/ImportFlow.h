@@ -62,7 +62,8 @@ struct ImportSummary {
     int removed = 0;         // stored fixtures that an exchange line replaced: named in the error file
     std::int64_t unread = 0; // lines or matches after the line limit, not imported
     // What else the user should know, each also at the head of the error file: names that had to
-    // be transliterated, a CSV file read as Windows-1252, lines left unread.
+    // be transliterated, a CSV file read as Windows-1252, matches put in a later round while the
+    // tables count one round only, lines left unread.
     std::vector<std::string> notes;
     bool errorFileWritten = false; // the error file holds something to view
     std::string errorFileProblem;  // not empty: the error file could not be written, and why

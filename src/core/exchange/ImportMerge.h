@@ -44,6 +44,10 @@ public:
 
     Merged merge(const ExchangeLine& line);
 
+    // Results rule: matches stored in a round other than their line's, beside another match of
+    // a team of theirs that day.
+    int laterRounds() const { return laterRounds_; }
+
 private:
     std::uint32_t knownTeam(const std::string& name);
     std::uint32_t addTeam(const std::string& name);
@@ -58,6 +62,7 @@ private:
     PackedDate end_;
     std::uint32_t newTeamDivision_;
     Rule rule_;
+    int laterRounds_ = 0;
     std::unordered_map<std::string, std::uint32_t> teams_;     // ids of names looked up (0: none)
     std::unordered_map<std::string, std::uint32_t> fields_;    // first field of each name
     std::unordered_map<std::string, std::uint32_t> officials_; // first official of each name

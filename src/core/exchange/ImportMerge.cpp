@@ -99,8 +99,8 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     FixtureRecord fixture{};
     fixture.homeTeam = knownTeam(line.homeTeam);
     fixture.awayTeam = knownTeam(line.awayTeam);
-    const std::pair<std::uint32_t, const std::string*> teams[] = {{fixture.homeTeam, &line.homeTeam},
-                                                                  {fixture.awayTeam, &line.awayTeam}};
+    const std::pair<std::uint32_t, const std::string*> teams[] = {{+fixture.homeTeam, &line.homeTeam},
+                                                                  {+fixture.awayTeam, &line.awayTeam}};
     for (const auto& [id, name] : teams) {
         if (id == 0 && (newTeamDivision_ == 0 || withoutTrailingBlanks(*name).empty())) {
             merged.rejection = "no team is named \"" + *name + "\"";

@@ -78,10 +78,11 @@ std::string summaryLine(const ImportSummary& summary);
 // file is deleted first and, when there is something to tell, written: the notes, then an entry
 // per rejected line (message 514 with its line number and the reason, then the line itself) and
 // per removed fixture (the line that removed it, then the fixture as an exchange line). Message
-// 3013 when the source cannot be opened or is no regular file (the clipboard reports its own
-// errors first), 3017 when it is refused: a results file that is damaged or lacks what a
-// fixture needs, or a file that is neither a results file nor holds an exchange line (nothing
-// of it is stored); 516 when the line limit was used up. The caller recalculates afterwards.
+// 3013 when the source cannot be opened (the clipboard reports its own errors first), 3017 when
+// it is refused before anything of it is stored: no regular file (a folder, a FIFO, a device), a
+// results file that is damaged or lacks what a fixture needs, or a file that is neither a
+// results file nor holds an exchange line; 516 when the line limit was used up. The caller
+// recalculates afterwards.
 ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, const ImportOptions& options,
                              Progress& progress, Prompter& prompter, Clipboard* clipboard);
 

@@ -1,7 +1,6 @@
 // gvane-cli export DATA.STK OUT.LGX --from YYYYMMDD --to YYYYMMDD
 
 #include <cstdio>
-#include <filesystem>
 
 #include "CliSupport.h"
 #include "Command.h"
@@ -66,8 +65,7 @@ int run(const Arguments& arguments) {
     if (const int refused = refuseDataFileAsOutput(parameters.exportFile, path)) return refused;
     // A header that is missing is left out, as the window leaves it out; one that is no regular
     // file is a mistake worth a word.
-    if (arguments.has("--header") && std::filesystem::exists(parameters.headerFile) &&
-        !isRegularFile(parameters.headerFile))
+    if (arguments.has("--header") && isOtherThanRegularFile(parameters.headerFile))
         return fail(parameters.headerFile + " is not a regular file (a folder, a FIFO or a device)");
 
     DataFileChange file(path);

@@ -101,8 +101,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
     } else {
         summary.fileName = parameters.fileName;
         // A folder cannot be read, a FIFO would wait for a writer and a device never end.
-        struct stat info {};
-        if (::stat(parameters.fileName.c_str(), &info) == 0 && !isRegularFile(parameters.fileName))
+        if (isOtherThanRegularFile(parameters.fileName))
             return refuse("it is not a regular file (a folder, a FIFO or a device)");
         in = std::fopen(parameters.fileName.c_str(), "rb");
     }

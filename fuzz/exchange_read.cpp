@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         ImportMerge merge(data, 0, 2147483647);
         NoProgress progress;
         const ExchangeReadCounts counts = readExchange(file, binary, ':', data.hasOption(ShootOut), merge,
-                                                       progress, [](const RejectedLine&) {});
+                                                       progress, [](const ReportedLine&) {});
         std::fclose(file);
         if (counts.added + counts.updated + counts.rejected > kExchangeRecordLimit) __builtin_trap();
     }

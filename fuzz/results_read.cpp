@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Progress.h"
 #include "exchange/ImportMerge.h"
@@ -21,11 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (!results.refusal.empty() && !results.matches.empty()) __builtin_trap();
         DataOps data;
         const std::uint32_t division = fuzz::addSmallLeague(data);
-        ImportMerge merge(data, 0, 2147483647, division);
+        ImportMerge merge(data, 0, 2147483647, division, ImportMerge::Rule::Results);
         NoProgress progress;
+        std::vector<std::string> notes;
         const ExchangeReadCounts counts =
-            mergeResults(results, merge, progress, std::int64_t(size), [](const RejectedLine&) {});
+            mergeResults(results, merge, progress, std::int64_t(size), [](const ReportedLine&) {}, notes);
         if (counts.added + counts.updated + counts.rejected > kExchangeRecordLimit) __builtin_trap();
+        // A match never removes another under the results rule.
+        if (counts.removed != 0) __builtin_trap();
     }
     return 0;
 }

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 using namespace goalvane;
 using namespace goalvane::test;
@@ -86,6 +89,41 @@ TEST_F(ImportResultsTest, NoneRejectsTheMatchesOfUnknownTeamsAndCancelImportsNot
     EXPECT_TRUE(importWithAnswer(QStringLiteral("none"), &offered, &filters));
     EXPECT_EQ(db.fixtureCount(kMatchDay), 0u);
     EXPECT_NE(fileBytes(path("IMPORT.ERR")).find("no team is named \"Rushden Diamonds\""), std::string::npos);
+}
+
+// The window says what the command line says: a file that is no results or exchange file is
+// refused with its reason, and the names that had to be transliterated are listed.
+TEST_F(ImportResultsTest, TheWindowRefusesWhatIsNoResultsFileAndListsTransliteratedNames) {
+    writeFile(path("players.csv"), "Name,Club,Position,Goals\nKane,Bayern,FW,36\n");
+    settings.writeString("Files", "AutoImportFile", path("players.csv"));
+    QString message;
+    onNextModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->windowTitle() + QLatin1Char('|') + box->text();
+        box->accept();
+    });
+    EXPECT_FALSE(runImport(db, settings, nullptr));
+    EXPECT_EQ(message, QString::fromStdString("Error (#3017)|Nothing was imported from " + path("players.csv") +
+                                              ": it is neither a results file nor an exchange file (no line of it "
+                                              "is a fixture)."));
+
+    writeFile(path("tr.json"), R"([{"date": "1997-08-16", "team1": "Beşiktaş", "team2": "Ashford Town", "score": {"ft": [2, 0]}}])");
+    settings.writeString("Files", "AutoImportFile", path("tr.json"));
+    QString notes;
+    bool viewErrors = false;
+    onNextModal<QInputDialog>([](QInputDialog* chooser) {
+        auto* combo = chooser->findChild<QComboBox*>();
+        combo->setCurrentIndex(combo->findText(QStringLiteral("First Division")));
+        chooser->accept();
+    });
+    onNextModal<ImportRes>([&](ImportRes* summary) {
+        notes = summary->findChild<QLabel*>(QStringLiteral("notes"))->text();
+        viewErrors = summary->findChild<QPushButton*>(QStringLiteral("c102"))->isEnabled();
+        saveScreenshot(*summary, QStringLiteral("import-summary-notes"));
+        summary->command(ImportRes::OkayButton);
+    });
+    EXPECT_TRUE(runImport(db, settings, nullptr));
+    EXPECT_EQ(notes, QStringLiteral("the name \"Beşiktaş\" is imported as \"Besiktas\""));
+    EXPECT_TRUE(viewErrors);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AtomicFile.h"
+#include "app/FileChecks.h"
 #include "app/MessageText.h"
 #include "app/ProgramDataDirectory.h"
 #include "app/Progress.h"
@@ -63,6 +64,11 @@ bool DataFileChange::save(DataOps& data) {
     lock_.unlock();
     if (!saved) fail(cannotWrite(data, path_) + "; the file was left as it was");
     return saved;
+}
+
+int refuseDataFileAsOutput(const std::string& output, const std::string& dataFile) {
+    if (!isSameFile(output, dataFile)) return 0;
+    return fail(output + " is the data file itself; it was left as it is");
 }
 
 bool selectLeagueOption(DataOps& data, const Arguments& arguments) {

@@ -24,6 +24,9 @@ int fail(const std::string& message);
 
 // Loads the data file; says why on standard error when it cannot (a damaged file is left as it is).
 bool loadDataFile(DataOps& data, const std::string& path);
+// Refuses (message, 1) an output file that is the data file itself, which writing would destroy;
+// 0 for any other.
+int refuseDataFileAsOutput(const std::string& output, const std::string& dataFile);
 // "cannot write PATH: the system's reason" after a save of data failed.
 std::string cannotWrite(const DataOps& data, const std::string& path);
 

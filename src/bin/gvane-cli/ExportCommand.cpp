@@ -4,6 +4,7 @@
 
 #include "CliSupport.h"
 #include "Command.h"
+#include "app/FileChecks.h"
 #include "app/Progress.h"
 #include "exchange/ExportFlow.h"
 #include "league/DataOps.h"
@@ -61,6 +62,11 @@ int run(const Arguments& arguments) {
         options.separator = separator[0];
     }
     options.dataFile = path;
+    if (const int refused = refuseDataFileAsOutput(parameters.exportFile, path)) return refused;
+    // A header that is missing is left out, as the window leaves it out; one that is no regular
+    // file is a mistake worth a word.
+    if (arguments.has("--header") && isOtherThanRegularFile(parameters.headerFile))
+        return fail(parameters.headerFile + " is not a regular file (a folder, a FIFO or a device)");
 
     DataFileChange file(path);
     DataOps data;

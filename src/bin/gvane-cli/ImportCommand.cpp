@@ -29,8 +29,12 @@ constexpr CommandSpec kSpec{
     "every league as recalc does, and saves the database. FILE is an exchange file, a football-data CSV "
     "file or an openfootball JSON file, told apart by their content. A team name the league does not know "
     "(through its replacements either) rejects its line, unless --division names the division that such "
-    "teams are added to. Prints \"N new, N updated, "
-    "N rejected\"; every rejected line is described in IMPORT.ERR in the current directory. The database's "
+    "teams are added to. Prints \"N new, N updated, N rejected\" (and \", N removed\" when exchange lines "
+    "removed fixtures of their round that shared a team), then a line for each name transliterated to "
+    "Windows-1252 and other notes; every rejected line and removed fixture is described in IMPORT.ERR in the "
+    "current directory. A folder, a FIFO or a device, and a file that is neither a results file nor holds an "
+    "exchange line, are refused with exit status 1; so is an import that left lines or matches unread past "
+    "its limit of 30000 (what came before them is imported and saved). The database's "
     "Unix mode option, unless --unix or --dos, says how the file is read (in Unix mode a carriage return "
     "is one of a line's characters) and which line ends IMPORT.ERR gets.",
     kOptions};
@@ -79,6 +83,9 @@ int run(const Arguments& arguments) {
     recalculateEveryLeague(data);
     if (!file.save(data)) return 1;
     std::printf("%s\n", summaryLine(summary).c_str());
+    for (const std::string& note : summary.notes) std::printf("%s\n", note.c_str());
+    if (!summary.errorFileProblem.empty()) return fail(summary.errorFileProblem);
+    if (summary.unread > 0) return fail("the import stopped at its limit of lines; the rest of the file was left unread");
     return 0;
 }
 

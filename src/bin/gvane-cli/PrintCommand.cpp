@@ -101,6 +101,7 @@ int run(const Arguments& arguments) {
     if (!chosen->argument.empty() && !hasArgument)
         return fail("the " + reportName + " report needs " + std::string(chosen->argument));
     if (!arguments.has("--pdf") || arguments.value("--pdf").empty()) return fail("--pdf FILE is needed");
+    if (const int refused = refuseDataFileAsOutput(arguments.value("--pdf"), arguments.operand(0))) return refused;
     int first = 1, last = 999;
     if (arguments.has("--pages") && !parsePages(arguments.value("--pages"), first, last))
         return fail("--pages takes FROM-TO, two page numbers 1..999 with FROM no larger than TO");

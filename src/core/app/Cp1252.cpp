@@ -79,4 +79,14 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+bool cp1252Holds(char32_t c) {
+    return unicodeToCp1252(c).has_value();
+}
+
+bool isUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();)
+        if (!decodeUtf8(text, pos)) return false;
+    return true;
+}
+
 } // namespace goalvane

@@ -24,4 +24,11 @@ std::u16string cp1252ToUtf16(std::string_view cp1252);
 // Characters without a cp1252 byte, and every malformed UTF-8 sequence, become "?".
 std::string utf8ToCp1252(std::string_view utf8);
 
+// Whether cp1252 has a byte for the code point.
+bool cp1252Holds(char32_t c);
+
+// Whether text is well-formed UTF-8 (no stray or missing continuation byte, overlong form,
+// surrogate or code point past U+10FFFF).
+bool isUtf8(std::string_view text);
+
 } // namespace goalvane

@@ -37,7 +37,7 @@ CsvRecords readCsvRecords(std::string_view text) {
                         quoted = false;
                     }
                 } else {
-                    if (c == '\n') ++line;
+                    if (c == '\n' || (c == '\r' && (i == text.size() || text[i] != '\n'))) ++line;
                     field += c;
                 }
             } else if (c == '"') {
@@ -45,8 +45,8 @@ CsvRecords readCsvRecords(std::string_view text) {
             } else if (c == ',') {
                 record.fields.push_back(std::move(field));
                 field.clear();
-            } else if (c == '\n' || (c == '\r' && i < text.size() && text[i] == '\n')) {
-                if (c == '\r') ++i;
+            } else if (c == '\n' || c == '\r') {
+                if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
                 ++line;
                 ended = true;
             } else {

@@ -21,8 +21,8 @@ struct CsvRecords {
     std::string damage; // empty, or why the text is not whole CSV (a quote left open)
 };
 
-// Splits text into records. A UTF-8 byte-order mark at the start is passed over; CR LF and LF
-// end records alike.
+// Splits text into records. A UTF-8 byte-order mark at the start is passed over; CR LF, LF and
+// a lone CR end records alike.
 CsvRecords readCsvRecords(std::string_view text);
 
 // A field without the spaces and tabs around it.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/FileChecks.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
 #include "app/TextUtils.h"
@@ -40,6 +41,11 @@ ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, c
     const bool toClipboard = flags & ExportToClipboard;
     OutputFile file;
     if (!toClipboard) {
+        // Exchange lines written over the data file would destroy the database they came from.
+        if (!options.dataFile.empty() && isSameFile(parameters.exportFile, options.dataFile)) {
+            prompter.ask(kUnableToOpenFile, StyleStopOk);
+            return result;
+        }
         const auto mode = (flags & ExportAppend) ? OutputFile::Mode::Append : OutputFile::Mode::Replace;
         if (!file.open(parameters.exportFile, mode)) {
             prompter.ask(kUnableToOpenFile, StyleStopOk);

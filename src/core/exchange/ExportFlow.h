@@ -36,7 +36,7 @@ struct ExportParameters {
 struct ExportOptions {
     char separator = ':';
     bool unixMode = false;
-    std::string dataFile; // "%FileName%"
+    std::string dataFile; // "%FileName%"; never written over
     std::string userName; // "%UserName%"
     std::string version;  // "%Version%"; empty: this program's version
 };

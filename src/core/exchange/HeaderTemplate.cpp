@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Cp1252.h"
+#include "app/FileChecks.h"
 #include "app/PathPieces.h"
 #include "app/TextUtils.h"
 #include "exchange/TextLineReader.h"
@@ -32,7 +33,8 @@ std::string expandHeaderLine(std::string_view line, const HeaderValues& values) 
 }
 
 bool readHeaderTemplate(const std::string& path, const HeaderValues& values, bool binary, std::string& out) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    // Only a regular file: a FIFO would block the export and a device never end it.
+    std::FILE* file = isRegularFile(path) ? std::fopen(path.c_str(), "rb") : nullptr;
     if (!file) return false;
     TextLineReader reader(file, kTemplateLineLength, binary);
     for (std::string line; reader.next(line);) out += expandHeaderLine(line, values);

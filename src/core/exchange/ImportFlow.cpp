@@ -1,11 +1,13 @@
 #include "exchange/ImportFlow.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/AtomicFile.h"
+#include "app/FileChecks.h"
 #include "app/MessageText.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
@@ -33,6 +35,19 @@ std::int64_t sizeOf(std::FILE* file) {
     return ::fstat(::fileno(file), &info) == 0 ? info.st_size : 0;
 }
 
+// The error file's entry for a line: what became of it, then the line.
+std::string reportOf(const ReportedLine& reported) {
+    const ImportMerge::Merged& merged = reported.merged;
+    const std::string number = std::to_string(reported.lineNumber);
+    if (merged.outcome == ImportMerge::Outcome::Rejected)
+        return messageText(kBadDataAtLine, number) + " (" + merged.rejection + ")\n" + reported.text + "\n";
+    std::string out;
+    for (const std::string& removed : merged.removed)
+        out += "The fixture of line " + number + " removed this one of its date and round, which shared a team with it:\n" +
+               removed + "\n";
+    return out;
+}
+
 // The whole of a file, or nothing when it is larger than limit bytes or cannot be read.
 std::optional<std::string> wholeFile(std::FILE* in, std::size_t limit) {
     std::string bytes;
@@ -48,8 +63,10 @@ std::optional<std::string> wholeFile(std::FILE* in, std::size_t limit) {
 } // namespace
 
 std::string summaryLine(const ImportSummary& summary) {
-    return std::to_string(summary.added) + " new, " + std::to_string(summary.updated) + " updated, " +
-           std::to_string(summary.rejected) + " rejected";
+    std::string line = std::to_string(summary.added) + " new, " + std::to_string(summary.updated) + " updated, " +
+                       std::to_string(summary.rejected) + " rejected";
+    if (summary.removed > 0) line += ", " + std::to_string(summary.removed) + " removed";
+    return line;
 }
 
 ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, const ImportOptions& options,
@@ -63,6 +80,11 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         summary.end = end;
     }
     ::unlink(options.errorFile.c_str());
+    const auto refuse = [&](std::string reason) {
+        summary.refusal = std::move(reason);
+        prompter.ask(kResultsFileRefused, StyleStopOk, summary.fileName, summary.refusal);
+        return summary;
+    };
 
     std::string clipboardText;
     std::FILE* in = nullptr;
@@ -78,6 +100,9 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         }
     } else {
         summary.fileName = parameters.fileName;
+        // A folder cannot be read, a FIFO would wait for a writer and a device never end.
+        if (isOtherThanRegularFile(parameters.fileName))
+            return refuse("it is not a regular file (a folder, a FIFO or a device)");
         in = std::fopen(parameters.fileName.c_str(), "rb");
     }
     if (!in) {
@@ -89,11 +114,8 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
     const ResultsFormat format = resultsFormatOf(std::string_view(head, headSize));
     std::rewind(in);
 
-    std::string errors;
-    const auto onRejected = [&](const RejectedLine& rejected) {
-        errors += messageText(kBadDataAtLine, std::to_string(rejected.lineNumber));
-        errors += " (" + rejected.reason + ")\n" + rejected.text + "\n";
-    };
+    std::string reports;
+    const auto onReported = [&](const ReportedLine& reported) { reports += reportOf(reported); };
     const std::int64_t size = clipboardText.empty() ? sizeOf(in) : std::int64_t(clipboardText.size());
     const auto startProgress = [&] {
         progress.start("Importing.....", 0,
@@ -102,42 +124,59 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
 
     ExchangeReadCounts counts;
     if (format == ResultsFormat::None) {
-        summary.read = true;
         startProgress();
         ImportMerge merge(data, start, end, options.newTeamDivision);
         counts = readExchange(in, options.unixMode, options.separator, data.hasOption(ShootOut), merge, progress,
-                              onRejected);
+                              onReported);
+        std::fclose(in);
+        progress.close();
+        // Nothing was stored: no line reached the merge.
+        if (!counts.exchangeText && size > 0)
+            return refuse("it is neither a results file nor an exchange file (no line of it is a fixture)");
     } else {
         // Read and checked whole first, so that a damaged file stores nothing.
         const std::optional<std::string> bytes = wholeFile(in, kLargestResultsFile);
-        const ResultsFile results =
-            bytes ? readResultsFile(*bytes, format) : ResultsFile{{}, "it is larger than 64 MB or cannot be read"};
         std::fclose(in);
-        in = nullptr;
-        if (!results.refusal.empty()) {
-            summary.refusal = results.refusal;
-            prompter.ask(kResultsFileRefused, StyleStopOk, summary.fileName, results.refusal);
-            return summary;
-        }
+        if (!bytes) return refuse("it is larger than 64 MB or cannot be read");
+        const ResultsFile results = readResultsFile(*bytes, format);
+        if (!results.refusal.empty()) return refuse(results.refusal);
         std::uint32_t newTeamDivision = options.newTeamDivision;
         if (options.askNewTeamDivision) {
             const std::optional<std::uint32_t> chosen = options.askNewTeamDivision();
             if (!chosen) return summary;
             newTeamDivision = *chosen;
         }
-        summary.read = true;
+        if (results.readAsCp1252) summary.notes.push_back("the file is not UTF-8 text and was read as Windows-1252");
         startProgress();
-        ImportMerge merge(data, start, end, newTeamDivision);
-        counts = mergeResults(results, merge, progress, size, onRejected);
+        ImportMerge merge(data, start, end, newTeamDivision, ImportMerge::Rule::Results);
+        counts = mergeResults(results, merge, progress, size, onReported, summary.notes);
+        progress.close();
+        if (merge.laterRounds() > 0 && !data.hasOption(CombineRounds))
+            summary.notes.push_back(std::to_string(merge.laterRounds()) +
+                                    " matches share a team with another match of their date and went into a later "
+                                    "round of it: the tables count them with \"Combine all rounds in one league "
+                                    "table?\" on");
     }
+    summary.read = true;
     if (counts.limitReached) prompter.ask(kRecordLimitReached, StyleStopOk);
-    progress.close();
-    if (in) std::fclose(in);
+    if (counts.unread > 0)
+        summary.notes.push_back(std::to_string(counts.unread) + (format == ResultsFormat::None ? " lines" : " matches") +
+                                " after the first " + std::to_string(kExchangeRecordLimit) +
+                                " were left unread: nothing of them was imported");
 
     summary.added = counts.added;
     summary.updated = counts.updated;
     summary.rejected = counts.rejected;
-    if (!errors.empty()) replaceFileContent(options.errorFile, withLineEnds(errors, options.unixMode));
+    summary.removed = counts.removed;
+    summary.unread = counts.unread;
+    std::string errors;
+    for (const std::string& note : summary.notes) errors += note + "\n";
+    errors += reports;
+    if (!errors.empty()) {
+        summary.errorFileWritten = replaceFileContent(options.errorFile, withLineEnds(errors, options.unixMode));
+        if (!summary.errorFileWritten)
+            summary.errorFileProblem = options.errorFile + " could not be written: " + systemReason(errno);
+    }
     return summary;
 }
 

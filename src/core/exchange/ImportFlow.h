@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/PackedDate.h"
 
@@ -51,25 +52,37 @@ struct ImportOptions {
 // What the import summary shows.
 struct ImportSummary {
     bool read = false;    // false: the file (or the clipboard) could not be read; nothing imported
-    std::string refusal;  // with read false: why a results file was refused, "" when not one
+    std::string refusal;  // with read false: why the file was refused (message 3017), "" when not
     std::string fileName; // the file imported; "Clipboard" for the clipboard's text
     PackedDate start = 0; // the range imported; 0 and 0 for all dates
     PackedDate end = 0;
-    int added = 0;    // "New Records"
-    int updated = 0;  // "Updated Records"
-    int rejected = 0; // "Errors Found": each one is in the error file
+    int added = 0;           // "New Records"
+    int updated = 0;         // "Updated Records"
+    int rejected = 0;        // "Errors Found": each one is in the error file
+    int removed = 0;         // stored fixtures that an exchange line replaced: named in the error file
+    std::int64_t unread = 0; // lines or matches after the line limit, not imported
+    // What else the user should know, each also at the head of the error file: names that had to
+    // be transliterated, a CSV file read as Windows-1252, matches put in a later round while the
+    // tables count one round only, lines left unread.
+    std::vector<std::string> notes;
+    bool errorFileWritten = false; // the error file holds something to view
+    std::string errorFileProblem;  // not empty: the error file could not be written, and why
 };
 
-// The summary text of the command-line tool: "N new, N updated, N rejected".
+// The summary text of the command-line tool: "N new, N updated, N rejected", and ", N removed"
+// when an exchange line removed fixtures.
 std::string summaryLine(const ImportSummary& summary);
 
 // Runs the import on the current league. The source is an exchange file or, told by its content,
-// a results file (ResultsFile.h) whose matches go through the same merge. The error file is
-// deleted first and, when lines are rejected, written with one entry per line: message 514 with
-// its line number and the reason, then the line itself. Message 3013 when the source cannot be
-// read (the clipboard reports its own errors first), 3017 when a results file is damaged or
-// lacks what a fixture needs (nothing of it is stored), 516 when the line limit was used up. The
-// caller recalculates afterwards.
+// a results file (ResultsFile.h) whose matches go through the merge's results rule. The error
+// file is deleted first and, when there is something to tell, written: the notes, then an entry
+// per rejected line (message 514 with its line number and the reason, then the line itself) and
+// per removed fixture (the line that removed it, then the fixture as an exchange line). Message
+// 3013 when the source cannot be opened (the clipboard reports its own errors first), 3017 when
+// it is refused before anything of it is stored: no regular file (a folder, a FIFO, a device), a
+// results file that is damaged or lacks what a fixture needs, or a file that is neither a
+// results file nor holds an exchange line; 516 when the line limit was used up. The caller
+// recalculates afterwards.
 ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, const ImportOptions& options,
                              Progress& progress, Prompter& prompter, Clipboard* clipboard);
 

@@ -1,5 +1,6 @@
 #include "exchange/ImportMerge.h"
 
+#include "exchange/ExportLine.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 
@@ -12,10 +13,17 @@ std::uint32_t idOf(const std::unordered_map<std::string, std::uint32_t>& names, 
     return found == names.end() ? 0 : found->second;
 }
 
+bool sharesTeam(const FixtureRecord& a, const FixtureRecord& b) {
+    return a.homeTeam == b.homeTeam || a.homeTeam == b.awayTeam || a.awayTeam == b.homeTeam ||
+           a.awayTeam == b.awayTeam;
+}
+
+constexpr int kRounds = 8;
+
 } // namespace
 
-ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end, std::uint32_t newTeamDivision)
-    : data_(data), start_(start), end_(end), newTeamDivision_(newTeamDivision) {
+ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end, std::uint32_t newTeamDivision, Rule rule)
+    : data_(data), start_(start), end_(end), newTeamDivision_(newTeamDivision), rule_(rule) {
     FieldRecord field;
     for (std::uint32_t i = 0, n = data.fieldCount(); i < n; ++i)
         if (data.getField(i, field)) fields_.try_emplace(std::string(textOf(field.name)), +field.id);
@@ -25,11 +33,10 @@ ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end, std::u
             officials_.try_emplace(std::string(textOf(official.name)), +official.id);
 }
 
-std::uint32_t ImportMerge::teamId(const std::string& name) {
+std::uint32_t ImportMerge::knownTeam(const std::string& name) {
     const auto found = teams_.find(name);
     if (found != teams_.end()) return found->second;
-    std::uint32_t id = data_.findTeamByName(name);
-    if (id == 0 && newTeamDivision_ != 0 && !withoutTrailingBlanks(name).empty()) id = addTeam(name);
+    const std::uint32_t id = data_.findTeamByName(name);
     teams_.emplace(name, id);
     return id;
 }
@@ -42,37 +49,82 @@ std::uint32_t ImportMerge::addTeam(const std::string& name) {
     team.divisionId = newTeamDivision_;
     team.colourDisable = kGrey;
     for (int k = 0; k < 10; ++k) team.current.home.form[k] = team.current.away.form[k] = kNoFormEntry;
-    return data_.saveTeam(team) ? +team.id : 0;
+    if (!data_.saveTeam(team)) return 0;
+    teams_.insert_or_assign(name, +team.id);
+    return team.id;
 }
 
-bool ImportMerge::hasSameFixture(PackedDate date, int round, std::uint32_t home, std::uint32_t away) {
-    // findFixtureByTeams looks in the current round: it is the line's round for the length of the
-    // look-up.
-    const int currentRound = data_.currentRound();
-    data_.setCurrentRound(round);
-    FixtureRecord fixture{};
-    fixture.homeTeam = home;
-    fixture.awayTeam = away;
-    const bool found = data_.findFixtureByTeams(date, fixture) >= 0;
-    data_.setCurrentRound(currentRound);
-    return found;
+int ImportMerge::resultsRound(PackedDate date, std::uint32_t home, std::uint32_t away) {
+    FixtureRecord match{};
+    match.homeTeam = home;
+    match.awayTeam = away;
+    bool busy[kRounds] = {};
+    FixtureRecord stored;
+    for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i) {
+        if (stored.homeTeam == 0 || stored.awayTeam == 0 || stored.round >= kRounds) continue;
+        if (stored.homeTeam == home && stored.awayTeam == away) return stored.round;
+        if (sharesTeam(stored, match)) busy[stored.round] = true;
+    }
+    for (int round = 0; round < kRounds; ++round)
+        if (!busy[round]) return round;
+    return -1;
 }
 
-ImportMerge::Outcome ImportMerge::merge(const ExchangeLine& line, std::string& rejection) {
+bool ImportMerge::foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed) {
+    // The walk of save fixture: fixtures of the round that share a team go until the same
+    // match is met.
+    std::vector<FixtureRecord> going;
+    bool updates = false;
+    FixtureRecord stored;
+    for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i) {
+        if (stored.round != fixture.round || stored.homeTeam == 0 || stored.awayTeam == 0) continue;
+        if (stored.homeTeam == fixture.homeTeam && stored.awayTeam == fixture.awayTeam) {
+            updates = true;
+            break;
+        }
+        if (sharesTeam(stored, fixture)) going.push_back(stored);
+    }
+    for (const FixtureRecord& gone : going)
+        removed.push_back(formatExchangeLine(exportLineOf(data_, date, gone, false), ':'));
+    return updates;
+}
+
+ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
+    Merged merged;
     if (line.date < start_ || line.date > end_) {
-        rejection = "the date is outside the range imported";
-        return Outcome::Rejected;
+        merged.rejection = "the date is outside the range imported";
+        return merged;
     }
+    // Every check comes before a new team is made, so that a rejected line leaves no trace.
     FixtureRecord fixture{};
-    fixture.homeTeam = teamId(line.homeTeam);
-    if (fixture.homeTeam == 0) {
-        rejection = "no team is named \"" + line.homeTeam + "\"";
-        return Outcome::Rejected;
+    fixture.homeTeam = knownTeam(line.homeTeam);
+    fixture.awayTeam = knownTeam(line.awayTeam);
+    const std::pair<std::uint32_t, const std::string*> teams[] = {{+fixture.homeTeam, &line.homeTeam},
+                                                                  {+fixture.awayTeam, &line.awayTeam}};
+    for (const auto& [id, name] : teams) {
+        if (id == 0 && (newTeamDivision_ == 0 || withoutTrailingBlanks(*name).empty())) {
+            merged.rejection = "no team is named \"" + *name + "\"";
+            return merged;
+        }
     }
-    fixture.awayTeam = teamId(line.awayTeam);
-    if (fixture.awayTeam == 0) {
-        rejection = "no team is named \"" + line.awayTeam + "\"";
-        return Outcome::Rejected;
+    int round = line.round;
+    if (rule_ == Rule::Results) {
+        round = resultsRound(line.date, fixture.homeTeam, fixture.awayTeam);
+        if (round < 0) {
+            merged.rejection = "a team of it plays in all eight rounds of that date already";
+            return merged;
+        }
+    }
+    // Found again when both sides name the same new team.
+    const auto made = [this](const std::string& name) {
+        const std::uint32_t id = knownTeam(name);
+        return id != 0 ? id : addTeam(name);
+    };
+    if (fixture.homeTeam == 0) fixture.homeTeam = made(line.homeTeam);
+    if (fixture.awayTeam == 0) fixture.awayTeam = made(line.awayTeam);
+    if (fixture.homeTeam == 0 || fixture.awayTeam == 0) {
+        merged.rejection = "a new team could not be stored";
+        return merged;
     }
     fixture.homeGoals = static_cast<std::int16_t>(line.homeGoals);
     fixture.awayGoals = static_cast<std::int16_t>(line.awayGoals);
@@ -87,14 +139,18 @@ ImportMerge::Outcome ImportMerge::merge(const ExchangeLine& line, std::string& r
     if (fixture.couponNumber != 0) fixture.flags |= FixtureOnCoupon;
     for (int i = 0; i < 4; ++i) fixture.prediction[i] = line.calc[i];
     fixture.sequence = kSequenceLast;
-    fixture.round = static_cast<std::uint16_t>(line.round);
+    fixture.round = static_cast<std::uint16_t>(round);
 
-    const bool updates = hasSameFixture(line.date, line.round, fixture.homeTeam, fixture.awayTeam);
+    std::vector<std::string> removed;
+    const bool updates = foreseeSave(line.date, fixture, removed);
     if (!data_.saveFixture(line.date, fixture)) {
-        rejection = "the fixture could not be stored";
-        return Outcome::Rejected;
+        merged.rejection = "the fixture could not be stored";
+        return merged;
     }
-    return updates ? Outcome::Updated : Outcome::Added;
+    merged.outcome = updates ? Outcome::Updated : Outcome::Added;
+    if (round != line.round) ++laterRounds_;
+    merged.removed = std::move(removed);
+    return merged;
 }
 
 } // namespace goalvane

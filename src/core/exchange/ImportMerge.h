@@ -3,40 +3,67 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "exchange/ExchangeLine.h"
+#include "league/Records.h"
 
 namespace goalvane {
 
 class DataOps;
 
-// Merges parsed exchange lines into the current league through save fixture: within a date and
-// round the fixture of the same home and away team is updated (scores when the line's status is
-// not 0, the status only while the stored one is 0), fixtures of that round sharing a team are
-// removed, and otherwise the fixture is added at the end of its date.
+// Merges parsed exchange lines into the current league through save fixture.
+//
+// Exchange files keep the peers' rule: within a date and round the fixture of the same home and
+// away team is updated (scores when the line's status is not 0, the status only while the stored
+// one is 0), fixtures of that round sharing a team are removed, and otherwise the fixture is
+// added at the end of its date.
+//
+// Results files give every match round 0, and a team may have two matches on a date (a
+// postponed listing beside the played match, or both meetings of a pairing): there a match never
+// removes another. A fixture of that date with the same home and away team (any round) is
+// updated; any other match goes into the first round of its date in which neither team plays.
 class ImportMerge {
 public:
     enum class Outcome { Added, Updated, Rejected };
+    enum class Rule { Exchange, Results };
+
+    struct Merged {
+        Outcome outcome = Outcome::Rejected;
+        std::string rejection;            // with Rejected: why
+        std::vector<std::string> removed; // fixtures removed to make room, as exchange lines
+    };
 
     // Lines dated outside start..end are rejected. A team name that is neither a team's nor a
     // replacement's becomes a new team of newTeamDivision (a division of the current league),
-    // or, when that is 0, rejects its line. The league's teams, fields and officials must not be
-    // changed by others while the merge is in use: their names are looked up once.
-    ImportMerge(DataOps& data, PackedDate start, PackedDate end, std::uint32_t newTeamDivision = 0);
+    // or, when that is 0, rejects its line; a rejected line makes no team. The league's teams,
+    // fields and officials must not be changed by others while the merge is in use: their names
+    // are looked up once.
+    ImportMerge(DataOps& data, PackedDate start, PackedDate end, std::uint32_t newTeamDivision = 0,
+                Rule rule = Rule::Exchange);
 
-    // rejection receives the reason when the line is rejected.
-    Outcome merge(const ExchangeLine& line, std::string& rejection);
+    Merged merge(const ExchangeLine& line);
+
+    // Results rule: matches stored in a round other than their line's, beside another match of
+    // a team of theirs that day.
+    int laterRounds() const { return laterRounds_; }
 
 private:
-    std::uint32_t teamId(const std::string& name);
+    std::uint32_t knownTeam(const std::string& name);
     std::uint32_t addTeam(const std::string& name);
-    bool hasSameFixture(PackedDate date, int round, std::uint32_t home, std::uint32_t away);
+    // The round a results-file match goes into, or -1 when both teams play in every round.
+    int resultsRound(PackedDate date, std::uint32_t home, std::uint32_t away);
+    // What save fixture will do with fixture on date: whether it updates a stored one, and the
+    // fixtures it removes.
+    bool foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed);
 
     DataOps& data_;
     PackedDate start_;
     PackedDate end_;
     std::uint32_t newTeamDivision_;
-    std::unordered_map<std::string, std::uint32_t> teams_;
+    Rule rule_;
+    int laterRounds_ = 0;
+    std::unordered_map<std::string, std::uint32_t> teams_;     // ids of names looked up (0: none)
     std::unordered_map<std::string, std::uint32_t> fields_;    // first field of each name
     std::unordered_map<std::string, std::uint32_t> officials_; // first official of each name
 };

@@ -1,10 +1,13 @@
 // The football-data CSV files: a header row, then a match per row. Only the date, the teams,
-// the full-time goals and the referee are read; every other column is passed over.
+// the full-time goals and the referee are read; every other column is passed over. Files of
+// later seasons are UTF-8, some older ones Windows-1252: a file that is not UTF-8 is read as that.
 
 #include <initializer_list>
 #include <optional>
 
+#include "app/Cp1252.h"
 #include "exchange/CsvRecords.h"
+#include "exchange/ExchangeReader.h"
 #include "exchange/ResultsFile.h"
 #include "store/DateClass.h"
 
@@ -54,20 +57,35 @@ bool readDate(std::string_view text, PackedDate& date) {
     return year > 0 && day > 0 && month > 0 && DateClass::isValid(date);
 }
 
+// A record of empty fields: a blank line, or the commas that end some files.
+bool isBlank(const CsvRecord& record) {
+    for (const std::string& f : record.fields)
+        if (!trimmedCsvField(f).empty()) return false;
+    return true;
+}
+
 } // namespace
 
 ResultsFile readFootballDataCsv(std::string_view bytes) {
     ResultsFile out;
+    std::string converted;
+    if (!isUtf8(withoutByteOrderMark(bytes))) {
+        converted = cp1252ToUtf8(bytes);
+        bytes = converted;
+        out.readAsCp1252 = true;
+    }
     CsvRecords csv = readCsvRecords(bytes);
     if (!csv.damage.empty()) {
         out.refusal = csv.damage;
         return out;
     }
-    if (csv.records.empty()) {
+    std::size_t first = 0;
+    while (first < csv.records.size() && isBlank(csv.records[first])) ++first;
+    if (first == csv.records.size()) {
         out.refusal = "it has no header row";
         return out;
     }
-    const std::vector<std::string>& header = csv.records.front().fields;
+    const std::vector<std::string>& header = csv.records[first].fields;
     struct Needed {
         std::initializer_list<std::string_view> names;
         const char* described;
@@ -75,8 +93,9 @@ ResultsFile readFootballDataCsv(std::string_view bytes) {
     };
     Needed needed[] = {
         {{"Date"}, "Date", {}},
-        {{"HomeTeam", "Home"}, "HomeTeam (or Home)", {}},
-        {{"AwayTeam", "Away"}, "AwayTeam (or Away)", {}},
+        // Greek files name the teams HT and AT (the half-time goals are HTHG and HTAG).
+        {{"HomeTeam", "Home", "HT"}, "HomeTeam (or Home, HT)", {}},
+        {{"AwayTeam", "Away", "AT"}, "AwayTeam (or Away, AT)", {}},
         {{"FTHG", "HG"}, "FTHG (or HG)", {}},
         {{"FTAG", "AG"}, "FTAG (or AG)", {}},
     };
@@ -89,16 +108,18 @@ ResultsFile readFootballDataCsv(std::string_view bytes) {
     }
     const std::optional<std::size_t> referee = columnOf(header, {"Referee"});
 
-    for (std::size_t r = 1; r < csv.records.size(); ++r) {
+    for (std::size_t r = first + 1; r < csv.records.size(); ++r) {
         const CsvRecord& record = csv.records[r];
         const auto field = [&record](std::optional<std::size_t> column) {
             return column && *column < record.fields.size() ? trimmedCsvField(record.fields[*column])
                                                             : std::string_view();
         };
-        // Rows of empty fields (the ends of some files) hold no match.
-        bool empty = true;
-        for (const std::string& f : record.fields) empty = empty && trimmedCsvField(f).empty();
-        if (empty) continue;
+        if (isBlank(record)) continue;
+        // Past the limit a row is only counted: it would not be imported.
+        if (out.matches.size() == std::size_t(kExchangeRecordLimit)) {
+            ++out.unread;
+            continue;
+        }
 
         ResultsMatch match;
         match.lineNumber = record.lineNumber;

@@ -15,8 +15,18 @@ constexpr std::array<std::string_view, 10> kKnownColumns = {"Div",      "Date", 
 ResultsFormat resultsFormatOf(std::string_view head) {
     head = withoutByteOrderMark(head);
     const std::size_t first = head.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && head[first] == '{') return ResultsFormat::OpenFootballJson;
-    const std::string_view header = head.substr(0, head.find('\n'));
+    if (first == std::string_view::npos) return ResultsFormat::None;
+    if (head[first] == '{') return ResultsFormat::OpenFootballJson;
+    // An array of matches; a header line such as "[Results]" is no JSON.
+    if (head[first] == '[') {
+        const std::size_t next = head.find_first_not_of(" \t\r\n", first + 1);
+        if (next != std::string_view::npos && (head[next] == '{' || head[next] == ']'))
+            return ResultsFormat::OpenFootballJson;
+    }
+    // Line ends may be LF, CR LF or CR alone; lines before the header may be blank.
+    const std::size_t lineStart = head.find_last_of("\r\n", first);
+    const std::size_t headerStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    const std::string_view header = head.substr(headerStart, head.find_first_of("\r\n", headerStart) - headerStart);
     int known = 0;
     std::size_t from = 0;
     for (;;) {
@@ -39,7 +49,9 @@ ResultsFile readResultsFile(std::string_view bytes, ResultsFormat format) {
     case ResultsFormat::None:
         break;
     }
-    return ResultsFile{{}, "it is not a results file"};
+    ResultsFile none;
+    none.refusal = "it is not a results file";
+    return none;
 }
 
 } // namespace goalvane

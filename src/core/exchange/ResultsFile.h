@@ -2,8 +2,8 @@
 
 // The public football results files the import reads beside exchange files: the football-data
 // CSV files (a header row naming the columns, a match per row) and the openfootball JSON season
-// files (an object with "matches", or with "rounds" each holding its "matches"). They are told
-// apart by their content, not by the file's name.
+// files (an object with "matches", or with "rounds" each holding its "matches", or an array of
+// matches). They are told apart by their content, not by the file's name.
 
 #include <cstdint>
 #include <string>
@@ -31,12 +31,15 @@ struct ResultsMatch {
 };
 
 struct ResultsFile {
-    std::vector<ResultsMatch> matches;
+    std::vector<ResultsMatch> matches; // the first kExchangeRecordLimit entries of the file
+    std::int64_t unread = 0;           // entries after those: counted, not kept
+    bool readAsCp1252 = false;         // a CSV file that is not UTF-8, read as Windows-1252
     std::string refusal; // not empty: the file cannot be read as a whole, and nothing of it is used
 };
 
-// The format the first bytes of a file show: JSON starts with "{", CSV with a header row naming
-// at least two of the known columns. None for anything else (an exchange file).
+// The format the first bytes of a file show: JSON starts with "{" or "[", CSV with a header row
+// (its first line that is not blank) naming at least two of the known columns. None for anything
+// else (an exchange file, or no file the import reads).
 ResultsFormat resultsFormatOf(std::string_view head);
 
 ResultsFile readResultsFile(std::string_view bytes, ResultsFormat format);

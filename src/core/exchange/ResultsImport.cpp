@@ -1,58 +1,52 @@
 #include "exchange/ResultsImport.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/Cp1252.h"
 #include "app/Progress.h"
 #include "exchange/ImportMerge.h"
-#include "league/Records.h"
+#include "exchange/RecordName.h"
 
 namespace goalvane {
 
-std::optional<std::string> recordNameOf(std::string_view utf8) {
-    std::string name = utf8ToCp1252(utf8);
-    // A "?" that was not in the name stands for a character cp1252 cannot hold.
-    if (cp1252ToUtf8(name) != utf8) return std::nullopt;
-    name.resize(std::min(name.size(), kNameSize - 1));
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
-}
-
 ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, Progress& progress,
-                                std::int64_t totalBytes,
-                                const std::function<void(const RejectedLine&)>& onRejected) {
+                                std::int64_t totalBytes, const std::function<void(const ReportedLine&)>& onReported,
+                                std::vector<std::string>& notes) {
     ExchangeReadCounts counts;
-    int limit = kExchangeRecordLimit;
+    std::set<std::string> told;
+    const auto nameOf = [&](const std::string& text, std::string& name) {
+        const RecordName made = recordNameOf(text);
+        if (!made.fault.empty()) return "the name \"" + text + "\" " + made.fault;
+        name = made.name;
+        if (made.transliterated && told.insert(text).second)
+            notes.push_back("the name \"" + text + "\" is imported as \"" + cp1252ToUtf8(name) + "\"");
+        return std::string();
+    };
     const std::size_t total = results.matches.size();
-    for (std::size_t i = 0; i < total && limit > 0; ++i, --limit) {
+    for (std::size_t i = 0; i < total; ++i) {
         const ResultsMatch& match = results.matches[i];
-        std::string rejection = match.rejection;
-        ImportMerge::Outcome outcome = ImportMerge::Outcome::Rejected;
-        if (rejection.empty()) {
-            ExchangeLine line;
+        ImportMerge::Merged merged;
+        merged.rejection = match.rejection;
+        ExchangeLine line;
+        if (merged.rejection.empty()) merged.rejection = nameOf(match.homeTeam, line.homeTeam);
+        if (merged.rejection.empty()) merged.rejection = nameOf(match.awayTeam, line.awayTeam);
+        if (merged.rejection.empty()) {
+            // A referee the records cannot name is no official of theirs.
+            line.referee = recordNameOf(match.referee).name;
             line.date = match.date;
-            const std::optional<std::string> home = recordNameOf(match.homeTeam);
-            const std::optional<std::string> away = recordNameOf(match.awayTeam);
-            if (!home || !away) {
-                rejection = "the name \"" + (home ? match.awayTeam : match.homeTeam) +
-                            "\" has a character that team names cannot hold";
-            } else {
-                line.homeTeam = *home;
-                line.awayTeam = *away;
-                // A referee the records cannot name is no official of theirs.
-                line.referee = recordNameOf(match.referee).value_or(std::string());
-                line.status = match.played ? 1 : 0;
-                line.homeGoals = match.played ? match.homeGoals : 0;
-                line.awayGoals = match.played ? match.awayGoals : 0;
-                outcome = merge.merge(line, rejection);
-            }
+            line.status = match.played ? 1 : 0;
+            line.homeGoals = match.played ? match.homeGoals : 0;
+            line.awayGoals = match.played ? match.awayGoals : 0;
+            merged = merge.merge(line);
         }
-        if (counts.count(outcome) && onRejected)
-            onRejected(RejectedLine{match.lineNumber, match.text, rejection});
-        const std::int64_t done = total == 0 ? totalBytes : totalBytes * std::int64_t(i + 1) / std::int64_t(total);
+        if (counts.count(merged) && onReported) onReported(ReportedLine{match.lineNumber, match.text, merged});
+        const std::int64_t done = totalBytes * std::int64_t(i + 1) / std::int64_t(total);
         progress.setPosition(static_cast<std::int32_t>(std::min<std::int64_t>(done, INT32_MAX)), false);
     }
-    counts.limitReached = total > std::size_t(kExchangeRecordLimit);
+    counts.exchangeText = true;
+    counts.unread = results.unread;
+    counts.limitReached = results.unread > 0;
     return counts;
 }
 

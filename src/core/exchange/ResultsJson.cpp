@@ -1,12 +1,19 @@
 // The openfootball JSON season files: {"name": ..., "matches": [...]} or, in older files,
-// {"name": ..., "rounds": [{"name": ..., "matches": [...]}, ...]}. A match has "date"
-// (YYYY-MM-DD), "team1" and "team2" (names, or objects with a "name"), and "score" with "ft" as
-// [home, away] once played; older files give "score1" and "score2". Everything else is passed over.
+// {"name": ..., "rounds": [{"name": ..., "matches": [...]}, ...]}, or a bare array of matches. A
+// match has "date" (YYYY-MM-DD), "team1" and "team2" (names, or objects with a "name"), and
+// "score" with "ft" as [home, away] once played; older files give "score1" and "score2".
+// Everything else is passed over.
+//
+// The file is read as a stream of parse events: only the match being read is held as a JSON
+// value, so time and memory grow with the file's size and its matches, never more.
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "exchange/ExchangeReader.h"
 #include "exchange/ResultsFile.h"
 #include "store/DateClass.h"
 
@@ -15,7 +22,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kDeepestNesting = 32;
+// A season file nests four or five levels; far deeper nesting is no results file, and would make
+// the writing of a match for the error file recurse deeply.
+constexpr std::size_t kDeepestNesting = 32;
 
 bool readDate(const Json& value, PackedDate& date) {
     if (!value.is_string()) return false;
@@ -92,47 +101,154 @@ ResultsMatch matchOf(const Json& entry, std::int64_t place) {
     return match;
 }
 
-void addMatches(const Json& matches, ResultsFile& out) {
-    for (const Json& entry : matches)
-        out.matches.push_back(matchOf(entry, static_cast<std::int64_t>(out.matches.size()) + 1));
-}
+// Finds the lists of matches as the parser goes (the top level's "matches", each of its
+// "rounds"' "matches", or a top-level array) and builds one match at a time.
+class SeasonReader final : public nlohmann::json_sax<Json> {
+public:
+    explicit SeasonReader(ResultsFile& out) : out_(out) {}
+
+    bool sawSeason = false;  // "matches" or "rounds" was found, or a top-level array
+    bool arrayOfOther = false; // a top-level array not one of whose entries names a team
+    bool tooDeep = false;
+    std::size_t errorByte = 0;
+    bool unreadable = false; // a number no type holds, and the like
+    bool broken = false;     // not whole JSON text
+
+    bool null() override { return value(Json(nullptr)); }
+    bool boolean(bool b) override { return value(Json(b)); }
+    bool number_integer(number_integer_t n) override { return value(Json(n)); }
+    bool number_unsigned(number_unsigned_t n) override { return value(Json(n)); }
+    bool number_float(number_float_t n, const string_t&) override { return value(Json(n)); }
+    bool string(string_t& s) override { return value(Json(std::move(s))); }
+    bool binary(binary_t&) override { return value(Json()); }
+    bool key(string_t& k) override {
+        key_ = std::move(k);
+        return true;
+    }
+    bool start_object(std::size_t) override { return open(Json::object(), Role::Object); }
+    bool start_array(std::size_t) override { return open(Json::array(), Role::Array); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+        errorByte = position;
+        // 406 is a number too big for any type; everything else is text that is not whole JSON.
+        (error.id == 406 ? unreadable : broken) = true;
+        return false;
+    }
+
+private:
+    // What an open container is to the season.
+    enum class Role { Object, Array, Season, Rounds, Round, Matches, Skipped, InMatch };
+
+    // The role a container of kind takes where it opens.
+    Role roleOf(Role kind) const {
+        if (!building_.empty()) return Role::InMatch;
+        if (open_.empty()) return kind == Role::Object ? Role::Season : Role::Matches;
+        const bool isArray = kind == Role::Array;
+        switch (open_.back()) {
+        case Role::Season:
+            if (isArray && key_ == "matches") return Role::Matches;
+            if (isArray && key_ == "rounds") return Role::Rounds;
+            return Role::Skipped;
+        case Role::Rounds:
+            return isArray ? Role::Skipped : Role::Round;
+        case Role::Round:
+            return isArray && key_ == "matches" ? Role::Matches : Role::Skipped;
+        case Role::Matches:
+            return Role::InMatch;
+        default:
+            return Role::Skipped;
+        }
+    }
+
+    bool open(Json container, Role kind) {
+        if (open_.size() + 1 > kDeepestNesting) {
+            tooDeep = true;
+            return false;
+        }
+        const Role role = roleOf(kind);
+        if (role == Role::Matches || role == Role::Rounds) sawSeason = true;
+        if (open_.empty() && role == Role::Matches) topArray_ = true;
+        if (role == Role::InMatch) building_.push_back(place(std::move(container)));
+        open_.push_back(role);
+        return true;
+    }
+
+    bool close() {
+        const Role role = open_.back();
+        open_.pop_back();
+        if (open_.empty() && topArray_) arrayOfOther = !out_.matches.empty() && matchLike_ == 0;
+        if (role != Role::InMatch) return true;
+        building_.pop_back();
+        if (building_.empty()) finishMatch();
+        return true;
+    }
+
+    // A scalar: part of the match being built, a match of its own in a list of matches, or
+    // passed over.
+    bool value(Json v) {
+        if (!building_.empty()) {
+            place(std::move(v));
+        } else if (!open_.empty() && open_.back() == Role::Matches) {
+            match_ = std::move(v);
+            finishMatch();
+        }
+        return true;
+    }
+
+    // Puts v into the match being built (or starts the match with it); where it went.
+    Json* place(Json v) {
+        if (building_.empty()) {
+            match_ = std::move(v);
+            return &match_;
+        }
+        Json& parent = *building_.back();
+        if (parent.is_object()) return &(parent[key_] = std::move(v));
+        parent.push_back(std::move(v));
+        return &parent.back();
+    }
+
+    void finishMatch() {
+        if (match_.is_object() && (match_.contains("team1") || match_.contains("team2"))) ++matchLike_;
+        // Past the limit a match is only counted: it would not be imported.
+        if (out_.matches.size() < std::size_t(kExchangeRecordLimit))
+            out_.matches.push_back(matchOf(match_, static_cast<std::int64_t>(out_.matches.size()) + 1));
+        else
+            ++out_.unread;
+        match_ = Json();
+    }
+
+    ResultsFile& out_;
+    std::vector<Role> open_;
+    std::vector<Json*> building_; // the open containers of the match being built
+    Json match_;
+    std::string key_;
+    bool topArray_ = false;
+    std::size_t matchLike_ = 0; // objects naming a team1 or a team2
+};
 
 } // namespace
 
 ResultsFile readOpenFootballJson(std::string_view bytes) {
     ResultsFile out;
-    Json file;
-    // A season file nests four or five levels; far deeper nesting is no results file, and
-    // would make the writing of an entry for the error file recurse without end.
-    bool tooDeep = false;
-    const Json::parser_callback_t depthGuard = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepestNesting) tooDeep = true;
-        return !tooDeep;
-    };
-    try {
-        file = Json::parse(bytes.begin(), bytes.end(), depthGuard, true, false);
-    } catch (const Json::parse_error& error) {
-        const std::size_t at = std::min<std::size_t>(error.byte, bytes.size());
-        const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-        out.refusal = "it is not whole JSON text (it breaks off or goes wrong at line " + std::to_string(line) + ")";
-        return out;
-    } catch (const Json::exception&) {
-        // A number too big for any type, and the like.
-        out.refusal = "it is not JSON text a season file can hold";
-        return out;
-    }
-    if (tooDeep) {
-        out.refusal = "it nests deeper than a season file does";
-        return out;
-    }
-    if (file.is_object() && file.contains("matches") && file["matches"].is_array()) {
-        addMatches(file["matches"], out);
-    } else if (file.is_object() && file.contains("rounds") && file["rounds"].is_array()) {
-        for (const Json& round : file["rounds"])
-            if (round.is_object() && round.contains("matches") && round["matches"].is_array())
-                addMatches(round["matches"], out);
-    } else {
-        out.refusal = "it has no \"matches\" and no \"rounds\"";
+    SeasonReader reader(out);
+    const bool whole = Json::sax_parse(bytes.begin(), bytes.end(), &reader);
+    if (!whole || !reader.sawSeason || reader.arrayOfOther) {
+        if (reader.tooDeep) {
+            out.refusal = "it nests deeper than a season file does";
+        } else if (reader.unreadable) {
+            out.refusal = "it is not JSON text a season file can hold";
+        } else if (reader.broken) {
+            const std::size_t at = std::min(reader.errorByte, bytes.size());
+            const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+            out.refusal = "it is not whole JSON text (it breaks off or goes wrong at line " + std::to_string(line) + ")";
+        } else if (reader.arrayOfOther) {
+            out.refusal = "it is an array of something other than matches";
+        } else {
+            out.refusal = "it has no \"matches\" and no \"rounds\"";
+        }
+        out.matches.clear();
+        out.unread = 0;
     }
     return out;
 }

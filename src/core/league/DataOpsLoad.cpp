@@ -1,5 +1,6 @@
 #include "league/DataOps.h"
 
+#include "app/FileChecks.h"
 #include "app/PathPieces.h"
 #include "app/SettingsFile.h"
 
@@ -67,7 +68,10 @@ void DataOps::replaceSingleRecord(StackId stack, const void* record, std::size_t
 
 bool DataOps::load(const std::string& fileName) {
     const std::string name = fileName.empty() ? rememberedDataFile() : fileName;
-    std::FILE* f = name.empty() ? nullptr : std::fopen(hostPath(name).c_str(), "rb");
+    const std::string path = hostPath(name);
+    // A folder, a FIFO or a device is no data file: opening or reading it would fail late, block
+    // or never end.
+    std::FILE* f = name.empty() || !isRegularFile(path) ? nullptr : std::fopen(path.c_str(), "rb");
     if (!f) {
         lastLoadError_ = LoadError::CannotOpen;
         return false;

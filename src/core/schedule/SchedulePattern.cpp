@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "app/FileChecks.h"
+
 namespace goalvane {
 
 namespace {
@@ -63,6 +65,7 @@ std::optional<SchedulePattern> parseSchedulePattern(std::string_view bytes) {
 }
 
 std::optional<SchedulePattern> readSchedulePattern(const std::string& path) {
+    if (!isRegularFile(path)) return std::nullopt; // a FIFO would block, a device never end
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     // Read one byte past the expected size so a longer file is seen as such.

@@ -51,6 +51,18 @@ ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile,
     figure(UpdatedRecords, "Updated Records:", summaryCount(summary.updated));
     figure(ErrorsFound, "Errors Found:", summaryCount(summary.rejected));
 
+    // Names transliterated, a file read as Windows-1252, lines left unread: also at the head of
+    // the error file.
+    QStringList notes;
+    for (const std::string& note : summary.notes) notes << QString::fromStdString(note);
+    if (!summary.errorFileProblem.empty()) notes << QString::fromStdString(summary.errorFileProblem);
+    QLabel* notesLabel = nullptr;
+    if (!notes.isEmpty()) {
+        notesLabel = new QLabel(notes.join(QLatin1Char('\n')), this);
+        notesLabel->setObjectName(QStringLiteral("notes"));
+        notesLabel->setWordWrap(true);
+    }
+
     auto* buttons = new QHBoxLayout;
     const struct {
         int id;
@@ -61,11 +73,12 @@ ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile,
         auto* button = sendsCommand(this, new QPushButton(QString::fromLatin1(def.text), this), def.id);
         button->setDefault(def.id == OkayButton);
         buttons->addWidget(button);
-        if (def.id == ViewErrors) button->setEnabled(summary.rejected != 0);
+        if (def.id == ViewErrors) button->setEnabled(summary.rejected != 0 || summary.errorFileWritten);
     }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(figures);
+    if (notesLabel) layout->addWidget(notesLabel);
     layout->addLayout(buttons);
 }
 

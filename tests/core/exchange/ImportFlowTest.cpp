@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <map>
 
 #include "app/MessageText.h"
@@ -195,7 +196,7 @@ TEST_F(ImportFlowTest, LinesAreReadAsTheirModeSaysAndNumbersMustFitTheirFields) 
         {"CR LF is one line end in DOS mode", false, false, "2001.01.06.00:C:0:1:D:1:::::\r\n",
          "0 new, 0 updated, 0 rejected", "", nullptr},
         {"a merge that removes a clash renumbers the date", true, true,
-         "1997.08.16.00:Town A:3:0:City C:1:::::0\n", "0 new, 1 updated, 0 rejected",
+         "1997.08.16.00:Town A:3:0:City C:1:::::0\n", "0 new, 1 updated, 0 rejected, 1 removed",
          "1997.8.16 r0 #2 Town A-City C 3:0 s1 c0\n1997.8.16 r0 #4 Rovers D-United E 0:0 s0 c0\n", nullptr},
         {"a year past 9999", true, false, "10000+1.01.00:Town A:1:1:Town B:1:::::0\n",
          "0 new, 0 updated, 1 rejected", "", "the year must be 9999 or earlier"},
@@ -311,7 +312,109 @@ TEST_F(ImportFlowTest, StopsAfterThirtyThousandParsedLinesWithMessage516) {
     const ImportSummary summary = importText(text);
     EXPECT_EQ(summary.rejected, kExchangeRecordLimit);
     EXPECT_EQ(summary.added, 0);
+    EXPECT_EQ(summary.unread, 1);
     EXPECT_EQ(prompter.asked, std::vector<int>{516});
+}
+
+TEST_F(ImportFlowTest, FixturesThatALineRemovesAreCountedAndNamedInTheErrorFile) {
+    league.add(packDate(1997, 8, 16), league.fixture("Town A", "City C", 0, 1, 1, 1));
+    league.add(packDate(1997, 8, 16), league.fixture("Rovers D", "Town B", 0));
+    const ImportSummary summary = importText("1997.08.16.00:Town A:2:1:Town B:1:::::0\n");
+    EXPECT_EQ(summaryLine(summary), "1 new, 0 updated, 0 rejected, 2 removed");
+    EXPECT_TRUE(summary.errorFileWritten);
+    EXPECT_EQ(readFile(dir.file("IMPORT.ERR")),
+              "The fixture of line 1 removed this one of its date and round, which shared a team with it:\n"
+              "1997.08.16.00:Town A:1:1:City C:1:::::0\n"
+              "The fixture of line 1 removed this one of its date and round, which shared a team with it:\n"
+              "1997.08.16.00:Rovers D:0:0:Town B:0:::::0\n");
+}
+
+TEST_F(ImportFlowTest, ARejectedLineMakesNoTeam) {
+    const std::uint32_t division = league.addDivision("New", 0);
+    ImportOptions o = options();
+    o.newTeamDivision = division;
+    writeFile(dir.file("in.lgx"), "2024.09.01.00:Brand New Team:2:1::1:::::1\n"
+                                  "2024.09.01.00:Other New Team:2:1:Town B:9:::::0\n");
+    const ImportSummary summary =
+        importExchange(league.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o, progress, prompter, nullptr);
+    EXPECT_EQ(summaryLine(summary), "0 new, 0 updated, 2 rejected");
+    DivisionRecord record;
+    ASSERT_GE(league.data.findDivision(division, &record), 0);
+    EXPECT_EQ(league.data.teamCount(record.teamsStack), 0u);
+    EXPECT_EQ(league.data.findTeamByName("Brand New Team"), 0u);
+}
+
+// What is no file, or no file of fixtures, is refused before anything is stored; the forms of
+// results files that are not the usual ones are read.
+TEST_F(ImportFlowTest, WhatIsNoResultsOrExchangeFileIsRefusedAndTheUnusualFormsAreRead) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* refusal; // nullptr: read, with the summary
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"a CSV of players", "Name,Club,Position,Goals\nKane,Bayern,FW,36\n",
+         "it is neither a results file nor an exchange file (no line of it is a fixture)", nullptr},
+        {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR", "it is neither a results file nor an exchange file (no line of "
+         "it is a fixture)", nullptr},
+        {"a JSON array of players", "[{\"name\": \"Kane\", \"goals\": 36}]", "it is an array of something other than matches",
+         nullptr},
+        {"a CSV whose first line is blank", "\r\nDiv,Date,HomeTeam,AwayTeam,FTHG,FTAG\r\nE0,16/08/97,Town A,Town B,2,1\r\n",
+         nullptr, "1 new, 0 updated, 0 rejected"},
+        {"a CSV with CR-only line ends", "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\rE0,16/08/97,Town A,Town B,2,1\r"
+         "E0,17/08/97,City C,Town A,0,0\r", nullptr, "2 new, 0 updated, 0 rejected"},
+        {"a JSON array of matches",
+         R"([{"date": "1997-08-16", "team1": "Town A", "team2": "Town B", "score": {"ft": [2, 1]}}])", nullptr,
+         "1 new, 0 updated, 0 rejected"},
+        {"an exchange file with only a header and its separator", "FILE(SOCCER.STK)\nSEPARATOR=58\n", nullptr,
+         "0 new, 0 updated, 0 rejected"},
+        {"an empty file", "", nullptr, "0 new, 0 updated, 0 rejected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLeague target;
+        prompter.asked.clear();
+        const ImportSummary summary = importInto(target, c.text);
+        if (c.refusal) {
+            EXPECT_FALSE(summary.read);
+            EXPECT_EQ(summary.refusal, c.refusal);
+            EXPECT_EQ(prompter.asked, std::vector<int>{3017});
+            EXPECT_TRUE(test::allFixtures(target.data).empty());
+        } else {
+            EXPECT_TRUE(summary.read);
+            EXPECT_EQ(summaryLine(summary), c.summary);
+            EXPECT_TRUE(prompter.asked.empty());
+        }
+    }
+}
+
+// A folder cannot be read, a FIFO without a writer would wait for ever and a device never end:
+// each is refused at once.
+TEST_F(ImportFlowTest, AFolderAFifoAndADeviceAreRefusedBeforeReading) {
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    for (const std::string& path : {dir.path(), dir.file("fifo"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        prompter.asked.clear();
+        ImportParameters parameters;
+        parameters.fileName = path;
+        parameters.flags = ImportAllDates;
+        const ImportSummary summary = importExchange(league.data, parameters, options(), progress, prompter, nullptr);
+        EXPECT_FALSE(summary.read);
+        EXPECT_EQ(summary.refusal, "it is not a regular file (a folder, a FIFO or a device)");
+        EXPECT_EQ(prompter.asked, std::vector<int>{3017});
+    }
+}
+
+TEST_F(ImportFlowTest, AnErrorFileThatCannotBeWrittenIsSaid) {
+    ImportOptions o = options();
+    o.errorFile = dir.file("no such folder/IMPORT.ERR");
+    writeFile(dir.file("in.lgx"), "1997.08.16.00:Town Q:2:1:Town B:1:::::0\n");
+    const ImportSummary summary =
+        importExchange(league.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o, progress, prompter, nullptr);
+    EXPECT_EQ(summary.rejected, 1);
+    EXPECT_FALSE(summary.errorFileWritten);
+    EXPECT_EQ(summary.errorFileProblem, o.errorFile + " could not be written: No such file or directory");
 }
 
 } // namespace

@@ -32,6 +32,11 @@ TEST(ResultsFile, TellsTheFormatsApartByContent) {
     const Case cases[] = {
         {"Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR\r\n", ResultsFormat::FootballDataCsv},
         {"\xEF\xBB\xBF" "Date,Time,Home,Away,HG,AG,Res\n", ResultsFormat::FootballDataCsv},
+        {"\r\n\nDiv,Date,HT,AT,FTHG,FTAG\r\n", ResultsFormat::FootballDataCsv}, // blank lines first
+        {"Div,Date,HomeTeam\rE0,14/08/99,A", ResultsFormat::FootballDataCsv},   // CR-only line ends
+        {"[\n  {\"date\": \"2020-09-12\"", ResultsFormat::OpenFootballJson},
+        {"[Results]\r\n1997.08.16.00:Town A:2:1:Town B:1:::::0\r\n", ResultsFormat::None},
+        {"Name,Club,Position,Goals\n", ResultsFormat::None},
         {"Div,Date,Nothing\n", ResultsFormat::FootballDataCsv}, // refused later for its columns
         {"  \n{\"name\": \"English Premier League 2020/21\"", ResultsFormat::OpenFootballJson},
         {"FILE(SOCCER.STK)\r\n1997.08.16.00:Town A:2:1:Town B:1:::::0\r\n", ResultsFormat::None},
@@ -69,6 +74,9 @@ TEST(ResultsFile, ReadsTheFootballDataDialects) {
          {"2023-5-20 Wolves-Everton -", "! the date is not a real date as dd/mm/yy or dd/mm/yyyy",
           "! the score is not two numbers 0 to 32767", "! a team name is blank",
           "! the score is not two numbers 0 to 32767"}},
+        {"Greek team columns HT and AT beside the half-time goals, a blank first line, CR-only line ends",
+         "\rDiv,Date,HT,AT,FTHG,FTAG,HTHG,HTAG\rG1,24/08/24,AEK,PAOK,2,1,1,0\rG1,25/08/24,Aris,OFI,0,0,0,0\r",
+         {"2024-8-24 AEK-PAOK 2:1", "2024-8-25 Aris-OFI 0:0"}},
     };
     for (const Case& c : cases) {
         const ResultsFile file = readFootballDataCsv(c.text);
@@ -105,6 +113,9 @@ TEST(ResultsFile, ReadsTheOpenFootballSeasonFiles) {
                 {"date": "2013-08-17", "team1": "Gladbach", "team2": "Hannover", "score1": null, "score2": null}]}]})",
          {"2013-8-9 Bayern M\xC3\xBCnchen-Gladbach 3:1", "2013-8-17 Gladbach-Hannover 3:0",
           "2013-8-17 Gladbach-Hannover -"}},
+        {"a bare array of matches",
+         R"([{"date": "2021-02-03", "team1": "A", "team2": "B", "score": {"ft": [2, 1]}}, 7])",
+         {"2021-2-3 A-B 2:1", "! the match is not a JSON object"}},
         {"damaged matches are rejected matches",
          R"({"matches": [{"date": "2021-02-30", "team1": "A", "team2": "B"},
                          {"date": "2021-02-03", "team1": "A", "team2": "B", "score": {"ft": [1, -1]}},
@@ -135,9 +146,12 @@ TEST(ResultsFile, RefusesADamagedFileOrOneWithoutWhatAFixtureNeeds) {
         {ResultsFormat::OpenFootballJson, "{\"matches\": [\n{\"date\": \"2020-09-12\", \"team1\": \"Ful",
          "it is not whole JSON text (it breaks off or goes wrong at line 2)"},
         {ResultsFormat::OpenFootballJson, "{\"name\": \"x\"}", "it has no \"matches\" and no \"rounds\""},
+        {ResultsFormat::OpenFootballJson, "[{\"name\": \"Messi\", \"goals\": 30}, {\"name\": \"Kane\"}]",
+         "it is an array of something other than matches"},
+        {ResultsFormat::OpenFootballJson, "[1, 2, 3]", "it is an array of something other than matches"},
         {ResultsFormat::FootballDataCsv, "Div,Date,HomeTeam,AwayTeam,FTR\nE0,14/08/99,A,B,H\n",
          "it has no FTHG (or HG) column"},
-        {ResultsFormat::FootballDataCsv, "Div,Date,Home,FTHG,FTAG\n", "it has no AwayTeam (or Away) column"},
+        {ResultsFormat::FootballDataCsv, "Div,Date,Home,FTHG,FTAG\n", "it has no AwayTeam (or Away, AT) column"},
         {ResultsFormat::FootballDataCsv, "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\nE0,\"open", "not closed"},
     };
     for (const Case& c : cases) {

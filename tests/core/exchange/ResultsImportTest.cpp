@@ -11,6 +11,7 @@
 #include "app/MessageText.h"
 #include "core/exchange/TestLeague.h"
 #include "exchange/ImportFlow.h"
+#include "exchange/ExchangeReader.h"
 #include "exchange/ResultsImport.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
@@ -54,6 +55,52 @@ protected:
         return out;
     }
 
+    // "name P W D L F-A points" of each team of a division after a recalculation, by name.
+    std::map<std::string, std::string> tableOf(std::uint32_t division) {
+        recalculate(league.data, kResetWindowDate, kResetWindowDate, progress);
+        DivisionRecord record;
+        std::map<std::string, std::string> out;
+        if (league.data.findDivision(division, &record) < 0) return out;
+        TeamRecord team;
+        for (std::uint32_t i = 0; league.data.getTeam(i, team, record.teamsStack); ++i) {
+            const VenueStatistics& h = team.current.home;
+            const VenueStatistics& a = team.current.away;
+            out[std::string(textOf(team.name))] =
+                line(h.played + a.played, h.won + a.won, h.drawn00 + h.drawn11 + h.drawnXX + a.drawn00 + a.drawn11 + a.drawnXX,
+                     h.lost + a.lost, h.goalsFor + a.goalsFor, h.goalsAgainst + a.goalsAgainst,
+                     (h.teamPoints + a.teamPoints) / 10);
+        }
+        return out;
+    }
+
+    // The same table computed from played matches as {home, away, home goals, away goals}.
+    struct Played {
+        std::string home, away;
+        int homeGoals, awayGoals;
+    };
+    static std::map<std::string, std::string> tableOf(const std::vector<Played>& matches) {
+        struct Totals {
+            int p = 0, w = 0, d = 0, l = 0, f = 0, a = 0;
+        };
+        std::map<std::string, Totals> totals;
+        for (const Played& m : matches) {
+            for (const bool home : {true, false}) {
+                Totals& t = totals[home ? m.home : m.away];
+                const int mine = home ? m.homeGoals : m.awayGoals, theirs = home ? m.awayGoals : m.homeGoals;
+                ++t.p, t.f += mine, t.a += theirs;
+                mine > theirs ? ++t.w : mine == theirs ? ++t.d : ++t.l;
+            }
+        }
+        std::map<std::string, std::string> out;
+        for (const auto& [name, t] : totals) out[name] = line(t.p, t.w, t.d, t.l, t.f, t.a, 3 * t.w + t.d);
+        return out;
+    }
+
+    static std::string line(int p, int w, int d, int l, int f, int a, int points) {
+        return std::to_string(p) + " " + std::to_string(w) + " " + std::to_string(d) + " " + std::to_string(l) + " " +
+               std::to_string(f) + "-" + std::to_string(a) + " " + std::to_string(points);
+    }
+
     TempDir dir;
     TestLeague league;
     NoProgress progress;
@@ -93,7 +140,7 @@ TEST_F(ResultsImportTest, UnknownTeamsAreMadeInTheChosenDivisionInTheOrderMetAnd
     const std::string file = R"({"name": "Premier League", "matches": [
         {"date": "2020-09-12", "team1": "Brighton & Hove Albion FC", "team2": "Chelsea FC", "score": {"ft": [1, 3]}},
         {"date": "2020-09-19", "team1": "Arsenal FC", "team2": "Brighton & Hove Albion FC"},
-        {"date": "2020-09-19", "team1": "Wisła Kraków", "team2": "Chelsea FC", "score": {"ft": [0, 0]}}]})";
+        {"date": "2020-09-19", "team1": "Ashby\u0000Rovers", "team2": "Chelsea FC", "score": {"ft": [0, 0]}}]})";
     EXPECT_EQ(summaryLine(import(file, division)), "2 new, 0 updated, 1 rejected");
     // Teams of a new division sort by name; the order met shows in their ids.
     std::vector<std::pair<std::uint32_t, std::string>> made;
@@ -107,7 +154,8 @@ TEST_F(ResultsImportTest, UnknownTeamsAreMadeInTheChosenDivisionInTheOrderMetAnd
     EXPECT_EQ(made[0].second, "Brighton & Hove Albion F");
     EXPECT_EQ(made[1].second, "Chelsea FC");
     EXPECT_EQ(made[2].second, "Arsenal FC");
-    EXPECT_NE(readFile(dir.file("IMPORT.ERR")).find("(the name \"Wis\xC5\x82" "a Krak\xC3\xB3w\" has a character"),
+    // A NUL inside a name would cut it short: the match is rejected, and makes no team.
+    EXPECT_NE(readFile(dir.file("IMPORT.ERR")).find(std::string("(the name \"Ashby\0Rovers\" has a NUL character)", 45)),
               std::string::npos);
 
     // A second import finds the teams it made, the cut name too, and adds nothing new.
@@ -178,6 +226,152 @@ TEST_F(ResultsImportTest, TheDateRangeHoldsAndTheDivisionIsAskedOnlyForAWholeRes
     EXPECT_FALSE(importExchange(league.data, parameters, options, progress, prompter, nullptr).read);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(test::allFixtures(league.data).size(), 2u);
+}
+
+TEST_F(ResultsImportTest, SeasonsInAnyAlphabetImportWholeWithTransliteratedNamesAndTheirTables) {
+    struct Case {
+        const char* what;
+        std::string file;
+        int matches;
+        std::vector<Played> table; // as the records name the teams
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"Turkish",
+         R"({"name": "Süper Lig 2023/24", "matches": [
+             {"date": "2023-08-12", "team1": "Beşiktaş", "team2": "İstanbul Başakşehir", "score": {"ft": [2, 0]}},
+             {"date": "2023-08-12", "team1": "Kasımpaşa", "team2": "Fenerbahçe", "score": {"ft": [1, 1]}},
+             {"date": "2023-08-19", "team1": "Fenerbahçe", "team2": "Beşiktaş", "score": {"ft": [3, 2]}},
+             {"date": "2023-08-19", "team1": "İstanbul Başakşehir", "team2": "Kasımpaşa", "score": {"ft": [0, 1]}},
+             {"date": "2023-08-26", "team1": "Beşiktaş", "team2": "Kasımpaşa"}]})",
+         5,
+         {{"Besiktas", "Istanbul Basaksehir", 2, 0}, {"Kasimpasa", "Fenerbah\xE7" "e", 1, 1},
+          {"Fenerbah\xE7" "e", "Besiktas", 3, 2}, {"Istanbul Basaksehir", "Kasimpasa", 0, 1}},
+         {"the name \"Beşiktaş\" is imported as \"Besiktas\"",
+          "the name \"İstanbul Başakşehir\" is imported as \"Istanbul Basaksehir\"",
+          "the name \"Kasımpaşa\" is imported as \"Kasimpasa\""}},
+        {"Chinese, in rounds",
+         R"({"name": "中国足球协会超级联赛 2019", "rounds": [{"name": "1", "matches": [
+             {"date": "2019-03-01", "team1": "Jiāngsū Sūníng", "team2": "北京国安", "score1": 2, "score2": 2},
+             {"date": "2019-03-08", "team1": "北京国安", "team2": "Jiāngsū Sūníng", "score1": 1, "score2": 0}]}]})",
+         2,
+         {{"Jiangsu Sun\xEDng", "bei jing guo an", 2, 2}, {"bei jing guo an", "Jiangsu Sun\xEDng", 1, 0}},
+         {"the name \"Jiāngsū Sūníng\" is imported as \"Jiangsu Suníng\"",
+          "the name \"北京国安\" is imported as \"bei jing guo an\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint32_t division = league.addDivision(c.what, 3);
+        const ImportSummary first = import(c.file, division);
+        EXPECT_EQ(first.added, c.matches);
+        EXPECT_EQ(first.rejected, 0);
+        EXPECT_EQ(first.notes, c.notes);
+        const std::string errors = readFile(dir.file("IMPORT.ERR"));
+        for (const std::string& note : c.notes) EXPECT_NE(errors.find(note + "\n"), std::string::npos) << errors;
+        EXPECT_EQ(tableOf(division), tableOf(c.table));
+
+        // A second import finds every team again under its transliterated name.
+        const ImportSummary again = import(c.file, division);
+        EXPECT_EQ(again.added, 0);
+        EXPECT_EQ(again.updated, first.added);
+        EXPECT_EQ(teamsOf(division).size(), tableOf(c.table).size());
+    }
+}
+
+// A result is the score of a match; a team's postponed listing and its two meetings on one day
+// are all kept, as the tables of the file show.
+TEST_F(ResultsImportTest, TwoMatchesOfATeamOnADateKeepEveryResultAndAReimportAddsNothing) {
+    struct Case {
+        const char* what;
+        std::string rows;
+        PackedDate date;
+        std::vector<std::string> fixtures; // "round home-away score status"
+        std::vector<Played> table;
+    };
+    const Case cases[] = {
+        {"a postponed listing beside both teams' played matches",
+         "E0,14/03/25,,ES Setif,CS Constantine,,,,,\r\n"
+         "E0,14/03/25,,ES Setif,MC Alger,2,1,H,,\r\n"
+         "E0,14/03/25,,USM Alger,CS Constantine,0,0,D,,\r\n",
+         packDate(2025, 3, 14),
+         {"0 ES Setif-CS Constantine 0:0 s0", "1 ES Setif-MC Alger 2:1 s1", "1 USM Alger-CS Constantine 0:0 s1"},
+         {{"ES Setif", "MC Alger", 2, 1}, {"USM Alger", "CS Constantine", 0, 0}}},
+        {"both meetings of a pairing listed on one day",
+         "E0,08/12/19,,Morelia,America,0,2,A,,\r\n"
+         "E0,08/12/19,,America,Morelia,2,0,H,,\r\n",
+         packDate(2019, 12, 8),
+         {"0 Morelia-America 0:2 s1", "1 America-Morelia 2:0 s1"},
+         {{"Morelia", "America", 0, 2}, {"America", "Morelia", 2, 0}}},
+    };
+    // The second match of a team goes into a later round: the tables count it with the rounds
+    // combined, and the summary says so while they are not.
+    const ImportSummary apart = import(std::string(kCsvHeader) + "E0,01/01/20,,Leon,Pachuca,1,0,H,,\r\n"
+                                                                 "E0,01/01/20,,Pachuca,Leon,0,1,A,,\r\n",
+                                       league.addDivision("Apart", 3));
+    EXPECT_EQ(apart.notes, std::vector<std::string>{"1 matches share a team with another match of their date and went "
+                                                    "into a later round of it: the tables count them with \"Combine "
+                                                    "all rounds in one league table?\" on"});
+    league.setOption(CombineRounds, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint32_t division = league.addDivision(c.what, 3);
+        const int matches = static_cast<int>(c.fixtures.size());
+        EXPECT_EQ(summaryLine(import(kCsvHeader + c.rows, division)), std::to_string(matches) + " new, 0 updated, 0 rejected");
+        std::vector<std::string> stored;
+        for (const test::DatedRecord& r : test::allFixtures(league.data)) {
+            if (r.date != c.date) continue;
+            TeamRecord home, away;
+            league.data.findTeam(r.fixture.homeTeam, home);
+            league.data.findTeam(r.fixture.awayTeam, away);
+            stored.push_back(std::to_string(r.fixture.round) + " " + std::string(textOf(home.name)) + "-" +
+                             std::string(textOf(away.name)) + " " + std::to_string(r.fixture.homeGoals) + ":" +
+                             std::to_string(r.fixture.awayGoals) + " s" + std::to_string(r.fixture.status));
+        }
+        std::sort(stored.begin(), stored.end());
+        EXPECT_EQ(stored, c.fixtures);
+        EXPECT_EQ(tableOf(division), tableOf(c.table));
+        EXPECT_EQ(summaryLine(import(kCsvHeader + c.rows, division)), "0 new, " + std::to_string(matches) + " updated, 0 rejected");
+        EXPECT_EQ(tableOf(division), tableOf(c.table));
+    }
+
+    // A fixture of the pairing already stored in another round is that match.
+    league.add(packDate(1997, 8, 16), league.fixture("Town A", "Town B", 3));
+    EXPECT_EQ(summaryLine(import(std::string(kCsvHeader) + "E0,16/08/97,,Town A,Town B,2,1,H,,\r\n")),
+              "0 new, 1 updated, 0 rejected");
+    FixtureRecord stored;
+    EXPECT_EQ(league.data.fixtureCount(packDate(1997, 8, 16)), 1u);
+    ASSERT_TRUE(league.data.getFixture(packDate(1997, 8, 16), 0, stored));
+    EXPECT_EQ(+stored.round, 3);
+    EXPECT_EQ(+stored.status, 1);
+}
+
+TEST_F(ResultsImportTest, AWindows1252CsvIsReadAsWindows1252AndAUtf8OneAsUtf8) {
+    const std::uint32_t division = league.addDivision("Non-League", 5);
+    const ImportSummary cp1252 = import(std::string(kCsvHeader) + "E0,16/08/97,,King\x92s Lynn,Town B,2,1,H,,\r\n", division);
+    EXPECT_EQ(summaryLine(cp1252), "1 new, 0 updated, 0 rejected");
+    EXPECT_EQ(cp1252.notes, std::vector<std::string>{"the file is not UTF-8 text and was read as Windows-1252"});
+    EXPECT_EQ(teamsOf(division), std::vector<std::string>{"King\x92s Lynn"});
+    // The same name in UTF-8 is the same team.
+    const ImportSummary utf8 = import(std::string(kCsvHeader) + "E0,16/08/97,,King\xE2\x80\x99s Lynn,Town B,2,1,H,,\r\n", division);
+    EXPECT_EQ(summaryLine(utf8), "0 new, 1 updated, 0 rejected");
+    EXPECT_TRUE(utf8.notes.empty());
+}
+
+TEST_F(ResultsImportTest, RowsPastTheLimitAreCountedAsUnreadAndANulInANameRejectsItsRow) {
+    std::string file = kCsvHeader;
+    file += std::string("E0,16/08/97,,Ashby\0Rovers,Town B,2,1,H,,\r\n", 41);
+    for (int i = 1; i < kExchangeRecordLimit + 7; ++i) file += "E0,16/08/97,,Nobody FC,Town B,2,1,H,,\r\n";
+    const ImportSummary summary = import(file);
+    EXPECT_EQ(summary.rejected, kExchangeRecordLimit);
+    EXPECT_EQ(summary.unread, 7);
+    EXPECT_EQ(prompter.asked, std::vector<int>{516});
+    EXPECT_EQ(summary.notes, std::vector<std::string>{"7 matches after the first 30000 were left unread: nothing of "
+                                                      "them was imported"});
+    const std::string errors = readFile(dir.file("IMPORT.ERR"));
+    EXPECT_EQ(errors.substr(0, errors.find('\n', errors.find('\n') + 1) + 1),
+              summary.notes[0] + "\n" + messageText(514, "2") + " (the name \"Ashby" + std::string(1, '\0') +
+                  "Rovers\" has a NUL character)\n");
+    EXPECT_TRUE(test::allFixtures(league.data).empty());
 }
 
 // A double round robin of twenty teams with scores from a fixed rule, as football-data writes it:

@@ -27,41 +27,64 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
     writeFile(folder + "Échange.lgx", "FILE(R\xE9sultats.STK)\r\n"); // cp1252 inside
     DataOps saved(nullptr);
     ASSERT_TRUE(saved.save(folder + "league-backup", true)); // a data file by its header alone
+    ASSERT_TRUE(saved.save(folder + "CUP.STK", true));
+    ASSERT_TRUE(saved.save(folder + "Résultats.STK", true));
+    ASSERT_TRUE(saved.save(folder + "chosen.stk", true));
     const std::string headerOnly = fileBytes(folder + "league-backup").substr(0, 28);
     writeFile(folder + "short-header", headerOnly); // too short to hold the directory
+    writeFile(folder + "lost.lgx", "FILE(LOST.STK)\r\n");
+    const std::optional<std::string> none;
     const struct {
         std::string lastDataFile; // "" = none yet
         std::string argument;
-        std::string dataFile;   // afterwards
-        std::string autoImport; // afterwards
+        std::optional<std::string> answer; // the data file chosen when the named one is not found
+        std::string dataFile;              // afterwards
+        std::string autoImport;            // afterwards
+        bool asked;
     } cases[] = {
         // A data file named on the command line is taken from the current directory, whatever
         // the last data file was, and kept as an absolute path.
-        {"C:\\DATA\\SOCCER.STK", "LEAGUE.STK", here + "LEAGUE.STK", ""},
-        {"/home/me/soccer.stk", "demo.stk", here + "demo.stk", ""},
-        {"", "./league.stk", here + "league.stk", ""},
-        {"/home/me/soccer.stk", "other/../other/cup.Stk", here + "other/cup.Stk", ""},
-        {"/home/me/soccer.stk", "/data/league.STK", "/data/league.STK", ""},
-        {"/home/me/soccer.stk", folder + "league-backup", folder + "league-backup", ""},
-        {"/home/me/soccer.stk", folder + "short-header", "/home/me/soccer.stk", ""},
-        // The one an exchange file names goes beside the last data file.
-        {"C:\\DATA\\SOCCER.STK", folder + "cup.lgx", "C:\\DATA\\CUP.STK", folder + "cup.lgx"},
-        {"", folder + "cup.lgx", "./CUP.STK", folder + "cup.lgx"},
-        {"/home/me/soccer.stk", folder + "sneaky.lgx", "/home/me/LEAGUE.STK", folder + "sneaky.lgx"},
-        {"/home/me/soccer.stk", folder + "plain.lgx", "/home/me/soccer.stk", ""},
-        {"/home/me/soccer.stk", folder + "Échange.lgx", "/home/me/Résultats.STK", folder + "Échange.lgx"},
-        {"/home/me/soccer.stk", folder + "missing.lgx", "/home/me/soccer.stk", ""},
-        {"/home/me/soccer.stk", "/dev/zero", "/home/me/soccer.stk", ""}, // endless, no line end
-        {"/home/me/soccer.stk", "", "/home/me/soccer.stk", ""},
+        {"C:\\DATA\\SOCCER.STK", "LEAGUE.STK", none, here + "LEAGUE.STK", "", false},
+        {"/home/me/soccer.stk", "demo.stk", none, here + "demo.stk", "", false},
+        {"", "./league.stk", none, here + "league.stk", "", false},
+        {"/home/me/soccer.stk", "other/../other/cup.Stk", none, here + "other/cup.Stk", "", false},
+        {"/home/me/soccer.stk", "/data/league.STK", none, "/data/league.STK", "", false},
+        {"/home/me/soccer.stk", folder + "league-backup", none, folder + "league-backup", "", false},
+        {"/home/me/soccer.stk", folder + "short-header", none, "/home/me/soccer.stk", "", false},
+        // The one an exchange file names is found beside it (the look-up has its own tests).
+        {"C:\\DATA\\SOCCER.STK", folder + "cup.lgx", none, folder + "CUP.STK", folder + "cup.lgx", false},
+        {"", folder + "cup.lgx", none, folder + "CUP.STK", folder + "cup.lgx", false},
+        {"/home/me/soccer.stk", folder + "Échange.lgx", none, folder + "Résultats.STK", folder + "Échange.lgx",
+         false},
+        // Not found: the question; cancelled, nothing changes; answered, that file takes the import.
+        {"/home/me/soccer.stk", folder + "sneaky.lgx", none, "/home/me/soccer.stk", "", true},
+        {"/home/me/soccer.stk", folder + "lost.lgx", folder + "chosen.stk", folder + "chosen.stk",
+         folder + "lost.lgx", true},
+        // No exchange file, or none that names a data file: nothing at all.
+        {"/home/me/soccer.stk", folder + "plain.lgx", none, "/home/me/soccer.stk", "", false},
+        {"/home/me/soccer.stk", folder + "missing.lgx", none, "/home/me/soccer.stk", "", false},
+        {"/home/me/soccer.stk", "/dev/zero", none, "/home/me/soccer.stk", "", false}, // endless, no line end
+        {"/home/me/soccer.stk", "", none, "/home/me/soccer.stk", "", false},
     };
     int n = 0;
     for (const auto& c : cases) {
         SettingsFile settings(folder + "case" + std::to_string(n++) + ".ini");
         if (!c.lastDataFile.empty()) settings.writeString("Files", "LastDataFile", c.lastDataFile);
-        applyCommandLine(settings, c.argument);
+        bool asked = false;
+        applyCommandLine(settings, c.argument,
+                         [&](const std::string& exchangeFile, const std::string&, const DataFileSearch& search,
+                             const std::string& lastDataFile) {
+                             asked = true;
+                             EXPECT_EQ(exchangeFile, c.argument);
+                             EXPECT_FALSE(search.tried.empty());
+                             EXPECT_EQ(lastDataFile, c.lastDataFile.empty() ? "soccer.stk" : c.lastDataFile);
+                             return c.answer;
+                         });
         EXPECT_EQ(settings.readString("Files", "LastDataFile", "soccer.stk"), c.dataFile) << c.argument;
         EXPECT_EQ(settings.readString("Files", "AutoImportFile", ""), c.autoImport) << c.argument;
+        EXPECT_EQ(asked, c.asked) << c.argument;
     }
+    EXPECT_FALSE(std::filesystem::exists(folder + "LOST.STK"));
 }
 
 // Started with no data file remembered: soccer.stk of the current directory when it is there,

@@ -128,6 +128,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         ImportMerge merge(data, start, end, options.newTeamDivision);
         counts = readExchange(in, options.unixMode, options.separator, data.hasOption(ShootOut), merge, progress,
                               onReported);
+        summary.firstDate = merge.firstDate();
         std::fclose(in);
         progress.close();
         // Nothing was stored: no line reached the merge.
@@ -150,6 +151,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         startProgress();
         ImportMerge merge(data, start, end, newTeamDivision, ImportMerge::Rule::Results);
         counts = mergeResults(results, merge, progress, size, onReported, summary.notes);
+        summary.firstDate = merge.firstDate();
         progress.close();
         if (merge.laterRounds() > 0 && !data.hasOption(CombineRounds))
             summary.notes.push_back(std::to_string(merge.laterRounds()) +

@@ -61,6 +61,7 @@ struct ImportSummary {
     int rejected = 0;        // "Errors Found": each one is in the error file
     int removed = 0;         // stored fixtures that an exchange line replaced: named in the error file
     std::int64_t unread = 0; // lines or matches after the line limit, not imported
+    PackedDate firstDate = 0; // the earliest date of a fixture added or updated; 0 when none
     // What else the user should know, each also at the head of the error file: names that had to
     // be transliterated, a CSV file read as Windows-1252, matches put in a later round while the
     // tables count one round only, lines left unread.

@@ -148,6 +148,7 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
         return merged;
     }
     merged.outcome = updates ? Outcome::Updated : Outcome::Added;
+    if (firstDate_ == 0 || line.date < firstDate_) firstDate_ = line.date;
     if (round != line.round) ++laterRounds_;
     merged.removed = std::move(removed);
     return merged;

@@ -47,6 +47,8 @@ public:
     // Results rule: matches stored in a round other than their line's, beside another match of
     // a team of theirs that day.
     int laterRounds() const { return laterRounds_; }
+    // The earliest date of the lines merged so far; 0 before the first.
+    PackedDate firstDate() const { return firstDate_; }
 
 private:
     std::uint32_t knownTeam(const std::string& name);
@@ -63,6 +65,7 @@ private:
     std::uint32_t newTeamDivision_;
     Rule rule_;
     int laterRounds_ = 0;
+    PackedDate firstDate_ = 0;
     std::unordered_map<std::string, std::uint32_t> teams_;     // ids of names looked up (0: none)
     std::unordered_map<std::string, std::uint32_t> fields_;    // first field of each name
     std::unordered_map<std::string, std::uint32_t> officials_; // first official of each name

@@ -6,6 +6,7 @@
 #include "ui/app/CommandLine.h"
 #include "ui/app/Edition.h"
 #include "ui/app/FirstDataFile.h"
+#include "ui/app/ImportDataFileQuestion.h"
 #include "ui/app/ProgramHelp.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/main/MainDlg.h"
@@ -47,7 +48,8 @@ int runProgram(int argc, char** argv, const Edition& edition) {
                           QStringLiteral("/goalvane"))
             .toStdString());
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) applyCommandLine(settings, QFile::encodeName(arguments[1]).toStdString());
+    if (arguments.size() > 1)
+        applyCommandLine(settings, QFile::encodeName(arguments[1]).toStdString(), askImportDataFile);
 
     DataOps db(&settings);
     MainDlg mainDlg(db, settings, edition);

@@ -217,7 +217,7 @@ void ImportDlg::drawReplacement(QPainter& painter, const ListRow& row) {
     if (row.selected) invertRect(painter, r);
 }
 
-bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner) {
+bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner, PackedDate* firstDate) {
     ImportOptions options;
     options.separator = readSeparator(settings);
     options.unixMode = db.hasOption(UnixMode);
@@ -236,6 +236,7 @@ bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner) {
     QtClipboard clipboard(owner);
     const ImportSummary summary = importExchange(db, parameters, options, bar, prompter, &clipboard);
     if (!summary.read) return false;
+    if (firstDate) *firstDate = summary.firstDate;
     ImportRes(summary, options.errorFile, owner).run();
     return true;
 }

@@ -74,7 +74,8 @@ private:
 // The import of the fixtures dialog: the settings, the import dialog (left out when the program
 // was started on an exchange file), for a results file the division of new teams, the import and
 // its summary. True when a file (or the
-// clipboard) was read, so that the statistics must follow.
-bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner);
+// clipboard) was read, so that the statistics must follow. firstDate, when given, receives the
+// earliest date imported (0 when none).
+bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner, PackedDate* firstDate = nullptr);
 
 } // namespace goalvane

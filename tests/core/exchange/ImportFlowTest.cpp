@@ -275,13 +275,14 @@ TEST_F(ImportFlowTest, AnImportWithoutRejectionsLeavesNoErrorFile) {
 
 TEST_F(ImportFlowTest, ADateRangeRejectsTheLinesOutsideIt) {
     const ImportSummary summary = importText("1997.08.15.00:Town A:2:1:Town B:1:::::0\n"
-                                             "1997.08.16.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.17.00:Town A:2:1:Town B:1:::::0\n"
+                                             "1997.08.16.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.18.00:Town A:2:1:Town B:1:::::0\n",
                                              0, packDate(1997, 8, 16), packDate(1997, 8, 17));
     EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 2 rejected");
     EXPECT_EQ(summary.start, packDate(1997, 8, 16));
     EXPECT_EQ(summary.end, packDate(1997, 8, 17));
+    EXPECT_EQ(summary.firstDate, packDate(1997, 8, 16)); // the earliest imported, not the first line's
 }
 
 TEST_F(ImportFlowTest, ImportsTheClipboardsText) {

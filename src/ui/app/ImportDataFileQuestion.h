@@ -1,0 +1,17 @@
+#pragma once
+
+#include "exchange/ExchangeDataFile.h"
+
+#include <optional>
+#include <string>
+
+namespace goalvane {
+
+// Started on an exchange file whose data file is nowhere to be found: says which names were
+// tried and offers to import into lastDataFile (when that is a data file), to choose a data file
+// in the Load/Save dialog, or to cancel the import. The data file chosen, or nothing; only an
+// existing data file is ever chosen, so nothing is created for the import.
+std::optional<std::string> askImportDataFile(const std::string& exchangeFile, const std::string& named,
+                                             const DataFileSearch& search, const std::string& lastDataFile);
+
+} // namespace goalvane

@@ -8,17 +8,21 @@
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/PixelDrawing.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace goalvane {
 
@@ -63,9 +67,11 @@ namespace {
 
 const QColor kDarkGrey(0x80, 0x80, 0x80);
 
+// A day: picked by a click, Space or Return; the arrows move the selected date by a day or a
+// week and the focus with it.
 class DayCell final : public QAbstractButton {
 public:
-    DayCell(const CalendarDlg* dialog, int index, QWidget* parent)
+    DayCell(CalendarDlg* dialog, int index, QWidget* parent)
         : QAbstractButton(parent), dialog_(dialog), index_(index) {
         setObjectName(controlName(CalendarDlg::FirstDayCell + index));
         setMinimumSize(dialogUnits(this, 20, 13));
@@ -76,10 +82,27 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         dialog_->drawDayCell(painter, index_, rect(), isDown());
+        if (showsFocusFrame(*this)) drawFocusFrame(painter, rect().adjusted(2, 2, -2, -2));
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        keyboardInUse(*this);
+        const int days = event->modifiers() & ~Qt::KeypadModifier ? 0
+                         : event->key() == Qt::Key_Left       ? -1
+                         : event->key() == Qt::Key_Right      ? 1
+                         : event->key() == Qt::Key_Up         ? -7
+                         : event->key() == Qt::Key_Down       ? 7
+                                                              : 0;
+        if (days != 0) {
+            dialog_->moveSelectedDate(days);
+        } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+        } else {
+            QAbstractButton::keyPressEvent(event);
+        }
     }
 
 private:
-    const CalendarDlg* dialog_;
+    CalendarDlg* dialog_;
     int index_;
 };
 
@@ -186,6 +209,19 @@ void CalendarDlg::initialise(PackedDate date) {
         radio->setEnabled(multiRound);
     }
     setSelected(date == 0 || date == -1 || !DateClass::isValid(date) ? DateClass::today() : date);
+    focusSelectedDay();
+}
+
+void CalendarDlg::moveSelectedDate(int days) {
+    const PackedDate moved = DateClass::addDays(selected_, days);
+    if (moved == 0) return;
+    setSelected(moved);
+    focusSelectedDay();
+}
+
+void CalendarDlg::focusSelectedDay() {
+    const auto cell = std::find(month_.dates.begin(), month_.dates.end(), selected_) - month_.dates.begin();
+    if (cell < kCells) cells_[cell]->setFocus(Qt::TabFocusReason);
 }
 
 void CalendarDlg::command(int id) {
@@ -242,8 +278,10 @@ void CalendarDlg::showMonth() {
                        .arg(fromAnsi(DateClass::monthName(selected_, false)))
                        .arg(DateClass::year(selected_), 4, 10, QLatin1Char('0')));
     month_ = calendarMonth(selected_);
+    // Tab stops at the selected day only; the arrows go on from there.
     for (int cell = 0; cell < kCells; ++cell) {
         cells_[cell]->setEnabled(month_.inMonth[cell]);
+        cells_[cell]->setFocusPolicy(month_.dates[cell] == selected_ ? Qt::StrongFocus : Qt::ClickFocus);
         cells_[cell]->update();
     }
     showingMonth_ = false;

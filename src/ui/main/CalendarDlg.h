@@ -62,6 +62,8 @@ public:
     void initialise(PackedDate date);
     // The dialog's commands by control id.
     void command(int id);
+    // Moves the selected date by days (the month shown follows) and the focus to its cell.
+    void moveSelectedDate(int days);
 
     const CalendarMonth& month() const { return month_; }
     // Paints day cell 0..41 (the cell widgets call it).
@@ -75,6 +77,7 @@ protected:
 private:
     void setSelected(PackedDate date);
     void showMonth();
+    void focusSelectedDay();
 
     DataOps& db_;
     DateColours dateColours_;

@@ -47,6 +47,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -243,6 +244,16 @@ void MainDlg::buildControls() {
 
 QWidget* MainDlg::control(int id) const {
     return findChild<QWidget*>(controlName(id), Qt::FindDirectChildrenOnly);
+}
+
+void MainDlg::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        enter && button && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void MainDlg::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 #include "ui/platform/ControlId.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidgetAction>
@@ -28,7 +29,7 @@ QSize SelectorPopupItem::sizeHint() const {
 
 void SelectorPopupItem::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const bool hot = underMouse() || isDown();
+    const bool hot = current_ || isDown();
     if (hot) painter.fillRect(rect(), palette().color(QPalette::Highlight));
     const QColor ink = palette().color(hot ? QPalette::HighlightedText : QPalette::WindowText);
     painter.setPen(ink);
@@ -45,14 +46,19 @@ void SelectorPopupItem::paintEvent(QPaintEvent*) {
                      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
 }
 
+void SelectorPopupItem::setCurrent(bool current) {
+    current_ = current;
+    update();
+}
+
 void SelectorPopupItem::enterEvent(QEnterEvent* event) {
     QAbstractButton::enterEvent(event);
-    update();
+    Q_EMIT entered();
 }
 
 void SelectorPopupItem::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
-    update();
+    setCurrent(false);
 }
 
 SelectorPopup::SelectorPopup(const QStringList& names, int current, std::function<void(int)> command,
@@ -73,12 +79,39 @@ SelectorPopup::SelectorPopup(const QStringList& names, int current, std::functio
             command(id);
             close();
         });
+        connect(item, &SelectorPopupItem::entered, this, [this, i] { setCurrentItem(i); });
         grid_->addWidget(item, i % kColumnLength, i / kColumnLength);
         items_.append(item);
     }
+    setCurrentItem(current >= 0 && current < names.size() ? current : 0);
     auto* action = new QWidgetAction(this);
     action->setDefaultWidget(body);
     addAction(action);
+}
+
+void SelectorPopup::setCurrentItem(int index) {
+    if (index < 0 || index >= items_.size()) return;
+    if (current_ >= 0) items_[current_]->setCurrent(false);
+    current_ = index;
+    items_[current_]->setCurrent(true);
+}
+
+void SelectorPopup::keyPressEvent(QKeyEvent* event) {
+    const int step = event->key() == Qt::Key_Up      ? -1
+                     : event->key() == Qt::Key_Down  ? 1
+                     : event->key() == Qt::Key_Left  ? -kColumnLength
+                     : event->key() == Qt::Key_Right ? kColumnLength
+                                                     : 0;
+    if (step != 0) {
+        setCurrentItem(current_ + step);
+        return;
+    }
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && current_ >= 0) {
+        items_[current_]->click();
+        return;
+    }
+    QMenu::keyPressEvent(event);
 }
 
 QPoint SelectorPopup::cellOf(int index) const {

@@ -1,5 +1,8 @@
 #include "ui/widgets/OwnerDrawList.h"
 
+#include "ui/widgets/FocusFrame.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -20,6 +23,8 @@ public:
         painter->save();
         painter->setClipRect(option.rect);
         list_->rowPainter_(*painter, row);
+        if (option.state.testFlag(QStyle::State_HasFocus) && showsFocusFrame(*list_))
+            drawFocusFrame(*painter, list_->focusArea_ ? list_->focusArea_(row.rect) : row.rect);
         painter->restore();
     }
 
@@ -40,6 +45,18 @@ OwnerDrawList::OwnerDrawList(QWidget* parent) : QListWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+}
+
+void OwnerDrawList::keyPressEvent(QKeyEvent* event) {
+    if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        keyboardInUse(*this);
+        viewport()->update();
+    }
+    if (keyHandler_ && keyHandler_(*event)) {
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void OwnerDrawList::setRowHeight(int height) {

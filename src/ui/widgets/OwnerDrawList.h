@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QKeyEvent;
+
 namespace goalvane {
 
 // One row of an owner-drawn list, as handed to its row painter.
@@ -17,15 +19,22 @@ struct ListRow {
 // A single-selection list whose rows, all of one height, are painted entirely by a callback in
 // exact logical pixels (nothing of the style's own item look is drawn). Each row carries a data
 // value (a team id, a fixture position). Scrolling goes by whole rows, so the top row is always
-// whole and the row rectangles are those the callback and the hit tests work with.
+// whole and the row rectangles are those the callback and the hit tests work with. While the list
+// has the focus, its current row carries the focus frame (FocusFrame.h) round its focus area.
 class OwnerDrawList : public QListWidget {
     Q_OBJECT
 public:
     using RowPainter = std::function<void(QPainter&, const ListRow&)>;
+    // The part of a row that the focus frame goes round (the whole row unless set).
+    using FocusArea = std::function<QRect(const QRect& row)>;
+    // Takes a key before the list does; true when it acted on it.
+    using KeyHandler = std::function<bool(const QKeyEvent&)>;
 
     explicit OwnerDrawList(QWidget* parent = nullptr);
 
     void setRowPainter(RowPainter painter) { rowPainter_ = std::move(painter); }
+    void setFocusArea(FocusArea area) { focusArea_ = std::move(area); }
+    void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
     void setRowHeight(int height);
     int rowHeight() const { return rowHeight_; }
     // The colour of the list's empty area below the rows.
@@ -36,9 +45,14 @@ public:
     // The first row holding data, or -1.
     int findData(qint64 data) const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     class Delegate;
     RowPainter rowPainter_;
+    FocusArea focusArea_;
+    KeyHandler keyHandler_;
     int rowHeight_ = 16;
 };
 

@@ -224,20 +224,26 @@ TEST_F(FixtureDlgTest, SelectedTeamRemovedHidesEachTeamOnceItIsPlaced) {
 
 TEST_F(FixtureDlgTest, PlacedTeamsAreGreyedWhenTheyStayListed) {
     addFixture(db, kMatchDay, league.teams[1], league.teams[2]);
+    addFixture(db, kMatchDay, league.teams[0], league.teams[4]);
     open();
     ASSERT_TRUE(pickerHas("Bramley Athletic"));
     OwnerDrawList* picker = dlg->pickerList();
+    ASSERT_EQ(picker->currentRow(), 0);
     const QImage image = picker->viewport()->grab().toImage();
-    // The darkest ink of a row: team names are drawn black, placed ones in their grey.
-    const auto darkest = [&](int row) {
+    // The darkest and the lightest ink of a row: team names are drawn black, placed ones in their
+    // grey; the selected row is inverted.
+    const auto ink = [&](int row, bool lightest) {
         const QRect rect = picker->visualItemRect(picker->item(row));
-        int gray = 255;
+        int gray = lightest ? 0 : 255;
         for (int y = rect.top(); y <= rect.bottom(); ++y)
-            for (int x = rect.left(); x <= rect.right(); ++x) gray = std::min(gray, qGray(image.pixel(x, y)));
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                gray = lightest ? std::max(gray, qGray(image.pixel(x, y))) : std::min(gray, qGray(image.pixel(x, y)));
         return gray;
     };
-    EXPECT_GE(darkest(1), 0x70); // Bramley Athletic, placed: its disable colour
-    EXPECT_LT(darkest(3), 0x40); // Dunmore United
+    EXPECT_GE(ink(1, false), 0x70); // Bramley Athletic, placed: its disable colour
+    EXPECT_LT(ink(3, false), 0x40); // Dunmore United
+    EXPECT_GE(ink(0, true), 0xF0);  // Ashford Town, placed and selected: white on the bar, not grey
+    saveScreenshot(*dlg, QStringLiteral("fixtures_picker_selection_readable"));
 }
 
 TEST_F(FixtureDlgTest, AVenueForAFixtureOfAnotherRoundMovesItIntoTheCurrentRound) {
@@ -439,4 +445,69 @@ TEST_F(FixtureDlgTest, RunOpensTheCalendarAtOnceAndShowsTheDayPicked) {
     EXPECT_EQ(dlg->run(), 2);
     EXPECT_EQ(dlg->fixtureDate(), kMatchDay);
     EXPECT_EQ(shown, 1);
+}
+
+// As a user without a mouse: the calendar that opens is moved on a week and the day taken with
+// Return; a team from the picker starts a fixture and a second one joins it, each with Return;
+// in the fixture list the digits give the home score, Right turns to the away side, + and - step
+// it, Delete clears the result; Return in the list is still the dialog's "Return".
+TEST_F(FixtureDlgTest, AFixtureIsMadeAndItsResultEnteredByKeysAlone) {
+    const auto key = [](int k) {
+        ASSERT_TRUE(QApplication::focusWidget()) << "no focus for key " << k;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+    };
+    const auto tabTo = [&](QWidget* target) {
+        for (int k = 0; k < 40 && !target->hasFocus(); ++k) key(Qt::Key_Tab);
+        return target->hasFocus();
+    };
+    const PackedDate weekOn = DateClass::addDays(DateClass::today(), 7);
+    dlg = std::make_unique<FixtureDlg>(db, settings, nullptr);
+    bool done = false;
+    onNextModal<CalendarDlg>([&](CalendarDlg*) {
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_TRUE(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("c7"))); // a day
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        onNextModal<FixtureDlg>([&](FixtureDlg* fixtures) {
+            fixtures->activateWindow(); // the window system's part when the calendar closes
+            ASSERT_TRUE(QTest::qWaitForWindowActive(fixtures));
+            OwnerDrawList* picker = fixtures->pickerList();
+            OwnerDrawList* list = fixtures->fixtureList();
+            ASSERT_TRUE(tabTo(picker));
+            key(Qt::Key_Return); // the first team starts a fixture at home
+            EXPECT_TRUE(fixtures->isVisible());
+            key(Qt::Key_Down);
+            key(Qt::Key_Space); // the second one joins it
+            ASSERT_EQ(list->count(), 1);
+            EXPECT_EQ(fixture(0).homeTeam, fixtures->pickerEntries()[0].id);
+            EXPECT_EQ(fixture(0).awayTeam, fixtures->pickerEntries()[1].id);
+
+            ASSERT_TRUE(tabTo(list));
+            EXPECT_EQ(fixtures->scoreSide(), FixtureSide::Home);
+            key(Qt::Key_3);
+            key(Qt::Key_Right);
+            key(Qt::Key_1);
+            EXPECT_EQ(fixture(0).status, 1);
+            EXPECT_EQ(fixture(0).homeGoals, 3);
+            EXPECT_EQ(fixture(0).awayGoals, 1);
+            key(Qt::Key_Delete);
+            EXPECT_EQ(fixture(0).status, 0);
+            key(Qt::Key_Left);
+            key(Qt::Key_1);
+            key(Qt::Key_2); // typed at once: twelve
+            key(Qt::Key_Right);
+            key(Qt::Key_Plus);
+            key(Qt::Key_Plus);
+            key(Qt::Key_Minus);
+            EXPECT_EQ(fixture(0).homeGoals, 12);
+            EXPECT_EQ(fixture(0).awayGoals, 1);
+            saveScreenshot(*fixtures, QStringLiteral("fixtures_result_by_keys"));
+            key(Qt::Key_Return);
+            done = !fixtures->isVisible();
+        });
+    });
+    EXPECT_EQ(dlg->run(), 1); // a result was entered
+    EXPECT_TRUE(done);
+    EXPECT_EQ(dlg->fixtureDate(), weekOn);
+    EXPECT_EQ(fixture(0).status, 1);
 }

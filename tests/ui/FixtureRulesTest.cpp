@@ -5,6 +5,7 @@
 
 #include "ui/fixtures/FixtureClickRules.h"
 #include "ui/fixtures/FixtureDateList.h"
+#include "ui/fixtures/FixtureKeyRules.h"
 #include "ui/fixtures/FixturePicker.h"
 #include "ui/fixtures/RoundUsage.h"
 
@@ -122,6 +123,63 @@ TEST_F(FixtureRules, ScoresStopAt99AndAt0) {
     for (int k = 0; k < 3; ++k) applyFixtureClick(db, kMatchDay, 0, 258, false, defaultStatus);
     EXPECT_EQ(fixtureAt(db, kMatchDay, 0).homeGoals, 99);
     EXPECT_EQ(fixtureAt(db, kMatchDay, 0).awayGoals, 0);
+}
+
+// Each key on a fixture that starts at status, home-away score: what it becomes.
+TEST_F(FixtureRules, ResultKeysSetTheSidesScoreAndClearTheResult) {
+    using K = ResultKey;
+    constexpr FixtureSide home = FixtureSide::Home, away = FixtureSide::Away;
+    const struct {
+        std::uint16_t status;
+        int homeGoals, awayGoals;
+        FixtureSide side;
+        ResultKey key;
+        std::uint16_t toStatus;
+        int toHome, toAway;
+        bool changed;
+    } cases[] = {
+        {1, 0, 0, home, {K::Goals, 3}, 1, 3, 0, true},
+        {1, 0, 0, away, {K::Goals, 12}, 1, 0, 12, true},
+        {0, 2, 1, home, {K::Goals, 4}, 1, 4, 1, true}, // a score makes it played
+        {0, 0, 0, away, {K::Up}, 1, 0, 1, true},
+        {0, 0, 0, home, {K::Down}, 1, 0, 0, true}, // played at 0-0
+        {4, 1, 1, home, {K::Goals, 2}, 4, 2, 1, true}, // another status is kept
+        {1, 99, 0, home, {K::Up}, 1, 99, 0, false},
+        {1, 5, 0, away, {K::Down}, 1, 5, 0, false},
+        {1, 3, 3, away, {K::Goals, 3}, 1, 3, 3, false},
+        {1, 3, 2, away, {K::Clear}, 0, 0, 0, true},
+        {0, 0, 0, home, {K::Clear}, 0, 0, 0, false},
+    };
+    PackedDate date = kMatchDay; // a date of its own for each case
+    for (const auto& c : cases) {
+        date = DateClass::addDays(date, 1);
+        addFixture(db, date, league.teams[0], league.teams[1], c.status, c.homeGoals, c.awayGoals);
+        const std::string name = std::to_string(c.status) + " " + std::to_string(c.homeGoals) + "-" +
+                                 std::to_string(c.awayGoals) + " key " + std::to_string(int(c.key.kind));
+        EXPECT_EQ(applyResultKey(db, date, 0, c.side, c.key), c.changed) << name;
+        const FixtureRecord after = fixtureAt(db, date, 0);
+        EXPECT_EQ(after.status, c.toStatus) << name;
+        EXPECT_EQ(after.homeGoals, c.toHome) << name;
+        EXPECT_EQ(after.awayGoals, c.toAway) << name;
+        EXPECT_EQ(bool(after.flags & FixtureChangedSinceExport), c.changed) << name;
+    }
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1]);
+    setOptionWord(db, ShootOut);
+    FixtureRecord shootOut = fixtureAt(db, kMatchDay, 0);
+    shootOut.status = 1;
+    shootOut.flags |= FixtureHomeWonShootOut | FixtureOnCoupon;
+    db.putFixture(kMatchDay, 0, shootOut);
+    EXPECT_TRUE(applyResultKey(db, kMatchDay, 0, away, {K::Clear}));
+    EXPECT_EQ(fixtureAt(db, kMatchDay, 0).flags & (FixtureHomeWonShootOut | FixtureOnCoupon), FixtureOnCoupon);
+    EXPECT_FALSE(applyResultKey(db, kMatchDay, 7, home, {K::Goals, 1})); // no such fixture
+}
+
+TEST(TypedGoals, TwoDigitsMakeOneScoreUpTo99) {
+    EXPECT_EQ(typedGoals(-1, 7), 7);
+    EXPECT_EQ(typedGoals(1, 2), 12);
+    EXPECT_EQ(typedGoals(9, 9), 99);
+    EXPECT_EQ(typedGoals(12, 3), 3); // a third digit starts again
+    EXPECT_EQ(typedGoals(0, 4), 4);
 }
 
 TEST_F(FixtureRules, StickyStartingTimesMakeTheClickedRoundCurrent) {

@@ -187,3 +187,57 @@ TEST_F(CalendarDlgTest, CancelAndEscapeEndWithTheCancelResult) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 2);
 }
+
+// By the keyboard alone: the focus starts on the selected day, the arrows move the day (a month
+// border shows the next month) with the focus and its frame, Tab stops at the selected day only,
+// and Return picks it.
+TEST_F(CalendarDlgTest, ArrowsMoveTheDayAndTheFocusAndReturnPicksIt) {
+    dialog.initialise(packDate(1997, 8, 16));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto cellOf = [&](PackedDate date) {
+        const auto& dates = dialog.month().dates;
+        return control(dialog, CalendarDlg::FirstDayCell + int(std::find(dates.begin(), dates.end(), date) - dates.begin()));
+    };
+    EXPECT_EQ(focused(), cellOf(packDate(1997, 8, 16)));
+    const struct {
+        Qt::Key key;
+        PackedDate date;
+        const char* title;
+    } steps[] = {
+        {Qt::Key_Down, packDate(1997, 8, 23), "August 1997"},   {Qt::Key_Right, packDate(1997, 8, 24), "August 1997"},
+        {Qt::Key_Up, packDate(1997, 8, 17), "August 1997"},     {Qt::Key_Left, packDate(1997, 8, 16), "August 1997"},
+        {Qt::Key_Down, packDate(1997, 8, 23), "August 1997"},   {Qt::Key_Down, packDate(1997, 8, 30), "August 1997"},
+        {Qt::Key_Right, packDate(1997, 8, 31), "August 1997"},  {Qt::Key_Right, packDate(1997, 9, 1), "September 1997"},
+        {Qt::Key_Up, packDate(1997, 8, 25), "August 1997"},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(focused(), s.key);
+        EXPECT_EQ(dialog.selectedDate(), s.date) << s.key;
+        EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(s.title)) << s.key;
+        EXPECT_EQ(focused(), cellOf(s.date)) << s.key;
+    }
+    EXPECT_TRUE(dialog.isVisible());
+
+    // The focused day carries the dotted frame, black and white, two pixels inside its bevel.
+    const QImage day = focused()->grab().toImage();
+    bool black = false, white = false;
+    for (int y = 3; y < day.height() - 3; ++y) {
+        black = black || pixelAt(day, 2, y) == QColor(Qt::black);
+        white = white || pixelAt(day, 2, y) == QColor(Qt::white);
+    }
+    EXPECT_TRUE(black && white);
+    saveScreenshot(dialog, QStringLiteral("calendar_day_focus_by_keys"));
+
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_FALSE(focused()->objectName().startsWith(QStringLiteral("c7"))); // off the days at once
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), cellOf(packDate(1997, 8, 25)));
+
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(dialog.selectedDate(), packDate(1997, 8, 25));
+}

@@ -7,6 +7,7 @@
 #include "ui/exchange/ClipDlg.h"
 #include "ui/main/CalendarDlg.h"
 #include "ui/main/DivisionTableList.h"
+#include "ui/define/LeagueDlg.h"
 #include "ui/main/SelectorPopup.h"
 #include "ui/platform/BusyState.h"
 
@@ -131,6 +132,68 @@ TEST_F(MainDlgTest, LeaguePopupOf45LeaguesHasColumnsOf20) {
     EXPECT_EQ(checked, 22);
     EXPECT_EQ(currentLeagueName(*db), "League 41");
     EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("League 41"));
+}
+
+// By the keyboard alone: Tab shows the focus on the League selector, Return opens its popup,
+// whose arrows move down the names and across the columns, and Return picks; Return on a focused
+// button presses it, and in the dialog it opens Return is that dialog's default again.
+TEST_F(MainDlgTest, TheSelectorsAndButtonsWorkByKeys) {
+    writeDataFile([](DataOps& db) {
+        for (int i = 1; i <= 25; ++i)
+            addLeague(db, "League " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        LeagueRecord league;
+        db.getLeague(2, league);
+        db.selectLeague(league.id);
+    });
+    MainDlg& window = open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto key = [](int k) { // to the focused control, or to the window while none has the focus
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_TRUE(target);
+        QTest::keyClick(target, Qt::Key(k));
+    };
+    const auto tabTo = [&](QWidget* target) {
+        for (int k = 0; k < 40 && !target->hasFocus(); ++k) key(Qt::Key_Tab);
+        return target->hasFocus();
+    };
+    QWidget* selector = control(MainDlg::LeagueSelector);
+    ASSERT_TRUE(tabTo(selector));
+    const QImage face = selector->grab().toImage();
+    bool black = false, white = false;
+    for (int x = 3; x < face.width() - 3; ++x) {
+        black = black || pixelAt(face, x, 2) == QColor(Qt::black);
+        white = white || pixelAt(face, x, 2) == QColor(Qt::white);
+    }
+    EXPECT_TRUE(black && white); // the dotted focus frame inside the selector's own frame
+    saveScreenshot(window, QStringLiteral("maindlg_league_selector_focus"));
+
+    int first = -1, moved = -1;
+    onNextPopup([&](QMenu* menu) {
+        auto* popup = qobject_cast<SelectorPopup*>(menu);
+        ASSERT_NE(popup, nullptr);
+        first = popup->currentItem();
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Right); // a column across: 20 names on
+        QTest::keyClick(popup, Qt::Key_Right); // none further: stays
+        moved = popup->currentItem();
+        saveScreenshot(*popup, QStringLiteral("maindlg_league_popup_by_keys"));
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    key(Qt::Key_Return);
+    EXPECT_EQ(first, 2); // the current league
+    EXPECT_EQ(moved, 23);
+    EXPECT_EQ(currentLeagueName(*db), "League 24");
+
+    ASSERT_TRUE(tabTo(control(MainDlg::LeagueEdit)));
+    bool edited = false;
+    onNextModal<LeagueDlg>([&](LeagueDlg* league) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(league));
+        key(Qt::Key_Return); // its "OK", wherever the focus is
+        edited = !league->isVisible() && league->result() == 1;
+    });
+    key(Qt::Key_Return);
+    EXPECT_TRUE(edited);
 }
 
 TEST_F(MainDlgTest, APopupLeftWithoutAChoiceChangesNothing) {

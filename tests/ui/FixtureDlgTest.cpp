@@ -463,7 +463,8 @@ TEST_F(FixtureDlgTest, AFixtureIsMadeAndItsResultEnteredByKeysAlone) {
     const PackedDate weekOn = DateClass::addDays(DateClass::today(), 7);
     dlg = std::make_unique<FixtureDlg>(db, settings, nullptr);
     bool done = false;
-    onNextModal<CalendarDlg>([&](CalendarDlg*) {
+    onNextModal<CalendarDlg>([&](CalendarDlg* calendar) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(calendar));
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_TRUE(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("c7"))); // a day
         key(Qt::Key_Down);

@@ -188,9 +188,10 @@ TEST_F(MainDlgTest, TheSelectorsAndButtonsWorkByKeys) {
     ASSERT_TRUE(tabTo(control(MainDlg::LeagueEdit)));
     bool edited = false;
     onNextModal<LeagueDlg>([&](LeagueDlg* league) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(league));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(league));
         key(Qt::Key_Return); // its "OK", wherever the focus is
         edited = !league->isVisible() && league->result() == 1;
+        if (league->isVisible()) league->done(2);
     });
     key(Qt::Key_Return);
     EXPECT_TRUE(edited);

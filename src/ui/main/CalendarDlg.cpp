@@ -82,10 +82,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         dialog_->drawDayCell(painter, index_, rect(), isDown());
-        if (showsFocusFrame(*this)) drawFocusFrame(painter, rect().adjusted(2, 2, -2, -2));
+        if (hasFocus()) drawFocusFrame(painter, rect().adjusted(2, 2, -2, -2));
     }
     void keyPressEvent(QKeyEvent* event) override {
-        keyboardInUse(*this);
         const int days = event->modifiers() & ~Qt::KeypadModifier ? 0
                          : event->key() == Qt::Key_Left       ? -1
                          : event->key() == Qt::Key_Right      ? 1

@@ -12,8 +12,9 @@ namespace goalvane {
 // is painted in, a selected (inverted) row or cell included.
 void drawFocusFrame(QPainter& painter, const QRect& rect);
 
-// Whether widget shows its focus frame: it has the focus and the keyboard is in use in its window
-// (as Qt's styles show focus: from the first Tab or arrow key on, not after mouse clicks alone).
+// Whether a list, whose selection shows its place anyway, adds the focus frame: it has the focus
+// and the keyboard is in use in its window (as Qt's styles show focus: from the first Tab or key
+// on, not after mouse clicks alone). The button-like controls show it whenever they have the focus.
 bool showsFocusFrame(const QWidget& widget);
 
 // Marks the keyboard as in use in widget's window, for a key that a control acted on without

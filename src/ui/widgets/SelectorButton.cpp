@@ -18,7 +18,7 @@ void SelectorButton::paintEvent(QPaintEvent*) {
     painter.setPen(frame);
     painter.drawText(rect().adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                      text().left(49));
-    if (showsFocusFrame(*this)) drawFocusFrame(painter, rect().adjusted(2, 2, -2, -2));
+    if (hasFocus()) drawFocusFrame(painter, rect().adjusted(2, 2, -2, -2));
     if (isDown()) invertRect(painter, rect());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -74,14 +75,16 @@ TEST(ClipDlg, FileChoiceIsStoredWithTheReportsExtension) {
     QTest::keyClicks(start, QStringLiteral("5a7")); // digits only
     control<QCheckBox>(dialog, 402)->setChecked(true);
     const QString chosen = dir.filePath(QStringLiteral("tables.csv"));
-    QString filter;
+    QString filter, offered;
     onNextModal<QFileDialog>([&](QFileDialog* files) {
         filter = files->nameFilters().value(0);
+        offered = QFileInfo(files->selectedFiles().value(0)).fileName();
         chooseFile(files, chosen);
     });
     dialog.command(ClipDlg::ContinueButton);
 
     EXPECT_EQ(filter, QStringLiteral("Clipboard Files (*.txt)"));
+    EXPECT_EQ(offered, QStringLiteral("Fixture List.txt")); // the report's name, for a pattern preset
     EXPECT_EQ(dialog.result(), 1);
     CopySettingsRecord expected = fixtureListSettings();
     expected.firstPage = 57;

@@ -172,6 +172,7 @@ TEST_F(ConfigDlgTest, ANameBeyondAsciiIsSavedLoadedAndProposedAsItStands) {
         const std::string saved = path(c.base + ".CFG");
         // No earlier name proposed: the file dialog would select it once it has listed its folder.
         settings.writeString("Files", "LastConfigFile", "");
+        writeFile(saved, "an older configuration"); // there, so that saving asks
         ConfigDlg& dialog = open(true);
         QString shown;
         answerNextMessage(QMessageBox::Yes, &shown);
@@ -200,13 +201,21 @@ TEST_F(ConfigDlgTest, WithConfirmationOnLoadAndSaveAskFirst) {
     const std::string name = path("ASKED.CFG");
     open(true);
     QString shown;
+    // A new name overwrites nothing: saved without a question (the answer waits for the next one).
     answerNextMessage(QMessageBox::No, &shown);
+    file(FileDlg::SaveButton, name);
+    EXPECT_EQ(shown, QString());
+    EXPECT_EQ(std::filesystem::file_size(name), 1232u);
+    const std::string first = fileBytes(name);
+
+    edit(ConfigDlg::Legend1Edit)->setText(QStringLiteral("Changed"));
     file(FileDlg::SaveButton, name);
     EXPECT_EQ(shown,
               QStringLiteral("Confirm (#1002)|This will OVERWRITE existing file! Confirm save configuration "
                              "information to file %1?")
                   .arg(QString::fromStdString(name)));
-    EXPECT_FALSE(std::filesystem::exists(name));
+    EXPECT_EQ(fileBytes(name), first); // answered No
+    edit(ConfigDlg::Legend1Edit)->setText(QStringLiteral("Page One"));
     answerNextMessage(QMessageBox::Yes);
     file(FileDlg::SaveButton, name);
     EXPECT_EQ(std::filesystem::file_size(name), 1232u);

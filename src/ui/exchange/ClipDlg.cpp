@@ -2,6 +2,7 @@
 
 #include "app/PathPieces.h"
 #include "app/Prompter.h"
+#include "exchange/CopyReport.h"
 #include "league/FixedText.h"
 #include "ui/exchange/ModeLabel.h"
 #include "ui/help/HelpWindow.h"
@@ -39,6 +40,22 @@ QLineEdit* pageEdit(int id, std::uint16_t page, QWidget* parent) {
 // A page number as a 16-bit value; an empty field reads 0.
 std::uint16_t pageOf(const QLineEdit* edit) {
     return std::uint16_t(std::min(edit->text().toUInt(), 65535u));
+}
+
+// The name a report's file is offered under when none has been chosen.
+QString reportName(std::uint16_t reportId) {
+    switch (reportId) {
+    case ReportDivisionTables:
+        return QStringLiteral("Division Tables");
+    case ReportFixtureList:
+        return QStringLiteral("Fixture List");
+    case ReportPredictions:
+        return QStringLiteral("Predictions");
+    case ReportFixtureReview:
+        return QStringLiteral("Team Review");
+    default:
+        return QStringLiteral("Report");
+    }
 }
 
 } // namespace
@@ -137,8 +154,10 @@ bool ClipDlg::chooseFile() {
     dialog.setObjectName(QStringLiteral("ClipDlgChooser"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QString preset = fromAnsi(textOf(settings_.fileName));
-    // A pattern such as "*.txt" only says what to look for; it names no file.
-    if (!preset.contains(QLatin1Char('*')) && !preset.contains(QLatin1Char('?'))) dialog.selectFile(preset);
+    // A pattern such as "*.txt" only says what to look for; it names no file: the report's own
+    // name is offered instead.
+    const bool pattern = preset.isEmpty() || preset.contains(QLatin1Char('*')) || preset.contains(QLatin1Char('?'));
+    dialog.selectFile(pattern ? reportName(settings_.reportId) + QLatin1Char('.') + fromAnsi(extension) : preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
 
     const QString chosen = dialog.selectedFiles().constFirst();

@@ -287,7 +287,9 @@ void ConfigDlg::fileCommand() {
                 page_ = pageOf(config_);
             }
         }
-    } else if (!askConfirmation_ || messageBox(this, 1002, StyleQuestionYesNo, shown) == ResultYes) {
+    } else if (!askConfirmation_ || !std::filesystem::exists(name) ||
+               messageBox(this, 1002, StyleQuestionYesNo, shown) == ResultYes) {
+        // Only a file that is there can be overwritten: a new name is saved without asking.
         if (!writeTableConfigFile(name, config_)) {
             const int error = errno;
             QMessageBox::warning(this, windowTitle(),

@@ -185,10 +185,14 @@ TEST_F(MainDlgTest, TheSelectorsAndButtonsWorkByKeys) {
     EXPECT_EQ(moved, 23);
     EXPECT_EQ(currentLeagueName(*db), "League 24");
 
+    window.activateWindow(); // the window system's part when the popup closes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(tabTo(control(MainDlg::LeagueEdit)));
     bool edited = false;
     onNextModal<LeagueDlg>([&](LeagueDlg* league) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(league));
+        EXPECT_TRUE(waitUntil([league] {
+            return QApplication::focusWidget() && QApplication::focusWidget()->window() == league;
+        }));
         key(Qt::Key_Return); // its "OK", wherever the focus is
         edited = !league->isVisible() && league->result() == 1;
         if (league->isVisible()) league->done(2);

@@ -1,5 +1,6 @@
 #include "ui/widgets/ColourButton.h"
 
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/PixelDrawing.h"
 
 #include <QPainter>
@@ -49,6 +50,7 @@ QSize ColourButton::sizeHint() const {
 void ColourButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawColourButton(painter, rect(), isDown(), colour_, text());
+    if (hasFocus()) drawFocusFrame(painter, rect().adjusted(3, 3, -3, -3));
 }
 
 } // namespace goalvane

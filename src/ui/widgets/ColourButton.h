@@ -13,7 +13,8 @@ namespace goalvane {
 void drawColourButton(QPainter& painter, const QRect& rect, bool pressed, const QColor& colour,
                       const QString& caption);
 
-// A push button of the options and definition dialogs that shows the colour it sets.
+// A push button of the options and definition dialogs that shows the colour it sets; with the
+// focus, the focus frame inside its bevel.
 class ColourButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -60,6 +60,13 @@ std::string Arguments::value(std::string_view option) const {
     return {};
 }
 
+std::vector<std::string> Arguments::values(std::string_view option) const {
+    std::vector<std::string> out;
+    for (const auto& [name, value] : options_)
+        if (name == option) out.push_back(value);
+    return out;
+}
+
 std::string helpText(const CommandSpec& spec) {
     std::string text = "usage: gvane-cli " + std::string(spec.name);
     if (!spec.operands.empty()) text += " " + std::string(spec.operands);
@@ -78,6 +85,7 @@ std::string helpText(const CommandSpec& spec) {
 
 std::variant<Arguments, int> parseArguments(const CommandSpec& spec, int argc, char** argv) {
     Arguments arguments;
+    arguments.words_.assign(argv, argv + argc);
     for (int i = 0; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word == "--help") {

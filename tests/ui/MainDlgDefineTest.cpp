@@ -56,10 +56,13 @@ TEST_F(MainDlgTest, ANewUserDefinesALeagueWithADivisionItsFieldsOfficialsAndTeam
 
     onNextModal<LeagueDlg>([](LeagueDlg* dialog) {
         EXPECT_EQ(editOf(*dialog, LeagueDlg::NameEdit)->text(), QStringLiteral("<< New League >>>"));
+        // A new league starts with the usual team points: 3 a win, 1 each draw, 0 a loss.
+        QStringList points;
+        for (int id : {LeagueDlg::TeamWin, LeagueDlg::TeamDraw00, LeagueDlg::TeamDraw11, LeagueDlg::TeamDrawXX,
+                       LeagueDlg::TeamLose})
+            points << editOf(*dialog, id)->text();
+        EXPECT_EQ(points.join(QLatin1Char(' ')), QStringLiteral("3.0 1.0 1.0 1.0 0.0"));
         editOf(*dialog, LeagueDlg::NameEdit)->setText(QStringLiteral("Coast League"));
-        editOf(*dialog, LeagueDlg::TeamWin)->setText(QStringLiteral("3"));
-        for (int id : {LeagueDlg::TeamDraw00, LeagueDlg::TeamDraw11, LeagueDlg::TeamDrawXX})
-            editOf(*dialog, id)->setText(QStringLiteral("1"));
         dialog->command(LeagueDlg::ReturnButton);
     });
     window.command(MainDlg::LeagueAdd);
@@ -68,15 +71,10 @@ TEST_F(MainDlgTest, ANewUserDefinesALeagueWithADivisionItsFieldsOfficialsAndTeam
 
     onNextModal<DivisionDlg>([](DivisionDlg* dialog) {
         editOf(*dialog, DivisionDlg::NameEdit)->setText(QStringLiteral("North Division"));
-        for (const char* criterion : {"Team Points", "Goal Difference"}) {
-            selectLine(*dialog, DivisionDlg::Available, QString::fromLatin1(criterion));
-            dialog->command(DivisionDlg::AddCriterion);
-        }
-        // "Team Name" moves from first to last.
-        selectLine(*dialog, DivisionDlg::SetList, QStringLiteral("Team Name"));
-        dialog->command(DivisionDlg::RemoveCriterion);
-        selectLine(*dialog, DivisionDlg::Available, QStringLiteral("Team Name"));
-        dialog->command(DivisionDlg::AddCriterion);
+        // A new division sorts as a league table does.
+        EXPECT_EQ(listLines(*dialog, DivisionDlg::SetList),
+                  (QStringList{QStringLiteral("Total: Team Points"), QStringLiteral("Total: Goal Difference"),
+                               QStringLiteral("Total: Goals For"), QStringLiteral("Team Name")}));
         editOf(*dialog, DivisionDlg::PromotionEdit)->setText(QStringLiteral("1"));
         acceptNext<FieldDlg>(QStringLiteral("North Park"));
         dialog->command(DivisionDlg::FieldAdd);
@@ -89,7 +87,7 @@ TEST_F(MainDlgTest, ANewUserDefinesALeagueWithADivisionItsFieldsOfficialsAndTeam
     EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("North Division"));
     DivisionRecord division;
     ASSERT_GE(db->findDivision(db->currentDivision(), &division), 0);
-    EXPECT_EQ(std::string(textOf(division.criteria)), std::string({char(65), char(77), char(127)}));
+    EXPECT_EQ(std::string(textOf(division.criteria)), std::string({char(65), char(77), char(75), char(127)}));
     FieldRecord field;
     ASSERT_TRUE(db->getField(0, field));
     EXPECT_EQ(std::uint32_t(field.divisionId), std::uint32_t(division.id));

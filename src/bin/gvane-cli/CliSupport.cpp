@@ -1,7 +1,12 @@
 #include "CliSupport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <vector>
 
@@ -44,12 +49,24 @@ std::optional<std::string> recordName(std::string_view typed, std::string_view w
     return name;
 }
 
+std::string cannotRead(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return "cannot read " + path + ": it is a folder";
+    const int file = ::open(path.c_str(), O_RDONLY);
+    if (file < 0) return "cannot read " + path + ": " + systemReason(errno);
+    ::close(file);
+    return "cannot read " + path;
+}
+
 bool loadDataFile(DataOps& data, const std::string& path) {
-    if (data.load(path)) return true;
-    if (data.lastLoadError() == DataOps::LoadError::Damaged)
+    std::error_code error;
+    // A folder opens for reading on Linux and would read as a damaged file.
+    const bool folder = std::filesystem::is_directory(path, error);
+    if (!folder && data.load(path)) return true;
+    if (!folder && data.lastLoadError() == DataOps::LoadError::Damaged)
         fail(path + " is damaged or is not a Goalvane data file; it was left as it is");
     else
-        fail("cannot read " + path);
+        fail(cannotRead(path));
     return false;
 }
 
@@ -94,13 +111,17 @@ int refuseDataFileAsOutput(const std::string& output, const std::string& dataFil
     return fail(output + " is the data file itself; it was left as it is");
 }
 
+std::string noPoolsMatches(PackedDate date) {
+    return "no pools matches on " + DateClass::longText(date);
+}
+
 bool selectLeagueOption(DataOps& data, const Arguments& arguments) {
     if (!arguments.has(kLeagueOption.name)) return true;
-    const std::string name = arguments.value(kLeagueOption.name);
+    const std::string name = cp1252(arguments.value(kLeagueOption.name));
     LeagueRecord league;
     for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
         if (textOf(league.name) == name) return data.selectLeague(league.id);
-    fail("there is no league named \"" + name + "\"");
+    fail("there is no league named \"" + arguments.value(kLeagueOption.name) + "\"");
     return false;
 }
 

@@ -37,6 +37,10 @@ bool loadDataFile(DataOps& data, const std::string& path);
 // Refuses (message, 1) an output file that is the data file itself, which writing would destroy;
 // 0 for any other.
 int refuseDataFileAsOutput(const std::string& output, const std::string& dataFile);
+
+// "cannot read PATH: the system's reason" ("No such file or directory", "is a folder"); just
+// "cannot read PATH" when the file opens (it is too short or not what it should be).
+std::string cannotRead(const std::string& path);
 // "cannot write PATH: the system's reason" after a save of data failed.
 std::string cannotWrite(const DataOps& data, const std::string& path);
 
@@ -63,6 +67,9 @@ private:
     std::string path_;
     WriterLock lock_;
 };
+
+// "no pools matches on DATE", for a coupon that has none.
+std::string noPoolsMatches(PackedDate date);
 
 // Makes the league named by --league current, when given; says so when there is none.
 bool selectLeagueOption(DataOps& data, const Arguments& arguments);

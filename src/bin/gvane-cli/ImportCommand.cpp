@@ -79,7 +79,7 @@ int run(const Arguments& arguments) {
     NoProgress progress;
     ErrorPrompter prompter;
     const ImportSummary summary = importExchange(data, parameters, options, progress, prompter, nullptr);
-    if (!summary.read) return summary.refusal.empty() ? fail("cannot read " + parameters.fileName) : 1;
+    if (!summary.read) return summary.refusal.empty() ? fail(cannotRead(parameters.fileName)) : 1;
     recalculateEveryLeague(data);
     if (!file.save(data)) return 1;
     std::printf("%s\n", summaryLine(summary).c_str());

@@ -62,6 +62,7 @@ int run(const Arguments& arguments) {
             prediction.calculatePredictions();
         else
             prediction.rebuildCouponView();
+        if (prediction.view().empty()) return fail(noPoolsMatches(*date));
         report = predictionReport(data, prediction, data.hasOption(UnixMode));
         data.setSetting16(SettingPredictionAlgorithm, currentAlgorithm);
         data.setSetting16(SettingCurrentPerm, currentPerm);

@@ -53,17 +53,21 @@ bool storeDivision(DataOps& data, const std::string& name) {
 } // namespace
 
 std::optional<TeamPoints> parseTeamPoints(std::string_view text) {
-    TeamPoints points{};
-    std::size_t count = 0;
-    while (count < points.size()) {
-        const std::size_t comma = text.find(',');
-        const std::optional<std::int16_t> value = parseTenths(text.substr(0, comma));
-        if (!value) break;
-        points[count++] = *value;
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        parts.push_back(text.substr(from, comma - from));
         if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
+        from = comma + 1;
     }
-    if (count == points.size() && text.find(',') == std::string_view::npos) return points;
+    TeamPoints points{};
+    bool ok = parts.size() == points.size();
+    for (std::size_t i = 0; ok && i < points.size(); ++i) {
+        const std::optional<std::int16_t> value = parseTenths(parts[i]);
+        ok = value.has_value();
+        if (ok) points[i] = *value;
+    }
+    if (ok) return points;
     fail("--points takes five numbers W,D00,D11,DXX,L (a win, a 0-0, 1-1 and X-X draw, a loss), "
          "each from -999.9 to 999.9 with at most one decimal, such as 3,1,1,1,0");
     return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <filesystem>
+
 #include "CliSupport.h"
 #include "Command.h"
 #include "app/Cp1252.h"
@@ -65,6 +67,9 @@ int run(const Arguments& arguments) {
         }
     }
 
+    // A folder opens for reading on Linux and would read as an empty file.
+    std::error_code error;
+    if (std::filesystem::is_directory(parameters.fileName, error)) return fail(cannotRead(parameters.fileName));
     DataFileChange file(path);
     DataOps data;
     if (const int status = file.load(data, arguments)) return status;

@@ -10,9 +10,14 @@
 #include "ui/define/OfficialDlg.h"
 #include "ui/define/TeamDlg.h"
 #include "ui/main/DivisionTableList.h"
+#include "ui/main/ConfigDlg.h"
 #include "ui/main/SysOptDlg.h"
+#include "league/TableConfigFile.h"
 
 #include <QColorDialog>
+#include <QProcess>
+
+#include <cstring>
 
 using namespace goalvane;
 using namespace goalvane::test;
@@ -225,4 +230,36 @@ TEST_F(MainDlgTest, OptionsRecalculateOnlyWhenAnOptionChanged) {
     EXPECT_TRUE(db->hasOption(DisplayZeroes));
     ASSERT_TRUE(db->getTeam(0, team));
     EXPECT_EQ(int(team.current.home.played), played);
+}
+
+// A database made by gvane-cli new opens in the window with MASTER.CFG's pages and status names:
+// the folder here holds no MASTER.CFG, so the layout can only have come from gvane-cli's.
+TEST_F(MainDlgTest, ADatabaseFromGvaneCliNewShowsTheMasterConfigPages) {
+    QProcess cli;
+    cli.start(QStringLiteral(GVANE_CLI), {QStringLiteral("new"), QString::fromStdString(path("soccer.stk")),
+                                          QStringLiteral("--league"), QStringLiteral("Coast League"),
+                                          QStringLiteral("--division"), QStringLiteral("North")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const std::optional<MainTableConfig> master = readTableConfigFile(shippedMasterConfig());
+    ASSERT_TRUE(master);
+
+    MainDlg& window = open();
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("Coast League"));
+    QString legend, status;
+    onNextModal<SysOptDlg>([&](SysOptDlg* options) {
+        onNextModal<ConfigDlg>([&](ConfigDlg* config) {
+            legend = controlOf<QLineEdit>(*config, ConfigDlg::Legend1Edit)->text();
+            status = controlOf<QLineEdit>(*config, ConfigDlg::FirstStatus)->text();
+            config->command(ConfigDlg::CancelButton);
+        });
+        options->command(SysOptDlg::ConfigButton);
+        static_cast<QDialog*>(options)->reject(); // as Cancel
+    });
+    window.command(MainDlg::Logo);
+    EXPECT_FALSE(legend.isEmpty());
+    EXPECT_EQ(legend, QString::fromLatin1(textOf(master->legend1[0]).data(), qsizetype(textOf(master->legend1[0]).size())));
+    EXPECT_EQ(status, QString::fromLatin1(textOf(master->statusNames[0]).data(), qsizetype(textOf(master->statusNames[0]).size())));
+    EXPECT_EQ(std::memcmp(&window.tableConfig(), &*master, sizeof(MainTableConfig)), 0);
+    EXPECT_EQ(db->getSetting16(SettingPoolsMatchCount), master->couponSize);
 }

@@ -5,12 +5,11 @@
 #include <filesystem>
 
 #include "CliSupport.h"
+#include "LeagueEditing.h"
 #include "Command.h"
-#include "app/Cp1252.h"
 #include "app/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
-#include "league/FixedText.h"
 
 namespace goalvane::cli {
 namespace {
@@ -41,13 +40,6 @@ constexpr CommandSpec kSpec{
     "is one of a line's characters) and which line ends IMPORT.ERR gets.",
     kOptions};
 
-// The id of the current league's division of that name, or 0.
-std::uint32_t divisionNamed(DataOps& data, const std::string& name) {
-    DivisionRecord division;
-    for (std::uint32_t i = 0; data.getDivision(i, division); ++i)
-        if (textOf(division.name) == name) return division.id;
-    return 0;
-}
 
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
@@ -77,7 +69,7 @@ int run(const Arguments& arguments) {
     ImportOptions options;
     options.unixMode = unixMode(data, arguments);
     if (arguments.has("--division")) {
-        options.newTeamDivision = divisionNamed(data, utf8ToCp1252(arguments.value("--division")));
+        options.newTeamDivision = divisionNamed(data, cp1252(arguments.value("--division")));
         if (options.newTeamDivision == 0)
             return fail("there is no division named \"" + arguments.value("--division") + "\" in the league");
     }

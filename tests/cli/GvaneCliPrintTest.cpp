@@ -74,25 +74,33 @@ protected:
     }
 };
 
+// The whole season, and the tables as of a date in its first half (--as-of on both).
 TEST_F(GvaneCliPrint, DivisionReportHoldsEveryRowOfTheTables) {
-    const CliRun run = cli({"print", "DEMO.STK", "division", "--pdf", "division.pdf"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(pdfPages("division.pdf"), 4); // a page a division
-    keepPageImage("division.pdf");
+    for (const std::vector<std::string>& asOf : {std::vector<std::string>{}, {"--as-of", "20241001"}}) {
+        std::vector<std::string> args = {"print", "DEMO.STK", "division", "--pdf", "division.pdf"};
+        args.insert(args.end(), asOf.begin(), asOf.end());
+        const CliRun run = cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(pdfPages("division.pdf"), 4); // a page a division
+        if (asOf.empty()) keepPageImage("division.pdf");
 
-    const std::vector<std::string> pdf = collapsedLines(pdfText("division.pdf"));
-    const CliRun tables = cli({"tables", "DEMO.STK"});
-    ASSERT_EQ(tables.exitCode, 0);
-    int rows = 0;
-    for (const std::string& line : collapsedLines(tables.out)) {
-        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
-        EXPECT_TRUE(hasLine(pdf, line)) << line;
-        ++rows;
+        const std::vector<std::string> pdf = collapsedLines(pdfText("division.pdf"));
+        args = {"tables", "DEMO.STK"};
+        args.insert(args.end(), asOf.begin(), asOf.end());
+        const CliRun tables = cli(args);
+        ASSERT_EQ(tables.exitCode, 0);
+        int rows = 0;
+        for (const std::string& line : collapsedLines(tables.out)) {
+            if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+            EXPECT_TRUE(hasLine(pdf, line)) << line;
+            ++rows;
+        }
+        EXPECT_EQ(rows, 16 + 16 + 16 + 15);
+        EXPECT_TRUE(hasLine(pdf, "Premier Division"));
+        EXPECT_TRUE(hasLine(pdf, "Start Date: Sat 10 Aug 2024"));
+        EXPECT_EQ(hasLine(pdf, "End Date: Mon 30 Sep 2024"), !asOf.empty());
     }
-    EXPECT_EQ(rows, 16 + 16 + 16 + 15);
-    EXPECT_TRUE(hasLine(pdf, "Premier Division"));
-    EXPECT_TRUE(hasLine(pdf, "Start Date: Sat 10 Aug 2024"));
 }
 
 TEST_F(GvaneCliPrint, SummaryHoldsTheCrossTableCells) {
@@ -163,6 +171,7 @@ TEST_F(GvaneCliPrint, BadRequestsFailClearlyAndWriteNothing) {
         {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "x"}, "--pages takes"},
         {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "5-6"}, "has 4 page(s)"},
         {{"print", "DEMO.STK", "division"}, "--pdf FILE is needed"},
+        {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--as-of", "2024-09-01"}, "--as-of takes a date"},
         {{"print", "MISSING.STK", "division", "--pdf", "kept.pdf"}, "cannot read MISSING.STK: No such file or directory"},
     };
     for (const auto& c : cases) {

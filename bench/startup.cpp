@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,18 +42,27 @@ void runEach(benchmark::State& state, const std::vector<std::string>& args) {
     for (auto _ : state) benchmark::DoNotOptimize(runQuietly(args));
 }
 
-// The demo database, made once in a folder of its own.
-const std::string& demoDatabase() {
-    static const std::string path = [] {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("gvane-startup-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        const std::string file = (folder / "DEMO.STK").string();
-        std::filesystem::remove(file);
-        runQuietly({GVANE_CLI, "demo", file});
-        std::atexit([] { std::filesystem::remove_all(std::filesystem::path(demoDatabase()).parent_path()); });
-        return file;
-    }();
-    return path;
+// The demo database, made once in a folder of its own that goes at the end.
+class DemoDatabase {
+public:
+    DemoDatabase()
+        : folder_(std::filesystem::temp_directory_path() / ("gvane-startup-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+        runQuietly({GVANE_CLI, "demo", file()});
+    }
+    ~DemoDatabase() {
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+    std::string file() const { return (folder_ / "DEMO.STK").string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+const DemoDatabase& demo() {
+    static const DemoDatabase database;
+    return database;
 }
 
 void BM_Sqlite3MemoryQuit(benchmark::State& state) {
@@ -63,7 +71,7 @@ void BM_Sqlite3MemoryQuit(benchmark::State& state) {
 BENCHMARK(BM_Sqlite3MemoryQuit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_GvaneCliInfoDemo(benchmark::State& state) {
-    runEach(state, {GVANE_CLI, "info", demoDatabase()});
+    runEach(state, {GVANE_CLI, "info", demo().file()});
 }
 BENCHMARK(BM_GvaneCliInfoDemo)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

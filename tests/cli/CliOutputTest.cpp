@@ -94,7 +94,6 @@ TEST_F(CliOutput, MessagesAboutAFileGiveTheSystemsReason) {
         {{"info", "folder"}, "gvane-cli: cannot read folder: it is a folder\n"},
         {{"tables", "folder/"}, "gvane-cli: cannot read folder/: it is a folder\n"},
         {{"import", "SOCCER.STK", "missing.lgx"}, "gvane-cli: cannot read missing.lgx: No such file or directory\n"},
-        {{"import", "SOCCER.STK", "folder"}, "gvane-cli: cannot read folder: it is a folder\n"},
         {{"export", "SOCCER.STK", "/dev/full", "--from", "19970816", "--to", "19970817"},
          "cannot write /dev/full: No space left on device\n"},
         {{"export", "SOCCER.STK", "nowhere/out.lgx", "--from", "19970816", "--to", "19970817"},

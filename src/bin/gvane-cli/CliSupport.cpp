@@ -52,7 +52,7 @@ std::optional<std::string> recordName(std::string_view typed, std::string_view w
 std::string cannotRead(const std::string& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return "cannot read " + path + ": it is a folder";
-    const int file = ::open(path.c_str(), O_RDONLY);
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK); // a FIFO would wait for a writer
     if (file < 0) return "cannot read " + path + ": " + systemReason(errno);
     ::close(file);
     return "cannot read " + path;

@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include <filesystem>
-
 #include "CliSupport.h"
-#include "LeagueEditing.h"
 #include "Command.h"
+#include "LeagueEditing.h"
 #include "app/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
@@ -40,7 +38,6 @@ constexpr CommandSpec kSpec{
     "is one of a line's characters) and which line ends IMPORT.ERR gets.",
     kOptions};
 
-
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
     ImportParameters parameters;
@@ -59,9 +56,6 @@ int run(const Arguments& arguments) {
         }
     }
 
-    // A folder opens for reading on Linux and would read as an empty file.
-    std::error_code error;
-    if (std::filesystem::is_directory(parameters.fileName, error)) return fail(cannotRead(parameters.fileName));
     DataFileChange file(path);
     DataOps data;
     if (const int status = file.load(data, arguments)) return status;

@@ -9,6 +9,7 @@ packages=(
   dpkg-dev file man-db
   fonts-liberation2 poppler-utils
   nlohmann-json3-dev
+  sqlite3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,13 @@ _gvane_cli() {
         [[ $value == FILE* ]] && COMPREPLY=($(compgen -f -- "$cur"))
         return
     fi
+    # The action of league, division, team and replace, after the data file.
+    local actions
+    actions=$(sed -n '/^actions:/,/^$/s/^  \([a-z][a-z-]*\).*/\1/p' <<<"$help")
+    if [[ $COMP_CWORD -eq 3 && -n $actions && $cur != -* ]]; then
+        COMPREPLY=($(compgen -W "$actions" -- "$cur"))
+        return
+    fi
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$(sed -n 's/^  \(--[a-z-]*\).*/\1/p' <<<"$help")" -- "$cur"))
         return

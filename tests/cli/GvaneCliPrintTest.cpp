@@ -74,25 +74,33 @@ protected:
     }
 };
 
+// The whole season, and the tables as of a date in its first half (--as-of on both).
 TEST_F(GvaneCliPrint, DivisionReportHoldsEveryRowOfTheTables) {
-    const CliRun run = cli({"print", "DEMO.STK", "division", "--pdf", "division.pdf"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(pdfPages("division.pdf"), 4); // a page a division
-    keepPageImage("division.pdf");
+    for (const std::vector<std::string>& asOf : {std::vector<std::string>{}, {"--as-of", "20241001"}}) {
+        std::vector<std::string> args = {"print", "DEMO.STK", "division", "--pdf", "division.pdf"};
+        args.insert(args.end(), asOf.begin(), asOf.end());
+        const CliRun run = cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(pdfPages("division.pdf"), 4); // a page a division
+        if (asOf.empty()) keepPageImage("division.pdf");
 
-    const std::vector<std::string> pdf = collapsedLines(pdfText("division.pdf"));
-    const CliRun tables = cli({"tables", "DEMO.STK"});
-    ASSERT_EQ(tables.exitCode, 0);
-    int rows = 0;
-    for (const std::string& line : collapsedLines(tables.out)) {
-        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
-        EXPECT_TRUE(hasLine(pdf, line)) << line;
-        ++rows;
+        const std::vector<std::string> pdf = collapsedLines(pdfText("division.pdf"));
+        args = {"tables", "DEMO.STK"};
+        args.insert(args.end(), asOf.begin(), asOf.end());
+        const CliRun tables = cli(args);
+        ASSERT_EQ(tables.exitCode, 0);
+        int rows = 0;
+        for (const std::string& line : collapsedLines(tables.out)) {
+            if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+            EXPECT_TRUE(hasLine(pdf, line)) << line;
+            ++rows;
+        }
+        EXPECT_EQ(rows, 16 + 16 + 16 + 15);
+        EXPECT_TRUE(hasLine(pdf, "Premier Division"));
+        EXPECT_TRUE(hasLine(pdf, "Start Date: Sat 10 Aug 2024"));
+        EXPECT_EQ(hasLine(pdf, "End Date: Mon 30 Sep 2024"), !asOf.empty());
     }
-    EXPECT_EQ(rows, 16 + 16 + 16 + 15);
-    EXPECT_TRUE(hasLine(pdf, "Premier Division"));
-    EXPECT_TRUE(hasLine(pdf, "Start Date: Sat 10 Aug 2024"));
 }
 
 TEST_F(GvaneCliPrint, SummaryHoldsTheCrossTableCells) {
@@ -163,7 +171,8 @@ TEST_F(GvaneCliPrint, BadRequestsFailClearlyAndWriteNothing) {
         {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "x"}, "--pages takes"},
         {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--pages", "5-6"}, "has 4 page(s)"},
         {{"print", "DEMO.STK", "division"}, "--pdf FILE is needed"},
-        {{"print", "MISSING.STK", "division", "--pdf", "kept.pdf"}, "cannot read"},
+        {{"print", "DEMO.STK", "division", "--pdf", "kept.pdf", "--as-of", "2024-09-01"}, "--as-of takes a date"},
+        {{"print", "MISSING.STK", "division", "--pdf", "kept.pdf"}, "cannot read MISSING.STK: No such file or directory"},
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.args);
@@ -172,6 +181,45 @@ TEST_F(GvaneCliPrint, BadRequestsFailClearlyAndWriteNothing) {
     }
     EXPECT_EQ(readFile(dir.file("kept.pdf")), "old content");
     EXPECT_FALSE(std::filesystem::exists(dir.file("division.pdf")));
+}
+
+// --paper chooses the page size; without it the locale's paper does (Letter in the US and
+// Canada), as the program's printer dialog starts from.
+TEST_F(GvaneCliPrint, ThePaperIsChosenOrTheLocalesOwn) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string savedLocale = saved ? saved : "";
+    const struct {
+        std::vector<std::string> options;
+        const char* locale;
+        std::string size;
+    } cases[] = {
+        {{"--paper", "letter"}, "de_DE.UTF-8", "612 x 792 pts (letter)"},
+        {{"--paper", "legal"}, "de_DE.UTF-8", "612 x 1008 pts"},
+        {{"--paper", "a4"}, "en_US.UTF-8", "595 x 842 pts (A4)"},
+        {{}, "en_US.UTF-8", "612 x 792 pts (letter)"},
+        {{}, "en_CA", "612 x 792 pts (letter)"},
+        {{}, "en_GB.UTF-8", "595 x 842 pts (A4)"},
+        {{}, "C", "595 x 842 pts (A4)"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("LC_ALL", c.locale, 1);
+        std::vector<std::string> args = {"print", "DEMO.STK", "summary", "--pdf", "paper.pdf", "--pages", "1"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const std::string info = popplerOutput("pdfinfo '" + dir.file("paper.pdf") + "'");
+        EXPECT_NE(info.find("Page size:       " + c.size), std::string::npos) << c.locale << "\n" << info;
+    }
+    if (saved)
+        ::setenv("LC_ALL", savedLocale.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    const CliRun wrong = cli({"print", "DEMO.STK", "summary", "--pdf", "paper.pdf", "--paper", "b5"});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_NE(wrong.err.find("--paper takes a4, letter or legal"), std::string::npos) << wrong.err;
+    const CliRun full = cli({"print", "DEMO.STK", "summary", "--pdf", "/dev/full", "--pages", "1"});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "gvane-cli: could not write /dev/full: No space left on device\n");
 }
 
 TEST_F(GvaneCliPrint, APageRangePrintsThosePagesNumberedAsInTheWholeReport) {

@@ -231,7 +231,8 @@ TEST_F(GvaneCli, RecalcResetsEveryLeaguesWindowAndKeepsTheCurrentLeague) {
         << info;
 }
 
-TEST_F(GvaneCli, TablesPrintsTheRecalculatedTablesAndSavesNothing) {
+// Page 3 of the table shows the matches played, "Ply".
+void addPlayedColumn(const TempDir& dir) {
     DataOps data;
     ASSERT_TRUE(data.load(dir.file("SOCCER.STK")));
     MainTableConfig config;
@@ -241,6 +242,10 @@ TEST_F(GvaneCli, TablesPrintsTheRecalculatedTablesAndSavesNothing) {
     config.sides[2][0] = 3;
     data.putTableConfig(config);
     ASSERT_TRUE(data.save(dir.file("SOCCER.STK"), true));
+}
+
+TEST_F(GvaneCli, TablesPrintsTheRecalculatedTablesAndSavesNothing) {
+    addPlayedColumn(dir);
     const std::string before = database();
 
     const CliRun run = cli({"tables", "SOCCER.STK", "--page", "3", "--unix"});
@@ -252,9 +257,37 @@ TEST_F(GvaneCli, TablesPrintsTheRecalculatedTablesAndSavesNothing) {
     EXPECT_NE(run.out.find("Totals:" + std::string(25, ' ') + "       2" + blank + "\n"), std::string::npos);
     EXPECT_EQ(database(), before);
 
-    const CliRun dos = cli({"tables", "SOCCER.STK", "--page", "3"});
+    // Standard output has line feeds whatever the database's option; --dos asks for CR LF.
+    EXPECT_EQ(cli({"tables", "SOCCER.STK", "--page", "3"}).out, run.out);
+    const CliRun dos = cli({"tables", "SOCCER.STK", "--page", "3", "--dos"});
     EXPECT_EQ(dos.out.substr(0, 48), "Start: Sat 16 Aug 1997\r\nEnd  : Sun 17 Aug 1997\r\n");
     EXPECT_EQ(cli({"tables", "SOCCER.STK", "--page", "9"}).exitCode, 1);
+}
+
+TEST_F(GvaneCli, AsOfADateCountsOnlyTheResultsBeforeItAndSavesNothing) {
+    addPlayedColumn(dir);
+    const std::string before = database();
+    // Town A played on the 16th: as of the 17th that counts, as of the 16th not yet.
+    const std::string blank(11 * 8, ' ');
+    const CliRun later = cli({"tables", "SOCCER.STK", "--page", "3", "--as-of", "19970817"});
+    EXPECT_EQ(later.exitCode, 0) << later.err;
+    EXPECT_NE(later.out.find("End  : Sat 16 Aug 1997\n"), std::string::npos) << later.out;
+    EXPECT_NE(later.out.find("Town A                            1" + blank + "\n"), std::string::npos);
+    const CliRun earlier = cli({"tables", "SOCCER.STK", "--page", "3", "--as-of", "19970816"});
+    EXPECT_NE(earlier.out.find("End  : Fri 15 Aug 1997\n"), std::string::npos) << earlier.out;
+    EXPECT_NE(earlier.out.find("Town A                            -" + blank + "\n"), std::string::npos)
+        << earlier.out;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"tables", "SOCCER.STK", "--as-of", "19970230"},
+          {"predict", "SOCCER.STK", "19970816", "--as-of", "1997-08-16"},
+          {"predict", "SOCCER.STK", "19970816", "--as-of", "19970816", "--calculate"},
+          {"stats", "SOCCER.STK", "19970801", "19970831", "--as-of", "x"}}) {
+        const CliRun refused = cli(args);
+        EXPECT_EQ(refused.exitCode, 1) << args.back();
+        EXPECT_NE(refused.err.find("--as-of"), std::string::npos) << refused.err;
+    }
+    EXPECT_EQ(cli({"predict", "SOCCER.STK", "19970816", "--as-of", "19970816"}).exitCode, 0);
+    EXPECT_EQ(database(), before);
 }
 
 TEST_F(GvaneCli, FixturesPrintsTheFixtureListOfADate) {
@@ -268,7 +301,9 @@ TEST_F(GvaneCli, FixturesPrintsTheFixtureListOfADate) {
                        "\n");
     const CliRun second = cli({"fixtures", "SOCCER.STK", "19970816", "--league", "Second"});
     EXPECT_NE(second.out.find("Far X  0-0  Far Y"), std::string::npos) << second.out;
-    EXPECT_NE(second.out.find("\r\n"), std::string::npos);
+    EXPECT_EQ(second.out.find('\r'), std::string::npos);
+    const CliRun dos = cli({"fixtures", "SOCCER.STK", "19970816", "--league", "Second", "--dos"});
+    EXPECT_NE(dos.out.find("\r\n"), std::string::npos);
     EXPECT_EQ(cli({"fixtures", "SOCCER.STK", "1997-08-16"}).exitCode, 1);
 }
 

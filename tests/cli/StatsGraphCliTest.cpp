@@ -26,6 +26,11 @@ TEST_F(StatsGraphCli, CountThePlayedCouponsAndSaveNothing) {
     EXPECT_NE(stats.out.find("\n   1    15 "), npos) << "line 1 came up on every coupon";
     EXPECT_NE(stats.out.find("\n  30    15 "), npos);
     EXPECT_NE(stats.out.find("\n All   450 "), npos);
+    // As of Saturday 5 October the range ends the day before: the eight Saturdays from 10 August.
+    const CliRun asOf = cli({"stats", "DEMO.STK", "20240801", "20250531", "--as-of", "20241005"});
+    EXPECT_EQ(asOf.out.rfind("Complete coupons of 30 pools matches from August 1, 2024 to October 4, 2024: 8\n", 0),
+              0u)
+        << asOf.out;
 
     // Without --range the graph takes the stored range and result groups.
     const CliRun graph = cli({"graph", "DEMO.STK", "20240810", "20241116", "--algorithm", "2"});

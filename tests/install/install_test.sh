@@ -14,7 +14,7 @@ DESTDIR=$dest cmake --install "$build" --prefix "$prefix" >/dev/null
 root=$dest$prefix
 fail() { echo "install test: $*" >&2; exit 1; }
 
-for file in bin/gvane32 bin/gvane16 bin/gvane-cli bin/sched share/goalvane/MASTER.CFG share/goalvane/SCHEDULE.SCH \
+for file in bin/gvane32 bin/gvane16 bin/gvane-cli libexec/goalvane/gvane-cli-print bin/sched share/goalvane/MASTER.CFG share/goalvane/SCHEDULE.SCH \
   share/applications/goalvane.desktop share/metainfo/org.goalvane.Goalvane.metainfo.xml \
   share/mime/packages/goalvane.xml share/icons/hicolor/scalable/apps/goalvane.svg \
   share/icons/hicolor/48x48/apps/goalvane.png share/icons/hicolor/256x256/apps/goalvane.png \
@@ -34,6 +34,8 @@ file "$root/share/icons/hicolor/48x48/apps/goalvane.png" | grep -q "48 x 48" || 
 
 # Manual pages: made from the programs' --help, readable by man.
 zcat "$root/share/man/man1/gvane-cli.1.gz" | grep -q '^\.SS export' || fail "gvane-cli(1) lacks its commands"
+MANWIDTH=100 man -l "$root/share/man/man1/gvane-cli.1.gz" 2>/dev/null | grep -q "offsets NAME  *show a team's offsets" ||
+  fail "gvane-cli(1) lacks the actions of team"
 zcat "$root/share/man/man1/gvane32.1.gz" | grep -q 'XDG_DATA_HOME' || fail "gvane32(1) does not say where the data lives"
 MANWIDTH=80 man -l "$root/share/man/man1/sched.1.gz" 2>/dev/null | grep -q "SCHEDULE.SCH" || fail "sched(1) does not render"
 MANWIDTH=80 man -l "$root/share/man/man1/gvane16.1.gz" 2>/dev/null | grep -q "gvane16.ini" || fail "gvane16(1) does not render"
@@ -42,6 +44,10 @@ MANWIDTH=80 man -l "$root/share/man/man1/gvane16.1.gz" 2>/dev/null | grep -q "gv
 "$root/bin/gvane-cli" --help | grep -q "^  demo" || fail "gvane-cli --help"
 (cd "$work" && "$root/bin/gvane-cli" demo demo.stk >/dev/null) || fail "installed gvane-cli demo"
 "$root/bin/gvane-cli" info "$work/demo.stk" | grep -q "teams" || fail "installed gvane-cli info"
+# Only print loads Qt Gui, in the helper it runs from libexec.
+readelf -d "$root/bin/gvane-cli" | grep -q 'NEEDED.*libQt6' && fail "gvane-cli links Qt"
+"$root/bin/gvane-cli" print "$work/demo.stk" summary --pdf "$work/summary.pdf" --pages 1 || fail "installed gvane-cli print"
+[ -s "$work/summary.pdf" ] || fail "installed gvane-cli print wrote no PDF"
 
 # Completion of commands and options, as bash offers it.
 completion() {
@@ -51,6 +57,7 @@ completion() {
 [ "$(completion gvane-cli ex)" = "export" ] || fail "completion of a command: $(completion gvane-cli ex)"
 [ "$(completion gvane-cli export --f)" = "--from" ] || fail "completion of an option: $(completion gvane-cli export --f)"
 [ "$(completion gvane-cli schedule --start '')" = "" ] || fail "completion after an option taking a date"
+[ "$(completion gvane-cli team league.stk m)" = "move" ] || fail "completion of an action: $(completion gvane-cli team league.stk m)"
 
 # The MIME types in a scratch database: a data file by its header alone, by its name in any case,
 # exchange, configuration and perm files by name; other files are not taken.

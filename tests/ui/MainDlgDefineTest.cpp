@@ -10,9 +10,14 @@
 #include "ui/define/OfficialDlg.h"
 #include "ui/define/TeamDlg.h"
 #include "ui/main/DivisionTableList.h"
+#include "ui/main/ConfigDlg.h"
 #include "ui/main/SysOptDlg.h"
+#include "league/TableConfigFile.h"
 
 #include <QColorDialog>
+#include <QProcess>
+
+#include <cstring>
 
 using namespace goalvane;
 using namespace goalvane::test;
@@ -56,10 +61,13 @@ TEST_F(MainDlgTest, ANewUserDefinesALeagueWithADivisionItsFieldsOfficialsAndTeam
 
     onNextModal<LeagueDlg>([](LeagueDlg* dialog) {
         EXPECT_EQ(editOf(*dialog, LeagueDlg::NameEdit)->text(), QStringLiteral("<< New League >>>"));
+        // A new league starts with the usual team points: 3 a win, 1 each draw, 0 a loss.
+        QStringList points;
+        for (int id : {LeagueDlg::TeamWin, LeagueDlg::TeamDraw00, LeagueDlg::TeamDraw11, LeagueDlg::TeamDrawXX,
+                       LeagueDlg::TeamLose})
+            points << editOf(*dialog, id)->text();
+        EXPECT_EQ(points.join(QLatin1Char(' ')), QStringLiteral("3.0 1.0 1.0 1.0 0.0"));
         editOf(*dialog, LeagueDlg::NameEdit)->setText(QStringLiteral("Coast League"));
-        editOf(*dialog, LeagueDlg::TeamWin)->setText(QStringLiteral("3"));
-        for (int id : {LeagueDlg::TeamDraw00, LeagueDlg::TeamDraw11, LeagueDlg::TeamDrawXX})
-            editOf(*dialog, id)->setText(QStringLiteral("1"));
         dialog->command(LeagueDlg::ReturnButton);
     });
     window.command(MainDlg::LeagueAdd);
@@ -68,15 +76,10 @@ TEST_F(MainDlgTest, ANewUserDefinesALeagueWithADivisionItsFieldsOfficialsAndTeam
 
     onNextModal<DivisionDlg>([](DivisionDlg* dialog) {
         editOf(*dialog, DivisionDlg::NameEdit)->setText(QStringLiteral("North Division"));
-        for (const char* criterion : {"Team Points", "Goal Difference"}) {
-            selectLine(*dialog, DivisionDlg::Available, QString::fromLatin1(criterion));
-            dialog->command(DivisionDlg::AddCriterion);
-        }
-        // "Team Name" moves from first to last.
-        selectLine(*dialog, DivisionDlg::SetList, QStringLiteral("Team Name"));
-        dialog->command(DivisionDlg::RemoveCriterion);
-        selectLine(*dialog, DivisionDlg::Available, QStringLiteral("Team Name"));
-        dialog->command(DivisionDlg::AddCriterion);
+        // A new division sorts as a league table does.
+        EXPECT_EQ(listLines(*dialog, DivisionDlg::SetList),
+                  (QStringList{QStringLiteral("Total: Team Points"), QStringLiteral("Total: Goal Difference"),
+                               QStringLiteral("Total: Goals For"), QStringLiteral("Team Name")}));
         editOf(*dialog, DivisionDlg::PromotionEdit)->setText(QStringLiteral("1"));
         acceptNext<FieldDlg>(QStringLiteral("North Park"));
         dialog->command(DivisionDlg::FieldAdd);
@@ -89,7 +92,7 @@ TEST_F(MainDlgTest, ANewUserDefinesALeagueWithADivisionItsFieldsOfficialsAndTeam
     EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("North Division"));
     DivisionRecord division;
     ASSERT_GE(db->findDivision(db->currentDivision(), &division), 0);
-    EXPECT_EQ(std::string(textOf(division.criteria)), std::string({char(65), char(77), char(127)}));
+    EXPECT_EQ(std::string(textOf(division.criteria)), std::string({char(65), char(77), char(75), char(127)}));
     FieldRecord field;
     ASSERT_TRUE(db->getField(0, field));
     EXPECT_EQ(std::uint32_t(field.divisionId), std::uint32_t(division.id));
@@ -227,4 +230,36 @@ TEST_F(MainDlgTest, OptionsRecalculateOnlyWhenAnOptionChanged) {
     EXPECT_TRUE(db->hasOption(DisplayZeroes));
     ASSERT_TRUE(db->getTeam(0, team));
     EXPECT_EQ(int(team.current.home.played), played);
+}
+
+// A database made by gvane-cli new opens in the window with MASTER.CFG's pages and status names:
+// the folder here holds no MASTER.CFG, so the layout can only have come from gvane-cli's.
+TEST_F(MainDlgTest, ADatabaseFromGvaneCliNewShowsTheMasterConfigPages) {
+    QProcess cli;
+    cli.start(QStringLiteral(GVANE_CLI), {QStringLiteral("new"), QString::fromStdString(path("soccer.stk")),
+                                          QStringLiteral("--league"), QStringLiteral("Coast League"),
+                                          QStringLiteral("--division"), QStringLiteral("North")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const std::optional<MainTableConfig> master = readTableConfigFile(shippedMasterConfig());
+    ASSERT_TRUE(master);
+
+    MainDlg& window = open();
+    EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("Coast League"));
+    QString legend, status;
+    onNextModal<SysOptDlg>([&](SysOptDlg* options) {
+        onNextModal<ConfigDlg>([&](ConfigDlg* config) {
+            legend = controlOf<QLineEdit>(*config, ConfigDlg::Legend1Edit)->text();
+            status = controlOf<QLineEdit>(*config, ConfigDlg::FirstStatus)->text();
+            config->command(ConfigDlg::CancelButton);
+        });
+        options->command(SysOptDlg::ConfigButton);
+        static_cast<QDialog*>(options)->reject(); // as Cancel
+    });
+    window.command(MainDlg::Logo);
+    EXPECT_FALSE(legend.isEmpty());
+    EXPECT_EQ(legend, QString::fromLatin1(textOf(master->legend1[0]).data(), qsizetype(textOf(master->legend1[0]).size())));
+    EXPECT_EQ(status, QString::fromLatin1(textOf(master->statusNames[0]).data(), qsizetype(textOf(master->statusNames[0]).size())));
+    EXPECT_EQ(std::memcmp(&window.tableConfig(), &*master, sizeof(MainTableConfig)), 0);
+    EXPECT_EQ(db->getSetting16(SettingPoolsMatchCount), master->couponSize);
 }

@@ -60,6 +60,28 @@ TEST(PrintRunner, CancelledPrinterDialogEndsWith506) {
         QStringLiteral("Information (#506)|Printing did not continue to completion.")));
 }
 
+// The printer dialog starts from the locale's paper, as gvane-cli print does.
+TEST(PrintRunner, ThePrinterDialogStartsOnTheLocalesPaper) {
+    const QByteArray saved = qgetenv("LC_ALL");
+    for (const auto& [locale, paper] : {std::pair{"en_US.UTF-8", QPageSize::Letter}, std::pair{"fr_CA", QPageSize::Letter},
+                                        std::pair{"de_DE.UTF-8", QPageSize::A4}}) {
+        qputenv("LC_ALL", locale);
+        QWidget owner;
+        QPageSize::PageSizeId shown = QPageSize::Custom;
+        onNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
+            shown = dialog->printer()->pageLayout().pageSize().id();
+            dialog->reject();
+        });
+        MessageWatch message;
+        printReport(&owner, threePages());
+        EXPECT_EQ(shown, paper) << locale;
+    }
+    if (saved.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", saved);
+}
+
 TEST(PrintRunner, PreviewShowsThePagesAndACancelledPreviewPrintsNothingAndSaysNothing) {
     QWidget owner;
     onNextModal<QPrintDialog>([](QPrintDialog* dialog) {

@@ -33,6 +33,20 @@ std::string wrapped(std::string_view text, std::size_t width) {
     return out;
 }
 
+// The description: its paragraphs wrapped, its lines that start with two blanks (a list) as
+// they stand.
+std::string description(std::string_view text) {
+    std::string out;
+    while (true) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        out += line.substr(0, 2) == "  " ? std::string(line) : wrapped(line, 78);
+        if (end == std::string_view::npos) return out;
+        out += '\n';
+        text.remove_prefix(end + 1);
+    }
+}
+
 // How many operands a command's usage names; those in brackets ("[ARG]") may be left out.
 struct OperandCount {
     std::size_t required = 0;
@@ -60,11 +74,18 @@ std::string Arguments::value(std::string_view option) const {
     return {};
 }
 
+std::vector<std::string> Arguments::values(std::string_view option) const {
+    std::vector<std::string> out;
+    for (const auto& [name, value] : options_)
+        if (name == option) out.push_back(value);
+    return out;
+}
+
 std::string helpText(const CommandSpec& spec) {
     std::string text = "usage: gvane-cli " + std::string(spec.name);
     if (!spec.operands.empty()) text += " " + std::string(spec.operands);
     if (!spec.options.empty()) text += " [options]";
-    text += "\n\n" + wrapped(spec.description, 78) + "\n";
+    text += "\n\n" + description(spec.description) + "\n";
     if (!spec.options.empty()) text += "\noptions:\n";
     for (const Option& option : spec.options) {
         std::string left = "  " + std::string(option.name);
@@ -78,6 +99,7 @@ std::string helpText(const CommandSpec& spec) {
 
 std::variant<Arguments, int> parseArguments(const CommandSpec& spec, int argc, char** argv) {
     Arguments arguments;
+    arguments.words_.assign(argv, argv + argc);
     for (int i = 0; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word == "--help") {

@@ -27,14 +27,19 @@ struct CommandSpec {
 
 class Arguments {
 public:
+    // The words after the command name, as given (for handing the command to another program).
+    const std::vector<std::string>& words() const { return words_; }
     const std::vector<std::string>& operands() const { return operands_; }
     const std::string& operand(std::size_t i) const { return operands_.at(i); }
     bool has(std::string_view option) const;
     // The value of an option taking one; "" when it was not given.
     std::string value(std::string_view option) const;
+    // Every value of an option that may be given more than once, in the order given.
+    std::vector<std::string> values(std::string_view option) const;
 
 private:
     friend std::variant<Arguments, int> parseArguments(const CommandSpec&, int, char**);
+    std::vector<std::string> words_;
     std::vector<std::string> operands_;
     std::vector<std::pair<std::string, std::string>> options_;
 };

@@ -78,7 +78,7 @@ int run(const Arguments& arguments) {
             out += '\n';
         }
     }
-    writeOut(out);
+    writeOut(out, arguments);
     return 0;
 }
 

@@ -1,10 +1,17 @@
 #include "CliSupport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <vector>
 
 #include "app/AtomicFile.h"
+#include "app/Cp1252.h"
 #include "app/FileChecks.h"
 #include "app/MessageText.h"
 #include "app/ProgramDataDirectory.h"
@@ -21,12 +28,45 @@ int fail(const std::string& message) {
     return 1;
 }
 
+std::string utf8(std::string_view text) {
+    return cp1252ToUtf8(text);
+}
+
+std::string cp1252(std::string_view text) {
+    return utf8ToCp1252(text);
+}
+
+std::optional<std::string> recordName(std::string_view typed, std::string_view what) {
+    const std::string name = cp1252(typed);
+    const auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+        fail(std::string(what) + " \"" + std::string(typed) + "\" " + why);
+        return std::nullopt;
+    };
+    if (name.empty()) return refuse("is empty");
+    if (name.size() > kNameSize - 1) return refuse("is longer than 24 characters");
+    if (std::count(name.begin(), name.end(), '?') != std::count(typed.begin(), typed.end(), '?'))
+        return refuse("holds a character the data file cannot keep (it keeps Windows-1252 text)");
+    return name;
+}
+
+std::string cannotRead(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return "cannot read " + path + ": it is a folder";
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK); // a FIFO would wait for a writer
+    if (file < 0) return "cannot read " + path + ": " + systemReason(errno);
+    ::close(file);
+    return "cannot read " + path;
+}
+
 bool loadDataFile(DataOps& data, const std::string& path) {
-    if (data.load(path)) return true;
-    if (data.lastLoadError() == DataOps::LoadError::Damaged)
+    std::error_code error;
+    // A folder opens for reading on Linux and would read as a damaged file.
+    const bool folder = std::filesystem::is_directory(path, error);
+    if (!folder && data.load(path)) return true;
+    if (!folder && data.lastLoadError() == DataOps::LoadError::Damaged)
         fail(path + " is damaged or is not a Goalvane data file; it was left as it is");
     else
-        fail("cannot read " + path);
+        fail(cannotRead(path));
     return false;
 }
 
@@ -71,13 +111,17 @@ int refuseDataFileAsOutput(const std::string& output, const std::string& dataFil
     return fail(output + " is the data file itself; it was left as it is");
 }
 
+std::string noPoolsMatches(PackedDate date) {
+    return "no pools matches on " + DateClass::longText(date);
+}
+
 bool selectLeagueOption(DataOps& data, const Arguments& arguments) {
     if (!arguments.has(kLeagueOption.name)) return true;
-    const std::string name = arguments.value(kLeagueOption.name);
+    const std::string name = cp1252(arguments.value(kLeagueOption.name));
     LeagueRecord league;
     for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
         if (textOf(league.name) == name) return data.selectLeague(league.id);
-    fail("there is no league named \"" + name + "\"");
+    fail("there is no league named \"" + arguments.value(kLeagueOption.name) + "\"");
     return false;
 }
 
@@ -117,7 +161,7 @@ bool unixMode(const DataOps& data, const Arguments& arguments) {
     return data.hasOption(UnixMode);
 }
 
-void recalculateEveryLeague(DataOps& data) {
+void recalculateEveryLeague(DataOps& data, PackedDate windowEnd) {
     const std::uint32_t current = data.currentLeague();
     std::vector<std::uint32_t> leagues;
     LeagueRecord league;
@@ -125,7 +169,7 @@ void recalculateEveryLeague(DataOps& data) {
         leagues.push_back(+league.id); // a copy: the field is packed
     NoProgress progress;
     for (const std::uint32_t id : leagues)
-        if (data.selectLeague(id)) recalculate(data, kResetWindowDate, kResetWindowDate, progress);
+        if (data.selectLeague(id)) recalculate(data, kResetWindowDate, windowEnd, progress);
     data.selectLeague(current);
 }
 
@@ -146,13 +190,21 @@ std::string programDataFile(const std::string& name) {
     return runningProgramDataDirectory() + name;
 }
 
-void writeOut(std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+void writeOut(std::string_view text, const Arguments& arguments) {
+    const bool dos = arguments.has(kDosOption.name);
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\n' && dos) lines += '\r';
+        lines += text[i];
+    }
+    const std::string out = utf8(lines);
+    std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
 int ErrorPrompter::ask(int number, int, std::string_view arg1, std::string_view arg2) {
-    std::fprintf(stderr, "gvane-cli: %s: %s\n", messageCaption(number).c_str(),
-                 messageText(number, arg1, arg2).c_str());
+    fail(utf8(messageCaption(number) + ": " + messageText(number, arg1, arg2)));
     return ResultOk;
 }
 

@@ -19,14 +19,28 @@ class DataOps;
 
 namespace goalvane::cli {
 
-// "gvane-cli: message" on standard error; returns exit code 1.
+// "gvane-cli: message" on standard error; returns exit code 1. The message is UTF-8: names from
+// the database go in through utf8().
 int fail(const std::string& message);
+
+// The records keep Windows-1252 text; the command line and the terminal speak UTF-8.
+std::string utf8(std::string_view cp1252);
+std::string cp1252(std::string_view utf8);
+
+// A name typed on the command line for a record (league, division, team, replacement): its
+// Windows-1252 text; nothing, after saying why, when it is empty, longer than 24 characters or
+// holds a character Windows-1252 cannot write. what names it in the message ("the league name").
+std::optional<std::string> recordName(std::string_view typed, std::string_view what);
 
 // Loads the data file; says why on standard error when it cannot (a damaged file is left as it is).
 bool loadDataFile(DataOps& data, const std::string& path);
 // Refuses (message, 1) an output file that is the data file itself, which writing would destroy;
 // 0 for any other.
 int refuseDataFileAsOutput(const std::string& output, const std::string& dataFile);
+
+// "cannot read PATH: the system's reason" ("No such file or directory", "is a folder"); just
+// "cannot read PATH" when the file opens (it is too short or not what it should be).
+std::string cannotRead(const std::string& path);
 // "cannot write PATH: the system's reason" after a save of data failed.
 std::string cannotWrite(const DataOps& data, const std::string& path);
 
@@ -54,6 +68,9 @@ private:
     WriterLock lock_;
 };
 
+// "no pools matches on DATE", for a coupon that has none.
+std::string noPoolsMatches(PackedDate date);
+
 // Makes the league named by --league current, when given; says so when there is none.
 bool selectLeagueOption(DataOps& data, const Arguments& arguments);
 
@@ -68,9 +85,9 @@ PoolsPoints currentPoolsPoints(DataOps& data);
 // Unix mode: --unix or --dos, else the database's "Enable Unix® Mode For Export?".
 bool unixMode(const DataOps& data, const Arguments& arguments);
 
-// The main window's Recalculate for every league (both window ends reset); the current league
-// stays current.
-void recalculateEveryLeague(DataOps& data);
+// The main window's Recalculate for every league (both window ends reset, or the end at
+// windowEnd); the current league stays current.
+void recalculateEveryLeague(DataOps& data, PackedDate windowEnd = 0);
 
 // A date given as YYYYMMDD; nothing when it is no real date.
 std::optional<PackedDate> parseDate(std::string_view text);
@@ -79,8 +96,9 @@ std::optional<PackedDate> parseDate(std::string_view text);
 // program, else in its installed share folder.
 std::string programDataFile(const std::string& name);
 
-// Writes bytes to standard output unchanged.
-void writeOut(std::string_view bytes);
+// Text of the core (Windows-1252, line feed or CR LF line ends) on standard output: UTF-8 with
+// line feeds, or CR LF with --dos. Files keep the core's bytes; only the terminal gets UTF-8.
+void writeOut(std::string_view text, const Arguments& arguments);
 
 // Shows the core's messages on standard error and answers OK.
 class ErrorPrompter final : public Prompter {

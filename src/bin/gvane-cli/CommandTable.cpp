@@ -11,6 +11,7 @@ extern const Command graphCommand;
 extern const Command scheduleCommand, demoCommand;
 extern const Command printCommand;
 extern const Command backtestCommand;
+extern const Command leagueCommand, divisionCommand, teamCommand, replaceCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
@@ -20,6 +21,7 @@ std::span<const Command> commands() {
         graphCommand,
         printCommand,
         backtestCommand,
+        leagueCommand, divisionCommand, teamCommand, replaceCommand,
     };
     return table;
 }

@@ -4,6 +4,7 @@
 
 #include "CliSupport.h"
 #include "Command.h"
+#include "app/AtomicFile.h"
 #include "app/FileChecks.h"
 #include "app/Progress.h"
 #include "exchange/ExportFlow.h"
@@ -76,7 +77,9 @@ int run(const Arguments& arguments) {
     NoProgress progress;
     ErrorPrompter prompter;
     const ExportResult result = exportFixtures(data, parameters, options, progress, prompter, nullptr);
-    if (!result.written) return fail("cannot write " + parameters.exportFile);
+    if (!result.written)
+        return fail("cannot write " + parameters.exportFile +
+                    (result.error != 0 ? ": " + systemReason(result.error) : std::string()));
     if (result.flagsCleared > 0 && !file.save(data)) return 1;
     std::printf("%d fixtures exported\n", result.lines);
     return 0;

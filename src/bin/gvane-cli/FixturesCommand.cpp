@@ -2,7 +2,6 @@
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "exchange/LineEnds.h"
 #include "league/DataOps.h"
 #include "reports/FixtureListText.h"
 
@@ -29,7 +28,7 @@ int run(const Arguments& arguments) {
     if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
     const std::string text =
         fixtureListText(data, *date, arguments.has("--divisions"), arguments.has("--fields"));
-    writeOut(withLineEnds(text, unixMode(data, arguments)));
+    writeOut(text, arguments);
     return 0;
 }
 

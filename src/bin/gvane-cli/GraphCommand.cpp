@@ -70,7 +70,7 @@ int run(const Arguments& arguments) {
         if (groups & graphGroupBit(g)) included += std::string(included.empty() ? "" : ", ") + kGroupNames[g];
     out += "Included: " + (included.empty() ? std::string("none") : included) + "\n";
     if (graph.matches() == 0) {
-        writeOut(out + "No played pools match has its CALC value in the range.\n");
+        writeOut(out + "No played pools match has its CALC value in the range.\n", arguments);
         return 0;
     }
 
@@ -89,7 +89,7 @@ int run(const Arguments& arguments) {
     out += "\nPoints in graph: " + graphPointsText(totals.inGraph) + "\n";
     out += "Points in window: " + graphPointsText(totals.inWindow) + "\n";
     out += "Percentage: " + windowPercentageText(totals) + "\n";
-    writeOut(out);
+    writeOut(out, arguments);
     return 0;
 }
 

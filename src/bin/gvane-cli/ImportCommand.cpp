@@ -4,11 +4,10 @@
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "app/Cp1252.h"
+#include "LeagueEditing.h"
 #include "app/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
-#include "league/FixedText.h"
 
 namespace goalvane::cli {
 namespace {
@@ -39,14 +38,6 @@ constexpr CommandSpec kSpec{
     "is one of a line's characters) and which line ends IMPORT.ERR gets.",
     kOptions};
 
-// The id of the current league's division of that name, or 0.
-std::uint32_t divisionNamed(DataOps& data, const std::string& name) {
-    DivisionRecord division;
-    for (std::uint32_t i = 0; data.getDivision(i, division); ++i)
-        if (textOf(division.name) == name) return division.id;
-    return 0;
-}
-
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
     ImportParameters parameters;
@@ -72,14 +63,14 @@ int run(const Arguments& arguments) {
     ImportOptions options;
     options.unixMode = unixMode(data, arguments);
     if (arguments.has("--division")) {
-        options.newTeamDivision = divisionNamed(data, utf8ToCp1252(arguments.value("--division")));
+        options.newTeamDivision = divisionNamed(data, cp1252(arguments.value("--division")));
         if (options.newTeamDivision == 0)
             return fail("there is no division named \"" + arguments.value("--division") + "\" in the league");
     }
     NoProgress progress;
     ErrorPrompter prompter;
     const ImportSummary summary = importExchange(data, parameters, options, progress, prompter, nullptr);
-    if (!summary.read) return summary.refusal.empty() ? fail("cannot read " + parameters.fileName) : 1;
+    if (!summary.read) return summary.refusal.empty() ? fail(cannotRead(parameters.fileName)) : 1;
     recalculateEveryLeague(data);
     if (!file.save(data)) return 1;
     std::printf("%s\n", summaryLine(summary).c_str());

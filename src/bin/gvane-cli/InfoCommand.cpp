@@ -1,6 +1,5 @@
 // gvane-cli info DATA.STK
 
-#include <cstdio>
 #include <vector>
 
 #include "CliSupport.h"
@@ -27,31 +26,30 @@ std::string windowDate(PackedDate date) {
 int run(const Arguments& arguments) {
     DataOps data;
     if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
-    std::printf("Version: %u\n", data.settings().table.version);
+    std::string out = "Version: " + std::to_string(data.settings().table.version) + "\n";
 
     const std::uint32_t current = data.currentLeague();
     std::vector<std::uint32_t> leagues;
     LeagueRecord league;
     for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
         leagues.push_back(+league.id); // a copy: the field is packed
-    std::printf("Leagues: %zu\n", leagues.size());
+    out += "Leagues: " + std::to_string(leagues.size()) + "\n";
     for (const std::uint32_t id : leagues) {
         if (!data.selectLeague(id) || data.findLeague(id, &league) < 0) continue;
-        std::printf("\nLeague: %s%s\n", std::string(textOf(league.name)).c_str(),
-                    id == current ? " (current)" : "");
-        std::printf("  Statistics window: %s to %s\n", windowDate(league.windowStart).c_str(),
-                    windowDate(league.windowEnd).c_str());
+        out += "\nLeague: " + std::string(textOf(league.name)) + (id == current ? " (current)" : "") + "\n";
+        out += "  Statistics window: " + windowDate(league.windowStart) + " to " + windowDate(league.windowEnd) + "\n";
         std::vector<PackedDate> days;
         MatchDayRecord day;
         for (std::uint32_t i = 0; data.getMatchDay(i, day); ++i) days.push_back(+day.date);
         std::uint32_t fixtures = 0;
         for (const PackedDate date : days) fixtures += data.fixtureCount(date);
-        std::printf("  Match days: %zu\n  Fixtures: %u\n", days.size(), fixtures);
+        out += "  Match days: " + std::to_string(days.size()) + "\n  Fixtures: " + std::to_string(fixtures) + "\n";
         DivisionRecord division;
         for (std::uint32_t i = 0; data.getDivision(i, division); ++i)
-            std::printf("  Division: %s, %u teams\n", std::string(textOf(division.name)).c_str(),
-                        data.teamCount(division.teamsStack));
+            out += "  Division: " + std::string(textOf(division.name)) + ", " +
+                   std::to_string(data.teamCount(division.teamsStack)) + " teams\n";
     }
+    writeOut(out, arguments);
     return 0;
 }
 

@@ -54,6 +54,10 @@ std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& a
     auto state = std::make_shared<PredictionState>(data, currentPoolsPoints(data));
     state->setDate(*date);
     state->rebuildCouponView();
+    if (state->view().empty()) {
+        fail(noPoolsMatches(*date));
+        return std::nullopt;
+    }
     return predictionsPrint(data, std::move(state));
 }
 

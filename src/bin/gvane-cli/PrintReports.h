@@ -1,7 +1,8 @@
 #pragma once
 
 // The printed reports gvane-cli print can write as PDF files, listed in PrintReportTable.cpp:
-// one entry per report, each building the same report the program prints.
+// one entry per report, each building the same report the program prints; the command's options
+// in PrintOptions.cpp.
 
 #include <optional>
 #include <span>
@@ -28,5 +29,15 @@ struct PrintableReport {
 
 // The reports in the order --help lists them.
 std::span<const PrintableReport> printableReports();
+
+// What gvane-cli print takes. gvane-cli hands the command to gvane-cli-print, the one program of
+// the two that loads Qt Gui (for fonts and PDF writing): every other command starts without it.
+const CommandSpec& printSpec();
+
+// "FROM-TO" (or a single page) within 1..999.
+bool parsePages(const std::string& text, int& first, int& last);
+
+// gvane-cli print, run by gvane-cli-print.
+int runPrint(const Arguments& arguments);
 
 } // namespace goalvane::cli

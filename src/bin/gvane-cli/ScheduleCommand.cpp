@@ -76,7 +76,7 @@ int run(const Arguments& arguments) {
         if (previousDivision != 0) data.selectDivision(previousDivision);
         if (!file.save(data)) return 1;
     }
-    writeOut(listing);
+    writeOut(listing, arguments);
     return 0;
 }
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "CliSupport.h"
+#include "LeagueEditing.h"
 #include "app/MessageText.h"
 #include "app/Progress.h"
 #include "league/DataOps.h"
-#include "league/FixedText.h"
 #include "schedule/SchedulerDatabase.h"
 #include "store/DateClass.h"
 
@@ -24,11 +24,9 @@ std::optional<std::uint64_t> number(const std::string& text, std::uint64_t low, 
     return value;
 }
 
-bool selectDivisionByName(DataOps& data, const std::string& name) {
-    DivisionRecord division;
-    for (std::uint32_t i = 0; data.getDivision(i, division); ++i)
-        if (textOf(division.name) == name) return data.selectDivision(division.id);
-    return false;
+bool selectDivisionByName(DataOps& data, const std::string& typed) {
+    const std::uint32_t division = divisionNamed(data, cp1252(typed));
+    return division != 0 && data.selectDivision(division);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // gvane-cli stats DATA.STK FROM TO
 
+#include "AsOfOption.h"
 #include "CliSupport.h"
 #include "Command.h"
 #include "app/NumberText.h"
@@ -19,6 +20,7 @@ constexpr Option kOptions[] = {
     {"--algorithm", "N", "show the predictions of algorithm N (1..4; default the database's current one)"},
     {"--perm", "N", "show the columns of perm N (1..4; default the database's current one)"},
     {"--date", "YYYYMMDD", "the coupon whose columns and predictions are shown (default TO)"},
+    kAsOfOption,
 };
 
 constexpr CommandSpec kSpec{
@@ -28,7 +30,8 @@ constexpr CommandSpec kSpec{
     "For each coupon line it prints how often each result came up on that line and the pools "
     "points it earned, then the frequency and points of the results the statistics dialog "
     "includes, in the dialog's order, with the columns of the perm and the prediction of the "
-    "algorithm for that line of the coupon on --date. Saves nothing.",
+    "algorithm for that line of the coupon on --date. With --as-of the range ends the day before that "
+    "date. Saves nothing.",
     kOptions};
 
 constexpr const char* kGroupNames[kResultGroups] = {"Home", "0-0", "1-1", "X-X", "Away"};
@@ -45,8 +48,12 @@ void appendf(std::string& out, const char* format, const std::string& a, const s
 
 int run(const Arguments& arguments) {
     const std::optional<PackedDate> from = parseDate(arguments.operand(1));
-    const std::optional<PackedDate> to = parseDate(arguments.operand(2));
+    std::optional<PackedDate> to = parseDate(arguments.operand(2));
     if (!from || !to) return fail("FROM and TO must be dates written YYYYMMDD");
+    std::optional<PackedDate> windowEnd = asOfWindowEnd(arguments);
+    if (!windowEnd) return 1;
+    // --as-of counts the coupons played before it: the range ends the day before.
+    if (arguments.has(kAsOfOption.name) && *windowEnd < *to) to = windowEnd;
     std::optional<PackedDate> date = to;
     if (arguments.has("--date")) date = parseDate(arguments.value("--date"));
     if (!date) return fail("--date must be a date written YYYYMMDD");
@@ -65,7 +72,7 @@ int run(const Arguments& arguments) {
     if (statistics.couponsCounted() == 0) {
         out = "No complete coupon of " + std::to_string(statistics.couponSize()) + " pools matches from " +
               range + ".\n";
-        writeOut(out);
+        writeOut(out, arguments);
         return 0;
     }
     out = "Complete coupons of " + std::to_string(statistics.couponSize()) + " pools matches from " + range +
@@ -121,7 +128,7 @@ int run(const Arguments& arguments) {
     for (int g = 0; g < kResultGroups; ++g)
         appendf(out, "  %4s %6s", dashed(total.frequency[g], 0), dashed(total.points[g], 1));
     out += "\n";
-    writeOut(out);
+    writeOut(out, arguments);
     return 0;
 }
 

@@ -48,6 +48,7 @@ ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, c
         }
         const auto mode = (flags & ExportAppend) ? OutputFile::Mode::Append : OutputFile::Mode::Replace;
         if (!file.open(parameters.exportFile, mode)) {
+            result.error = file.error();
             prompter.ask(kUnableToOpenFile, StyleStopOk);
             return result;
         }
@@ -105,7 +106,10 @@ ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, c
         result.written = clipboard && clipboard->setText(out);
     } else {
         result.written = file.write(out) && file.commit();
-        if (!result.written) prompter.ask(kUnableToOpenFile, StyleStopOk);
+        if (!result.written) {
+            result.error = file.error();
+            prompter.ask(kUnableToOpenFile, StyleStopOk);
+        }
     }
     if (!result.written) {
         result.lines = 0;

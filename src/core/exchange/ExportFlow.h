@@ -43,6 +43,7 @@ struct ExportOptions {
 
 struct ExportResult {
     bool written = false; // false: the output could not be written; no changed flag was cleared
+    int error = 0;        // not written to a file: the system's error number, when it gave one
     int lines = 0;        // fixture lines written
     int flagsCleared = 0; // changed flags cleared (the database is then modified)
     bool limitReached = false;

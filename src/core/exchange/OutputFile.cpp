@@ -1,5 +1,7 @@
 #include "exchange/OutputFile.h"
 
+#include <cerrno>
+
 namespace goalvane {
 
 OutputFile::~OutputFile() {
@@ -15,16 +17,20 @@ bool OutputFile::open(const std::string& path, Mode mode) {
     closeAppended();
     replacement_.reset();
     failed_ = false;
+    error_ = 0;
     if (mode == Mode::Replace) return replacement_.emplace().open(path);
     appended_ = std::fopen(path.c_str(), "ab");
+    if (!appended_) error_ = errno;
     return appended_ != nullptr;
 }
 
 bool OutputFile::write(std::string_view bytes) {
     if (replacement_) return replacement_->write(bytes);
     if (!appended_) return false;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), appended_) != bytes.size())
+    if (!failed_ && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), appended_) != bytes.size()) {
         failed_ = true;
+        error_ = errno;
+    }
     return !failed_;
 }
 
@@ -32,9 +38,17 @@ bool OutputFile::commit() {
     if (replacement_) return replacement_->commit();
     if (!appended_) return false;
     bool ok = !failed_ && std::fflush(appended_) == 0;
-    ok = std::fclose(appended_) == 0 && ok;
+    if (!ok && error_ == 0) error_ = errno;
+    if (std::fclose(appended_) != 0) {
+        if (ok) error_ = errno;
+        ok = false;
+    }
     appended_ = nullptr;
     return ok;
+}
+
+int OutputFile::error() const {
+    return replacement_ ? replacement_->error() : error_;
 }
 
 } // namespace goalvane

@@ -26,6 +26,8 @@ public:
     bool write(std::string_view bytes);
     // Puts everything written on disk (and in place, when replacing); false if any step failed.
     bool commit();
+    // The system's error number of the first step that failed (0 when none did).
+    int error() const;
 
 private:
     void closeAppended();
@@ -33,6 +35,7 @@ private:
     std::optional<AtomicFile> replacement_; // replacing
     std::FILE* appended_ = nullptr;         // appending
     bool failed_ = false;                   // appending: a write failed
+    int error_ = 0;                         // appending: errno of the first failure
 };
 
 } // namespace goalvane

@@ -1,6 +1,7 @@
 #include "league/TableConfigFile.h"
 
 #include "app/AtomicFile.h"
+#include "league/DataOps.h"
 
 #include <cstdio>
 #include <memory>
@@ -14,6 +15,11 @@ std::optional<MainTableConfig> readTableConfigFile(const std::string& path) {
     MainTableConfig config;
     if (std::fread(&config, sizeof config, 1, file.get()) != 1) return std::nullopt;
     return config;
+}
+
+void takeTableConfig(DataOps& data, const MainTableConfig& config) {
+    data.putTableConfig(config);
+    data.setSetting16(SettingPoolsMatchCount, config.couponSize);
 }
 
 bool writeTableConfigFile(const std::string& path, const MainTableConfig& config) {

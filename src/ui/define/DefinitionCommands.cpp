@@ -3,6 +3,7 @@
 #include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "league/NewRecords.h"
 #include "ui/define/DivisionDlg.h"
 #include "ui/define/LeagueDlg.h"
 #include "ui/define/TeamDlg.h"
@@ -58,8 +59,7 @@ void addLeague(DataOps& db, QWidget* owner) {
     const bool duplicate = haveCurrent && messageBox(owner, 1004, StyleQuestionYesNo) == ResultYes;
 
     // A copy starts with the points system of the league it copies.
-    LeagueRecord league{};
-    setText(league.name, "<< New League >>>");
+    LeagueRecord league = newLeagueRecord("<< New League >>>");
     if (duplicate) {
         std::memcpy(league.teamPoints, current.teamPoints, sizeof league.teamPoints);
         std::memcpy(league.poolsPoints, current.poolsPoints, sizeof league.poolsPoints);
@@ -99,8 +99,7 @@ void addDivision(DataOps& db, QWidget* owner) {
         messageBox(owner, 3003, StyleExclamationOk);
         return;
     }
-    DivisionRecord division{};
-    setText(division.name, "<< New Division >>>");
+    DivisionRecord division = newDivisionRecord("<< New Division >>>");
     DivisionDlg dialog(db, division, owner);
     if (dialog.run() == 1 && db.saveDivision(division) >= 0) {
         db.selectDivision(division.id);

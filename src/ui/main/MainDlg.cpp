@@ -379,9 +379,7 @@ void MainDlg::loadAtStart() {
 void MainDlg::takeMasterConfig() {
     const std::string home = settings_.readString("Files", "HomeDir", "./");
     const std::optional<MainTableConfig> config = readTableConfigFile(hostPath(home) + "MASTER.CFG");
-    if (!config) return;
-    db_.putTableConfig(*config);
-    db_.setSetting16(SettingPoolsMatchCount, config->couponSize);
+    if (config) takeTableConfig(db_, *config);
 }
 
 bool MainDlg::savingBlocked() const {

@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 #include "exchange/ExchangeSettings.h"
 #include "league/DataOps.h"
+#include "league/TableConfigFile.h"
 #include "ui/define/ColourChooser.h"
 #include "ui/define/EditNumbers.h"
 #include "ui/help/HelpWindow.h"
@@ -279,8 +280,7 @@ void SysOptDlg::openConfig() {
     db_.getTableConfig(config);
     ConfigDlg dialog(config, settings_, db_.hasOption(AskConfirmation), this);
     if (dialog.run() != 1) return;
-    db_.putTableConfig(dialog.config());
-    db_.setSetting16(SettingPoolsMatchCount, dialog.config().couponSize);
+    takeTableConfig(db_, dialog.config());
     pools_->setText(QString::number(db_.getSetting16(SettingPoolsMatchCount)));
 }
 

@@ -5,6 +5,7 @@
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/print/PrinterWindow.h"
+#include "ui/print/paint/PaperPageSize.h"
 #include "ui/print/paint/PdfOutput.h"
 #include "ui/print/paint/RecordedPrint.h"
 
@@ -47,6 +48,8 @@ void printReport(QWidget* owner, const PrintReport& report, std::string_view fac
     printer.setFromTo(report.firstPage, report.lastPage);
     printer.setPrintRange(QPrinter::PageRange);
     printer.setCollateCopies(true);
+    // The locale's paper, as gvane-cli print takes it.
+    printer.setPageSize(pageSizeOf(localePaper()));
 
     QPrintDialog dialog(&printer, owner);
     dialog.setObjectName(QStringLiteral("PrintDialog"));

@@ -1,0 +1,139 @@
+#include "LeagueEditing.h"
+
+#include <algorithm>
+
+#include "CliSupport.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "league/NewRecords.h"
+
+namespace goalvane::cli {
+namespace {
+
+} // namespace
+
+std::optional<std::int16_t> parseTenths(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimal = point == std::string_view::npos ? "0" : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(whole) || whole.size() > 3 || !digits(decimal) || decimal.size() != 1) return std::nullopt;
+    int value = 0;
+    for (const char c : whole) value = value * 10 + (c - '0');
+    value = value * 10 + (decimal[0] - '0');
+    return std::int16_t(negative ? -value : value);
+}
+
+namespace {
+
+template <class Record, class Get>
+std::uint32_t idNamed(DataOps& data, std::string_view name, Get get) {
+    Record record;
+    for (std::uint32_t i = 0; (data.*get)(i, record); ++i)
+        if (textOf(record.name) == name) return record.id;
+    return 0;
+}
+
+std::uint32_t existing(std::uint32_t id, std::string_view what, std::string_view typed) {
+    if (id == 0) fail("there is no " + std::string(what) + " named \"" + std::string(typed) + "\"");
+    return id;
+}
+
+bool storeDivision(DataOps& data, const std::string& name) {
+    DivisionRecord division = newDivisionRecord(name);
+    if (data.saveDivision(division) >= 0) return true;
+    fail("the division could not be added");
+    return false;
+}
+
+} // namespace
+
+std::optional<TeamPoints> parseTeamPoints(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        parts.push_back(text.substr(from, comma - from));
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    TeamPoints points{};
+    bool ok = parts.size() == points.size();
+    for (std::size_t i = 0; ok && i < points.size(); ++i) {
+        const std::optional<std::int16_t> value = parseTenths(parts[i]);
+        ok = value.has_value();
+        if (ok) points[i] = *value;
+    }
+    if (ok) return points;
+    fail("--points takes five numbers W,D00,D11,DXX,L (a win, a 0-0, 1-1 and X-X draw, a loss), "
+         "each from -999.9 to 999.9 with at most one decimal, such as 3,1,1,1,0");
+    return std::nullopt;
+}
+
+std::uint32_t leagueNamed(DataOps& data, std::string_view name) {
+    return idNamed<LeagueRecord>(data, name, &DataOps::getLeague);
+}
+
+std::uint32_t divisionNamed(DataOps& data, std::string_view name) {
+    return idNamed<DivisionRecord>(data, name, &DataOps::getDivision);
+}
+
+std::uint32_t teamNamed(DataOps& data, std::string_view name) {
+    return data.findTeamByName(name, true);
+}
+
+std::uint32_t existingLeague(DataOps& data, std::string_view typed) {
+    return existing(leagueNamed(data, cp1252(typed)), "league", typed);
+}
+
+std::uint32_t existingDivision(DataOps& data, std::string_view typed) {
+    return existing(divisionNamed(data, cp1252(typed)), "division", typed);
+}
+
+std::uint32_t existingTeam(DataOps& data, std::string_view typed) {
+    return existing(teamNamed(data, cp1252(typed)), "team", typed);
+}
+
+bool addLeague(DataOps& data, std::string_view typedName, const std::optional<TeamPoints>& points,
+               const std::vector<std::string>& typedDivisions) {
+    const std::optional<std::string> name = recordName(typedName, "the league name");
+    if (!name) return false;
+    if (leagueNamed(data, *name) != 0) {
+        fail("there is a league named \"" + std::string(typedName) + "\" already");
+        return false;
+    }
+    std::vector<std::string> divisions;
+    for (const std::string& typed : typedDivisions) {
+        const std::optional<std::string> division = recordName(typed, "the division name");
+        if (!division) return false;
+        if (std::find(divisions.begin(), divisions.end(), *division) != divisions.end()) {
+            fail("the division \"" + typed + "\" is named twice");
+            return false;
+        }
+        divisions.push_back(*division);
+    }
+    LeagueRecord league = newLeagueRecord(*name);
+    if (points) std::copy(points->begin(), points->end(), league.teamPoints);
+    if (data.saveLeague(league) < 0 || !data.selectLeague(league.id)) {
+        fail("the league could not be added");
+        return false;
+    }
+    for (const std::string& division : divisions)
+        if (!storeDivision(data, division)) return false;
+    return true;
+}
+
+bool addDivision(DataOps& data, std::string_view typedName) {
+    const std::optional<std::string> name = recordName(typedName, "the division name");
+    if (!name) return false;
+    if (divisionNamed(data, *name) != 0) {
+        fail("there is a division named \"" + std::string(typedName) + "\" in the league already");
+        return false;
+    }
+    return storeDivision(data, *name);
+}
+
+} // namespace goalvane::cli

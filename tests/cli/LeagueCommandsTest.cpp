@@ -1,0 +1,250 @@
+// gvane-cli new with a league, and the league, division, team and replace commands that change
+// one: what they store, what they refuse (and that a refusal leaves the file as it was).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "cli/CliRun.h"
+#include "core/exchange/TestLeague.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
+#include "league/TableConfigFile.h"
+
+namespace goalvane {
+namespace {
+
+using test::CliRun;
+using test::readFile;
+using test::runCli;
+using test::TempDir;
+using test::TestLeague;
+using test::writeFile;
+
+class LeagueCommands : public ::testing::Test {
+protected:
+    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
+    std::unique_ptr<DataOps> load(const std::string& name) {
+        auto data = std::make_unique<DataOps>();
+        EXPECT_TRUE(data->load(dir.file(name)));
+        return data;
+    }
+    TempDir dir;
+};
+
+// A football-data results file: accented names, a win, draws, a 3-3.
+constexpr std::string_view kResults = "\xEF\xBB\xBF"
+                                      "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR\r\n"
+                                      "SP1,17/08/24,Atl\xC3\xA9tico,Bayern M\xC3\xBCnchen,2,1,H\r\n"
+                                      "SP1,18/08/24,Sevilla,Real Madrid,0,0,D\r\n"
+                                      "SP1,24/08/24,Bayern M\xC3\xBCnchen,Sevilla,3,3,D\r\n"
+                                      "SP1,25/08/24,Real Madrid,Atl\xC3\xA9tico,0,2,A\r\n";
+
+TEST_F(LeagueCommands, ANewLeagueTakesAResultsFileAndGivesItsPointsTable) {
+    const CliRun made = cli({"new", "NEW.STK", "--league", "Liga", "--division", "Primera", "--division", "Segunda"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    writeFile(dir.file("SP1.csv"), kResults);
+    ASSERT_EQ(cli({"import", "NEW.STK", "SP1.csv", "--division", "Primera"}).out, "4 new, 0 updated, 0 rejected\n");
+
+    // 3 points a win, 1 a draw; by points, then goal difference: Atletico 6, Sevilla 2,
+    // Bayern 1 (-1), Real Madrid 1 (-2).
+    const CliRun tables = cli({"tables", "NEW.STK"});
+    EXPECT_EQ(tables.exitCode, 0) << tables.err;
+    std::vector<std::size_t> at;
+    for (const char* team : {"  1  Atl\xC3\xA9tico ", "  2  Sevilla ", "  3  Bayern M\xC3\xBCnchen ", "  4  Real Madrid "})
+        at.push_back(tables.out.find(team));
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.back() != std::string::npos) << tables.out;
+
+    const std::unique_ptr<DataOps> data = load("NEW.STK");
+    TeamRecord team;
+    ASSERT_TRUE(data->findTeam(data->findTeamByName("Atl\xE9tico", true), team));
+    EXPECT_EQ(team.current.home.teamPoints + team.current.away.teamPoints, 60);
+    EXPECT_EQ(data->divisionCount(), 2u);
+}
+
+TEST_F(LeagueCommands, EveryNewDatabaseStartsFromMasterCfg) {
+    const std::optional<MainTableConfig> master = readTableConfigFile(GOALVANE_SOURCE_DIR "/resources/MASTER.CFG");
+    ASSERT_TRUE(master);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"new", "EMPTY.STK"}, {"new", "LEAGUE.STK", "--league", "L"}}) {
+        ASSERT_EQ(cli(args).exitCode, 0) << args[1];
+        const std::unique_ptr<DataOps> data = load(args[1]);
+        MainTableConfig config;
+        data->getTableConfig(config);
+        EXPECT_EQ(std::memcmp(&config, &*master, sizeof config), 0) << args[1];
+        EXPECT_EQ(data->getSetting16(SettingPoolsMatchCount), master->couponSize);
+    }
+}
+
+TEST_F(LeagueCommands, NewRefusesWhatWouldNotMakeAUsableLeagueAndCreatesNothing) {
+    const struct {
+        std::vector<std::string> options;
+        std::string message;
+    } cases[] = {
+        {{"--division", "North"}, "need --league"},
+        {{"--league", "L", "--points", "3,1,1,1"}, "--points takes five numbers"},
+        {{"--league", "L", "--points", "3,1,1,1,0,0"}, "--points takes five numbers"},
+        {{"--league", "L", "--points", "3,1.25,1,1,0"}, "--points takes five numbers"},
+        {{"--league", "L", "--points", "3,one,1,1,0"}, "--points takes five numbers"},
+        {{"--league", "L", "--points", "1000,1,1,1,0"}, "--points takes five numbers"},
+        {{"--league", "L", "--division", "North", "--division", "North"}, "named twice"},
+        {{"--league", std::string(25, 'x')}, "longer than 24 characters"},
+        {{"--league", "L", "--division", ""}, "is empty"},
+        {{"--league", "Liga \xE2\x82\xAC\xE2\x9C\x93"}, "cannot keep"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"new", "NEW.STK"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("NEW.STK"))) << c.message;
+    }
+    // Other points systems, decimals and shoot-outs included; the euro sign is Windows-1252.
+    ASSERT_EQ(cli({"new", "NEW.STK", "--league", "Liga \xE2\x82\xAC", "--points", "2,1,1,1,0.5"}).exitCode, 0);
+    LeagueRecord league;
+    ASSERT_TRUE(load("NEW.STK")->getLeague(0, league));
+    EXPECT_EQ(std::string(textOf(league.name)), "Liga \x80");
+    EXPECT_EQ(std::vector<int>(std::begin(league.teamPoints), std::end(league.teamPoints)),
+              (std::vector<int>{20, 10, 10, 10, 5}));
+}
+
+// The test league of the exchange tests in SOCCER.STK, with a second league "Other".
+class EditCommands : public LeagueCommands {
+protected:
+    void SetUp() override {
+        TestLeague league;
+        LeagueRecord other{};
+        setText(other.name, "Other");
+        league.data.saveLeague(other);
+        league.data.selectLeague(league.league);
+        ASSERT_TRUE(league.data.save(dir.file("SOCCER.STK"), true));
+    }
+    std::string database() const { return readFile(dir.file("SOCCER.STK")); }
+};
+
+TEST_F(EditCommands, EachRefusalSaysWhyAndLeavesTheFileAsItWas) {
+    const std::string before = database();
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"league", "SOCCER.STK", "adjust"}, "unknown action \"adjust\"; one of: list, add, rename, delete, points"},
+        {{"league", "SOCCER.STK", "add"}, "add takes NAME"},
+        {{"league", "SOCCER.STK", "add", "Other"}, "there is a league named \"Other\" already"},
+        {{"league", "SOCCER.STK", "add", std::string(25, 'x')}, "longer than 24 characters"},
+        {{"league", "SOCCER.STK", "rename", "Nowhere", "X"}, "there is no league named \"Nowhere\""},
+        {{"league", "SOCCER.STK", "rename", "Test League", "Other"}, "there is a league named \"Other\" already"},
+        {{"league", "SOCCER.STK", "delete", "Test League"}, "holds 2 division(s)"},
+        {{"league", "SOCCER.STK", "points", "Test League", "3,1,1,0"}, "--points takes five numbers"},
+        {{"division", "SOCCER.STK", "add", "North"}, "there is a division named \"North\" in the league already"},
+        {{"division", "SOCCER.STK", "add", "North", "--league", "Nowhere"}, "there is no league named \"Nowhere\""},
+        {{"division", "SOCCER.STK", "add", "X", "--league", "Other", "extra"}, "add takes NAME"},
+        {{"division", "SOCCER.STK", "rename", "North", "South"}, "there is a division named \"South\""},
+        {{"division", "SOCCER.STK", "rename", "East", "West"}, "there is no division named \"East\""},
+        {{"division", "SOCCER.STK", "delete", "North"}, "has 3 team(s); --force deletes it with them"},
+        {{"division", "SOCCER.STK", "list", "--league", "Other", "x"}, "list takes nothing more"},
+        {{"team", "SOCCER.STK", "move", "Nobody", "South"}, "there is no team named \"Nobody\""},
+        {{"team", "SOCCER.STK", "move", "Town A", "East"}, "there is no division named \"East\""},
+        {{"team", "SOCCER.STK", "offsets", "Town A", "--points", "-9.25"}, "--points takes a number"},
+        {{"team", "SOCCER.STK", "offsets", "Town A", "--won", "1.5"}, "--won takes a whole number"},
+        {{"team", "SOCCER.STK", "offsets", "Town A", "--won", "10000"}, "--won takes a whole number"},
+        {{"replace", "SOCCER.STK", "add", "Town B", "Town A"}, "\"Town B\" is the name of a team"},
+        {{"replace", "SOCCER.STK", "add", "Town A FC", "Nobody"}, "there is no team named \"Nobody\""},
+        {{"replace", "SOCCER.STK", "add", std::string(25, 'y'), "Town A"}, "longer than 24 characters"},
+        {{"replace", "SOCCER.STK", "remove", "Town A FC"}, "there is no replacement of \"Town A FC\""},
+        {{"division", "SOCCER.STK", "list", "--league", "Other", "--force"}, ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.args);
+        if (c.message.empty()) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    EXPECT_EQ(database(), before);
+}
+
+TEST_F(EditCommands, LeaguesAndDivisionsAreAddedRenamedAndDeleted) {
+    const std::vector<std::vector<std::string>> steps = {
+        {"league", "SOCCER.STK", "add", "Premier", "--points", "2,1,1,1,0"},
+        {"league", "SOCCER.STK", "rename", "Other", "Stra\xC3\x9F" "e"},
+        {"league", "SOCCER.STK", "points", "Test League", "3,1,1,1,-1"},
+        {"division", "SOCCER.STK", "add", "Top", "--league", "Premier"},
+        // league add made Premier current.
+        {"division", "SOCCER.STK", "rename", "South", "Coast", "--league", "Test League"},
+        {"division", "SOCCER.STK", "delete", "North", "--force", "--league", "Test League"},
+        {"league", "SOCCER.STK", "delete", "Premier", "--force"},
+    };
+    for (const auto& step : steps) {
+        const CliRun run = cli(step);
+        EXPECT_EQ(run.exitCode, 0) << step[2] << ": " << run.err;
+    }
+    EXPECT_EQ(cli({"league", "SOCCER.STK", "list"}).out, "Stra\xC3\x9F" "e\tpoints 0.0,0.0,0.0,0.0,0.0\n"
+                                                          "Test League\tpoints 3.0,1.0,1.0,1.0,-1.0\t(current)\n");
+    EXPECT_EQ(cli({"division", "SOCCER.STK", "list"}).out, "Coast\t2 teams\n");
+    EXPECT_EQ(cli({"team", "SOCCER.STK", "list"}).out, "Rovers D\tCoast\nUnited E\tCoast\n");
+}
+
+TEST_F(EditCommands, ATeamMovesAndTakesAPointsDeductionThatTheTableCounts) {
+    ASSERT_EQ(cli({"team", "SOCCER.STK", "move", "Town A", "South"}).exitCode, 0);
+    const CliRun deduct = cli({"team", "SOCCER.STK", "offsets", "Town A", "--points", "-9", "--goals-for", "2"});
+    ASSERT_EQ(deduct.exitCode, 0) << deduct.err;
+    ASSERT_EQ(cli({"team", "SOCCER.STK", "offsets", "Town A", "--away", "--won", "1"}).exitCode, 0);
+    EXPECT_EQ(cli({"team", "SOCCER.STK", "offsets", "Town A"}).out,
+              "Home: played 0, points -9.0, pools points 0.0, won 0, drawn 0-0 0, drawn 1-1 0, drawn X-X 0, "
+              "lost 0, goals for 2, goals against 0\n"
+              "Away: played 0, points 0.0, pools points 0.0, won 1, drawn 0-0 0, drawn 1-1 0, drawn X-X 0, "
+              "lost 0, goals for 0, goals against 0\n");
+    // Showing saves nothing.
+    const std::string before = database();
+    cli({"team", "SOCCER.STK", "offsets", "Town A"});
+    EXPECT_EQ(database(), before);
+
+    ASSERT_EQ(cli({"recalc", "SOCCER.STK"}).exitCode, 0);
+    const std::unique_ptr<DataOps> data = load("SOCCER.STK");
+    TeamRecord team;
+    ASSERT_TRUE(data->findTeam(data->findTeamByName("Town A", true), team));
+    DivisionRecord south;
+    ASSERT_GE(data->findDivision(team.divisionId, &south), 0);
+    EXPECT_EQ(std::string(textOf(south.name)), "South");
+    EXPECT_EQ(std::string(textOf(team.criteria)), std::string(textOf(south.criteria)));
+    EXPECT_EQ(team.current.home.teamPoints + team.current.away.teamPoints, -90);
+    EXPECT_EQ(team.current.home.goalsFor, 2);
+    EXPECT_EQ(cli({"team", "SOCCER.STK", "list"}).out,
+              "City C\tNorth\nTown B\tNorth\nRovers D\tSouth\nTown A\tSouth\nUnited E\tSouth\n");
+}
+
+TEST_F(EditCommands, AReplacementLandsAnImportedNameOnTheTeam) {
+    ASSERT_EQ(cli({"replace", "SOCCER.STK", "add", "Town A FC", "Town A"}).exitCode, 0);
+    const CliRun again = cli({"replace", "SOCCER.STK", "add", "Town A FC", "Town B"});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.err.find("is replaced with \"Town A\" already"), std::string::npos) << again.err;
+    EXPECT_EQ(cli({"replace", "SOCCER.STK", "list"}).out, "Town A FC\tTown A\n");
+
+    writeFile(dir.file("in.lgx"), "FILE(SOCCER.STK)\r\n1997.08.16.00:Town A FC:2:1:Town B:1:::::0\r\n");
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "in.lgx"}).out, "1 new, 0 updated, 0 rejected\n");
+    const std::unique_ptr<DataOps> data = load("SOCCER.STK");
+    FixtureRecord fixture;
+    ASSERT_TRUE(data->getFixture(packDate(1997, 8, 16), 0, fixture));
+    EXPECT_EQ(std::uint32_t(fixture.homeTeam), data->findTeamByName("Town A", true));
+
+    ASSERT_EQ(cli({"replace", "SOCCER.STK", "remove", "Town A FC"}).exitCode, 0);
+    EXPECT_EQ(cli({"replace", "SOCCER.STK", "list"}).out, "");
+}
+
+TEST_F(EditCommands, EachCommandExplainsItsActions) {
+    for (const char* command : {"league", "division", "team", "replace"}) {
+        const CliRun help = cli({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_EQ(help.out.rfind(std::string("usage: gvane-cli ") + command + " DATA.STK ACTION", 0), 0u);
+        EXPECT_NE(help.out.find("\nactions:\n  list"), std::string::npos) << help.out;
+    }
+}
+
+} // namespace
+} // namespace goalvane

@@ -106,8 +106,9 @@ TEST_F(LeagueCommands, NewRefusesWhatWouldNotMakeAUsableLeagueAndCreatesNothing)
     LeagueRecord league;
     ASSERT_TRUE(load("NEW.STK")->getLeague(0, league));
     EXPECT_EQ(std::string(textOf(league.name)), "Liga \x80");
-    EXPECT_EQ(std::vector<int>(std::begin(league.teamPoints), std::end(league.teamPoints)),
-              (std::vector<int>{20, 10, 10, 10, 5}));
+    std::int16_t points[5];
+    std::memcpy(points, league.teamPoints, sizeof points); // out of the packed record
+    EXPECT_EQ(std::vector<int>(std::begin(points), std::end(points)), (std::vector<int>{20, 10, 10, 10, 5}));
 }
 
 // The test league of the exchange tests in SOCCER.STK, with a second league "Other".

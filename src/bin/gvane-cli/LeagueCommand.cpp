@@ -9,6 +9,9 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 
+#include <cstring>
+#include <iterator>
+
 namespace goalvane::cli {
 namespace {
 
@@ -17,9 +20,10 @@ constexpr Option kForceOption{"--force", "", "delete a league that still has div
 constexpr Option kOptions[] = {kPointsOption, kForceOption, kWaitOption};
 
 std::string pointsText(const LeagueRecord& league) {
+    std::int16_t teamPoints[std::size(LeagueRecord{}.teamPoints)]; // out of the packed record
+    std::memcpy(teamPoints, league.teamPoints, sizeof teamPoints);
     std::string text;
-    for (const std::int16_t points : league.teamPoints)
-        text += (text.empty() ? "" : ",") + numberText(points, 1, false);
+    for (const std::int16_t points : teamPoints) text += (text.empty() ? "" : ",") + numberText(points, 1, false);
     return text;
 }
 

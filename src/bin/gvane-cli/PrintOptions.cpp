@@ -16,9 +16,10 @@ constexpr Option kOptions[] = {
     {"--perm", "N", "the coupon marks of perm N (1..4; default the database's current one)"},
     kLeagueOption,
     kAsOfOption,
-    // The season of the printed schedules, as gvane-cli schedule takes it.
-    kDivisionOption,
-    kStartOption,
+    // The season of the printed schedules, as gvane-cli schedule takes it; the other reports
+    // need neither.
+    {kDivisionOption.name, kDivisionOption.valueName, "the division to schedule (match-schedule and team-schedule only)"},
+    {kStartOption.name, kStartOption.valueName, "the date of the first week (match-schedule and team-schedule only)"},
     kEveryOption,
     kOptimiseOption,
     kSeedOption,

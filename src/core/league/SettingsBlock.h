@@ -89,6 +89,10 @@ constexpr std::array<std::uint32_t, kColourCount> kDefaultColours = {
 // Result indicator characters of a new database: home win, 0-0, 1-1, X-X, away win.
 constexpr char kDefaultResultIndicators[5] = {'H', '0', '1', 'X', 'A'};
 
+// The division table's pages, each of twelve columns.
+constexpr int kTablePages = 8;
+constexpr int kTableColumns = 12;
+
 constexpr int kPredictionAlgorithms = 4;
 constexpr int kPredictionFactors = 8;
 
@@ -98,11 +102,11 @@ constexpr int kPredictionFactors = 8;
 struct MainTableConfig {
     std::uint8_t reserved[2];
     std::int16_t currentPage; // 0..7
-    char legend1[8][21];      // per page
-    char legend2[8][21];
-    char titles[8][12][5];          // page, column
-    std::uint8_t sides[8][12];      // bit 0 home, bit 1 away
-    std::int16_t statistics[8][12]; // statistic identifiers 0..43
+    char legend1[kTablePages][21]; // per page
+    char legend2[kTablePages][21];
+    char titles[kTablePages][kTableColumns][5];          // page, column
+    std::uint8_t sides[kTablePages][kTableColumns];      // bit 0 home, bit 1 away
+    std::int16_t statistics[kTablePages][kTableColumns]; // statistic identifiers 0..43
     char statusNames[8][13];        // "Match Status Descriptions", fixture statuses 0..7
     std::int16_t couponSize;        // the pools match count (setting 6)
     std::uint16_t matchReviewPages; // low byte home page, high byte away page

@@ -10,9 +10,6 @@ namespace goalvane {
 
 namespace {
 
-constexpr int kColumns = 12;
-constexpr int kPages = 8;
-
 struct Column {
     int statistic;
     std::uint8_t sides;
@@ -20,7 +17,7 @@ struct Column {
 
 std::optional<Column> columnOf(const MainTableConfig& config, int column, int page) {
     if (page == -1) page = config.currentPage;
-    if (column < 0 || column >= kColumns || page < 0 || page >= kPages) return std::nullopt;
+    if (column < 0 || column >= kTableColumns || page < 0 || page >= kTablePages) return std::nullopt;
     return Column{config.statistics[page][column], config.sides[page][column]};
 }
 

@@ -14,7 +14,6 @@ namespace goalvane {
 
 class DataOps;
 
-constexpr int kTableColumns = 12;
 using TableCells = std::array<std::string, kTableColumns>;
 
 struct DivisionTableRow {

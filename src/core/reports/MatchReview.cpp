@@ -2,10 +2,6 @@
 
 namespace goalvane {
 
-namespace {
-constexpr int kPages = 8;
-}
-
 std::string matchReviewCaption(const FixtureRecord& fixture) {
     if (fixture.couponNumber == 0) return "Match Review Dialog";
     if (fixture.flags & FixtureOnCoupon) return "Coupon Number = " + std::to_string(fixture.couponNumber);
@@ -25,15 +21,15 @@ void setReviewPages(MainTableConfig& config, int homePage, int awayPage) {
 }
 
 bool settleReviewPages(MainTableConfig& config) {
-    if (homeReviewPage(config) < kPages && awayReviewPage(config) < kPages) return false;
-    const int page = config.currentPage >= 0 && config.currentPage < kPages ? config.currentPage : 0;
+    if (homeReviewPage(config) < kTablePages && awayReviewPage(config) < kTablePages) return false;
+    const int page = config.currentPage >= 0 && config.currentPage < kTablePages ? config.currentPage : 0;
     setReviewPages(config, page, page);
     return true;
 }
 
 int stepReviewPage(int page, bool up) {
-    if (up) return page >= 0 && page < kPages - 1 ? page + 1 : 0;
-    return page >= 1 && page <= kPages ? page - 1 : kPages - 1;
+    if (up) return page >= 0 && page < kTablePages - 1 ? page + 1 : 0;
+    return page >= 1 && page <= kTablePages ? page - 1 : kTablePages - 1;
 }
 
 } // namespace goalvane

@@ -42,7 +42,7 @@ public:
         FileButton = 881,
         HelpButton = 887,
     };
-    static constexpr int kPages = 8;
+    static constexpr int kPages = kTablePages;
     static constexpr int kColumns = 12;
     static constexpr int kStatistics = 44; // identifiers 0..43
 

@@ -579,7 +579,7 @@ void MainDlg::drawTeamRow(QPainter& painter, const ListRow& row) {
 // --- Commands ----------------------------------------------------------------------------------
 
 void MainDlg::command(int id) {
-    if (id > 1000) {
+    if (id >= SelectorPopup::kFirstCommand) {
         popupChoice_ = id;
         return;
     }
@@ -780,7 +780,7 @@ void MainDlg::deleteTeam() {
 
 void MainDlg::turnPage(int step) {
     db_.getTableConfig(config_);
-    config_.currentPage = static_cast<std::int16_t>((pageOf(config_) + step + 8) % 8);
+    config_.currentPage = static_cast<std::int16_t>((pageOf(config_) + step + kTablePages) % kTablePages);
     db_.putTableConfig(config_);
 }
 

@@ -70,7 +70,7 @@ public:
         PrintButton = 886,
         HelpButton = 887,
     };
-    static constexpr int kColumns = 12;
+    static constexpr int kColumns = kTableColumns;
     static constexpr int kRounds = 8;
     static constexpr int kNoRow = 9999; // last clicked row: none
 

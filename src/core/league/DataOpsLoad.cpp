@@ -55,6 +55,7 @@ bool DataOps::save(const std::string& fileName, bool force) {
         }
         lastSaveError_ = 0;
         dirty_ = false;
+        selectionMoved_ = false;
     }
     if (!fileName.empty()) rememberDataFile(fileName);
     return true;
@@ -98,6 +99,7 @@ bool DataOps::read(std::FILE* f) {
 
 void DataOps::adopt(DataOps&& fresh) {
     dirty_ = fresh.dirty_;
+    selectionMoved_ = false;
     store_ = std::move(fresh.store_);
     settings_ = fresh.settings_;
     colours_ = fresh.colours_;

@@ -44,6 +44,8 @@ public:
     bool save(const std::string& fileName = {}, bool force = false);
     // The system's error number of the last save that failed to write (0: none, or no name).
     int lastSaveError() const { return lastSaveError_; }
+    // The path that a load or save of fileName (empty: the remembered "LastDataFile") opens.
+    std::string dataFilePath(const std::string& fileName = {}) const;
     // A name on drive A: or B: becomes ".\" + its base name and extension; others are kept.
     static std::string normaliseDataFileName(const std::string& name);
 

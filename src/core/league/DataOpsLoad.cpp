@@ -34,6 +34,10 @@ void DataOps::rememberDataFile(const std::string& name) {
         settingsFile_->writeString(kFilesSection, kLastDataFileKey, normaliseDataFileName(name));
 }
 
+std::string DataOps::dataFilePath(const std::string& fileName) const {
+    return hostPath(fileName.empty() ? rememberedDataFile() : fileName);
+}
+
 std::string DataOps::normaliseDataFileName(const std::string& name) {
     const std::string drive = driveOf(name);
     if (drive.size() == 2 && (drive[0] == 'A' || drive[0] == 'a' || drive[0] == 'B' || drive[0] == 'b'))

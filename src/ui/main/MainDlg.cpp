@@ -469,10 +469,16 @@ MainDlg::ChangedFileAnswer MainDlg::askAboutChangedFile(bool ending) {
 }
 
 // Asks and does what the answer says; true when the database and the file agree afterwards.
+// Until the answer is carried out (a file dialog may still come), the refreshes of the
+// activations in between ask nothing.
 bool MainDlg::settleChangedFile(bool ending) {
     asking_ = true;
-    const ChangedFileAnswer answer = askAboutChangedFile(ending);
+    const bool settled = carryOut(askAboutChangedFile(ending));
     asking_ = false;
+    return settled;
+}
+
+bool MainDlg::carryOut(ChangedFileAnswer answer) {
     switch (answer) {
     case ChangedFileAnswer::Reload:
         if (files_.reload()) {

@@ -141,6 +141,7 @@ private:
     void saveModified();
     bool saveBeforeEnding();
     bool settleChangedFile(bool ending);
+    bool carryOut(ChangedFileAnswer answer);
     bool saveCopyElsewhere();
     void showSaveFailure(DataFilePolicy::Outcome outcome);
     void showReloaded();

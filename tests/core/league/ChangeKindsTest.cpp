@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 #include "core/league/LeagueBuilder.h"
 
@@ -43,7 +44,7 @@ struct Leagues {
     }
     ~Leagues() { std::remove(path.c_str()); }
 
-    std::string path = testing::TempDir() + "change-kinds.stk";
+    std::string path = testing::TempDir() + "change-kinds-" + std::to_string(::getpid()) + ".stk";
     DataOps db;
     std::uint32_t first = 0, second = 0, north = 0, south = 0, a = 0, b = 0;
 };

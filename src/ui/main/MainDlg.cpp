@@ -977,7 +977,15 @@ void MainDlg::fileCommand() {
     const QString shown = dialog.fileName();
 
     if (result == FileDlg::LoadButton) {
-        saveModified(); // the database in use keeps its changes before another one replaces it
+        // The database in use keeps its changes before another one replaces it: a file changed
+        // on disk under them is settled first, and changes that cannot be saved stop the load.
+        const DataFilePolicy::Outcome outcome = files_.saveModified();
+        if (outcome == DataFilePolicy::Outcome::ChangedOnDisk && !settleChangedFile(false)) return;
+        if ((outcome == DataFilePolicy::Outcome::Failed || outcome == DataFilePolicy::Outcome::Busy) &&
+            files_.hasUserChanges()) {
+            showSaveFailure(outcome);
+            return;
+        }
         if (files_.load(name)) {
             watchDataFile();
             return;

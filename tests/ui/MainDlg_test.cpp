@@ -219,7 +219,7 @@ TEST_F(MainDlgTest, APopupLeftWithoutAChoiceChangesNothing) {
     EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("North"));
 }
 
-TEST_F(MainDlgTest, PagesWrapAroundAndAreSavedWithTheDataFile) {
+TEST_F(MainDlgTest, PagesWrapAroundAndAreSavedWithTheDataFileAtTheEnd) {
     writeDataFile([](DataOps& db) {
         MainTableConfig config;
         db.getTableConfig(config);
@@ -239,6 +239,11 @@ TEST_F(MainDlgTest, PagesWrapAroundAndAreSavedWithTheDataFile) {
     EXPECT_EQ(text(MainDlg::PageNumber), QStringLiteral("7"));
     EXPECT_EQ(text(MainDlg::Legend1), QStringLiteral("Legend of page 7"));
 
+    // The page is a selection: the file keeps the one it had until the end.
+    DataOps before(nullptr);
+    ASSERT_TRUE(before.load(path("soccer.stk")));
+    EXPECT_EQ(before.settings().table.currentPage, 7);
+    window.command(MainDlg::ExitButton);
     DataOps reloaded(nullptr);
     ASSERT_TRUE(reloaded.load(path("soccer.stk")));
     EXPECT_EQ(reloaded.settings().table.currentPage, 6);

@@ -1,6 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include "app/AtomicFile.h"
+#include "app/WriterLock.h"
 
 #include <algorithm>
 #include <climits>
@@ -114,14 +115,6 @@ std::string_view unquoted(std::string_view value) {
     return value;
 }
 
-// Replaces the file with text, creating its folder when missing.
-bool replaceFile(const std::string& path, const std::string& text) {
-    const std::filesystem::path target(path);
-    std::error_code error;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-    return replaceFileContent(path, text);
-}
-
 bool hasLineEnd(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -169,6 +162,12 @@ bool SettingsFile::writeString(std::string_view section, std::string_view key, s
     if (key.empty() || key.find('=') != std::string_view::npos || key.front() == '[' || key.front() == ';')
         return false;
 
+    // Another program may write the same file: the line changes in its turn, on what it wrote.
+    const std::filesystem::path target(path_);
+    std::error_code error;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+    WriterLock lock;
+    if (!lock.lock(path_)) return false;
     Lines file = splitLines(readWhole(path_).value_or(""));
     const Place place = find(file.lines, section, key);
     if (place.key) {
@@ -186,7 +185,7 @@ bool SettingsFile::writeString(std::string_view section, std::string_view key, s
     const std::string_view lineEnd = file.crlf ? "\r\n" : "\n";
     std::string text;
     for (const std::string& line : file.lines) text += line, text += lineEnd;
-    return replaceFile(path_, text);
+    return replaceFileContent(path_, text);
 }
 
 bool SettingsFile::writeInt(std::string_view section, std::string_view key, int value) {

@@ -1,5 +1,7 @@
 #include "app/WriterLock.h"
 
+#include "app/AtomicFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -73,6 +75,15 @@ bool WriterLock::lock(const std::string& path, std::chrono::milliseconds wait) {
         }
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+bool replaceFileContentInTurn(const std::string& path, std::string_view bytes) {
+    WriterLock lock;
+    if (!lock.lock(path)) {
+        errno = lock.error();
+        return false;
+    }
+    return replaceFileContent(path, bytes);
 }
 
 void WriterLock::unlock() {

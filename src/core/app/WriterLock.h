@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace goalvane {
 
@@ -44,5 +45,9 @@ private:
     bool busy_ = false;
     int error_ = 0;
 };
+
+// replaceFileContent in the writer's turn: with the writer lock of path held. A false result
+// leaves errno at the reason (EWOULDBLOCK: another writer kept the lock).
+bool replaceFileContentInTurn(const std::string& path, std::string_view bytes);
 
 } // namespace goalvane

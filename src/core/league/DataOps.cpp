@@ -200,11 +200,24 @@ int DataOps::getSetting16(int selector) const {
 // The pools match count and the options word have quick copies, kept in step here.
 void DataOps::setSetting16(int selector, int value) {
     const std::size_t at = setting16Offset(selector);
-    if (at == 0) return;
     const auto v = static_cast<std::int16_t>(value);
-    std::memcpy(reinterpret_cast<std::uint8_t*>(&settings_) + at, &v, sizeof v);
+    if (at == 0) return;
+    // The table configuration carries the pools match count too: its quick copy follows here
+    // even when the configuration stored the value already.
     if (selector == SettingPoolsMatchCount) quickPoolsMatchCount_ = v;
-    markDirty();
+    if (getSetting16(selector) == v) return;
+    std::memcpy(reinterpret_cast<std::uint8_t*>(&settings_) + at, &v, sizeof v);
+    switch (selector) {
+    case SettingPredictionAlgorithm:
+    case SettingCurrentPerm:
+    case SettingTeamReview:
+    case SettingCouponStatsFlags:
+    case SettingGraphCurves:
+        markSelectionMoved();
+        break;
+    default:
+        markDirty();
+    }
 }
 
 std::int32_t DataOps::getSetting32(int selector) const {
@@ -217,8 +230,9 @@ std::int32_t DataOps::getSetting32(int selector) const {
 void DataOps::setSetting32(int selector, std::int32_t value) {
     const std::size_t at = setting32Offset(selector);
     if (at == 0) return;
-    std::memcpy(reinterpret_cast<std::uint8_t*>(&settings_) + at, &value, sizeof value);
     if (selector == SettingOptions) quickOptions_ = static_cast<std::uint32_t>(value);
+    if (getSetting32(selector) == value) return;
+    std::memcpy(reinterpret_cast<std::uint8_t*>(&settings_) + at, &value, sizeof value);
     markDirty();
 }
 
@@ -240,9 +254,14 @@ void DataOps::getTableConfig(MainTableConfig& out) {
 }
 
 void DataOps::putTableConfig(const MainTableConfig& config) {
+    MainTableConfig samePage = config;
+    samePage.currentPage = settings_.table.currentPage;
+    const bool dataChanged = std::memcmp(&samePage, &settings_.table, sizeof samePage) != 0;
+    const bool pageMoved = config.currentPage != settings_.table.currentPage;
     std::memcpy(&settings_.table, &config, sizeof config);
     refreshIndicators();
-    markDirty();
+    if (dataChanged) markDirty();
+    else if (pageMoved) markSelectionMoved();
 }
 
 bool DataOps::getPredictionFactor(int algorithm, int factor, PredictionFactor& out) const {

@@ -39,19 +39,29 @@ public:
     bool read(std::FILE* f);
     LoadError lastLoadError() const { return lastLoadError_; }
     // Writes when forced or dirty (atomically: a failed save keeps the old file and the
-    // database dirty); a given name is remembered even when nothing had to be written.
+    // database dirty), the moved selections with it; a given name is remembered even when
+    // nothing had to be written.
     bool save(const std::string& fileName = {}, bool force = false);
     // The system's error number of the last save that failed to write (0: none, or no name).
     int lastSaveError() const { return lastSaveError_; }
+    // The path that a load or save of fileName (empty: the remembered "LastDataFile") opens.
+    std::string dataFilePath(const std::string& fileName = {}) const;
     // A name on drive A: or B: becomes ".\" + its base name and extension; others are kept.
     static std::string normaliseDataFileName(const std::string& name);
 
+    // Two kinds of change since the last load or save. Data: what the user entered or set (every
+    // record operation, the settings), which each refresh saves. Selections: the current league,
+    // division, team and match day, the page and the view choices: kept in the file too, but
+    // moved by every look, so they are written only with the next save of data (and at the end).
+    // Reading and selecting never count as a change of data.
     bool isDirty() const { return dirty_; }
     void markDirty() {
         dirty_ = true;
         ++changes_;
     }
-    // How many times the database has been marked modified since it was created.
+    bool selectionMoved() const { return selectionMoved_; }
+    void markSelectionMoved() { selectionMoved_ = true; }
+    // How many times the data has been marked modified since the database was created.
     std::uint64_t changeCount() const { return changes_; }
     // Set while a statistics recalculation runs, so that other handlers can tell.
     bool statisticsBusy() const { return statisticsBusy_; }
@@ -81,7 +91,9 @@ public:
     // any other status.
     std::string_view statusName(int status) const;
 
-    // Setting selectors: Setting16 / Setting32. Unknown selectors read 0 and write nothing.
+    // Setting selectors: Setting16 / Setting32. Unknown selectors read 0 and write nothing; a
+    // value that is already stored changes nothing, and the view choices (algorithm, perm,
+    // team review, coupon statistics and graph curves) are selections.
     int getSetting16(int selector) const;
     void setSetting16(int selector, int value);
     std::int32_t getSetting32(int selector) const;
@@ -91,6 +103,7 @@ public:
     void setColour(int colourId, std::uint32_t colour);
 
     void getTableConfig(MainTableConfig& out);
+    // A configuration that differs from the stored one in its current page only moves a selection.
     void putTableConfig(const MainTableConfig& config);
     bool getPredictionFactor(int algorithm, int factor, PredictionFactor& out) const;
     bool putPredictionFactor(int algorithm, int factor, const PredictionFactor& in);
@@ -177,6 +190,7 @@ public:
     bool hasMatchDay(PackedDate date);
 
     // --- Selecting -------------------------------------------------------------------------
+    // Selecting moves a selection (markSelectionMoved), never data.
     bool selectLeague(std::uint32_t id);
     bool selectDivision(std::uint32_t id);
     bool selectTeam(std::uint32_t id);
@@ -263,6 +277,7 @@ private:
     void rememberDataFile(const std::string& name);
 
     // Records (LeagueOps.cpp, DivisionOps.cpp, TeamOps.cpp, FieldOps.cpp, ...)
+    bool establishLeague(std::uint32_t id); // selectLeague without its note of a move
     std::uint32_t applyIdRule(std::uint32_t id, bool raisesCounter); // the id to store
     StackId teamsStackOf(StackId teams) const { return teams ? teams : settings_.teamsStack; }
     void dropTeamIndex();
@@ -277,6 +292,7 @@ private:
 
     SettingsFile* settingsFile_;
     bool dirty_ = false;
+    bool selectionMoved_ = false;
     std::uint64_t changes_ = 0;
     bool statisticsBusy_ = false;
     StackMaster32 store_;

@@ -34,6 +34,10 @@ void DataOps::rememberDataFile(const std::string& name) {
         settingsFile_->writeString(kFilesSection, kLastDataFileKey, normaliseDataFileName(name));
 }
 
+std::string DataOps::dataFilePath(const std::string& fileName) const {
+    return hostPath(fileName.empty() ? rememberedDataFile() : fileName);
+}
+
 std::string DataOps::normaliseDataFileName(const std::string& name) {
     const std::string drive = driveOf(name);
     if (drive.size() == 2 && (drive[0] == 'A' || drive[0] == 'a' || drive[0] == 'B' || drive[0] == 'b'))
@@ -55,6 +59,7 @@ bool DataOps::save(const std::string& fileName, bool force) {
         }
         lastSaveError_ = 0;
         dirty_ = false;
+        selectionMoved_ = false;
     }
     if (!fileName.empty()) rememberDataFile(fileName);
     return true;
@@ -98,6 +103,7 @@ bool DataOps::read(std::FILE* f) {
 
 void DataOps::adopt(DataOps&& fresh) {
     dirty_ = fresh.dirty_;
+    selectionMoved_ = false;
     store_ = std::move(fresh.store_);
     settings_ = fresh.settings_;
     colours_ = fresh.colours_;

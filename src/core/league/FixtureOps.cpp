@@ -54,9 +54,9 @@ bool DataOps::hasMatchDay(PackedDate date) {
 }
 
 bool DataOps::selectMatchDay(PackedDate date) {
-    markDirty();
     MatchDayRecord day;
     if (!getMatchDayByDate(date, day)) return false;
+    if (settings_.currentMatchDay != date || settings_.fixturesStack != day.fixturesStack) markSelectionMoved();
     settings_.currentMatchDay = date;
     settings_.fixturesStack = day.fixturesStack;
     setOrderIfSized(day.fixturesStack, compareFixtureSequence, sizeof(FixtureRecord));
@@ -140,14 +140,16 @@ bool DataOps::saveFixture(PackedDate date, const FixtureRecord& fixture) {
 }
 
 bool DataOps::putFixture(PackedDate date, std::uint32_t index, const FixtureRecord& fixture) {
-    if (!selectMatchDay(date)) return false;
-    return putRecord(settings_.fixturesStack, index, fixture, false);
+    if (!selectMatchDay(date) || !putRecord(settings_.fixturesStack, index, fixture, false)) return false;
+    markDirty();
+    return true;
 }
 
 bool DataOps::deleteFixture(std::uint32_t index, PackedDate date) {
     if (!selectMatchDay(date)) return false;
     const StackId stack = settings_.fixturesStack;
     if (!store_.remove(stack, index)) return false;
+    markDirty();
     if (store_.recordCount(stack) == 0) {
         // A match day lives only as long as it has fixtures.
         store_.deleteStack(stack);
@@ -166,6 +168,7 @@ bool DataOps::deleteFixture(std::uint32_t index, PackedDate date) {
 
 void DataOps::renumberFixtures() {
     const StackId stack = settings_.fixturesStack;
+    if (store_.recordCount(stack) > 0) markDirty();
     FixtureRecord fixture;
     for (std::uint32_t i = 0; getRecord(stack, i, fixture); ++i) {
         fixture.sequence = static_cast<std::uint16_t>(2 * (i + 1));

@@ -69,9 +69,18 @@ void DataOps::registerOrders() {
     }
 }
 
+// A selection moves only when the current league, division, team or match day is another one
+// afterwards: making the current league current again (as every refresh does) moves nothing.
 bool DataOps::selectLeague(std::uint32_t id) {
+    const bool wasMoved = selectionMoved_;
+    const SettingsBlock before = settings_;
+    const bool found = establishLeague(id);
+    selectionMoved_ = wasMoved || std::memcmp(&before, &settings_, sizeof before) != 0;
+    return found;
+}
+
+bool DataOps::establishLeague(std::uint32_t id) {
     dropTeamIndex();
-    markDirty();
     // The division and team are taken from the league below; a match day belongs to the league
     // that was current.
     settings_.currentDivision = settings_.currentTeam = 0;
@@ -248,14 +257,16 @@ std::int32_t DataOps::findDivision(std::uint32_t id, DivisionRecord* out) {
 }
 
 bool DataOps::selectDivision(std::uint32_t id) {
-    markDirty();
     DivisionRecord division;
     if (findDivision(id, &division) < 0) return false;
+    if (settings_.currentDivision != division.id || settings_.teamsStack != division.teamsStack)
+        markSelectionMoved();
     settings_.currentDivision = division.id;
     settings_.teamsStack = division.teamsStack;
     LeagueRecord league;
     const std::int32_t at = findLeague(settings_.currentLeague, &league);
-    if (at >= 0) {
+    if (at >= 0 && league.selectedDivision != division.id) {
+        markSelectionMoved();
         league.selectedDivision = division.id;
         putRecord(settings_.leaguesStack, static_cast<std::uint32_t>(at), league, true);
     }
@@ -264,10 +275,10 @@ bool DataOps::selectDivision(std::uint32_t id) {
 }
 
 bool DataOps::selectTeam(std::uint32_t id) {
-    markDirty();
     DivisionRecord division;
     const std::int32_t at = findDivision(settings_.currentDivision, &division);
     if (at < 0) return false;
+    if (division.selectedTeam != id || settings_.currentTeam != id) markSelectionMoved();
     division.selectedTeam = id;
     putRecord(settings_.divisionsStack, static_cast<std::uint32_t>(at), division, true);
     settings_.currentTeam = id;

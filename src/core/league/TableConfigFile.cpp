@@ -1,6 +1,6 @@
 #include "league/TableConfigFile.h"
 
-#include "app/AtomicFile.h"
+#include "app/WriterLock.h"
 #include "league/DataOps.h"
 
 #include <cstdio>
@@ -23,7 +23,7 @@ void takeTableConfig(DataOps& data, const MainTableConfig& config) {
 }
 
 bool writeTableConfigFile(const std::string& path, const MainTableConfig& config) {
-    return replaceFileContent(path, std::string_view(reinterpret_cast<const char*>(&config), sizeof config));
+    return replaceFileContentInTurn(path, std::string_view(reinterpret_cast<const char*>(&config), sizeof config));
 }
 
 } // namespace goalvane

@@ -1,6 +1,6 @@
 #include "predict/PermFile.h"
 
-#include "app/AtomicFile.h"
+#include "app/WriterLock.h"
 #include "league/DataOps.h"
 
 #include <cstdio>
@@ -25,7 +25,7 @@ std::optional<PermSet> readPermFile(const std::string& path) {
 }
 
 bool writePermFile(const std::string& path, const PermSet& perms) {
-    return replaceFileContent(path,
+    return replaceFileContentInTurn(path,
                               std::string_view(reinterpret_cast<const char*>(perms.data()), kPermFileSize));
 }
 

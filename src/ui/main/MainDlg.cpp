@@ -44,7 +44,11 @@
 #include "ui/widgets/SelectorButton.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -70,6 +74,7 @@ const QString kProductName = QStringLiteral("Goalvane");
 constexpr int kStartTimerMs = 10;
 constexpr int kResourcesFirstMs = 100;
 constexpr int kResourcesPeriodMs = 5000;
+constexpr int kChangedFileSettleMs = 200;
 
 // Data file names are kept as the settings file holds them: bytes, "\" or "/" between
 // directories. On this system the bytes are the file system's.
@@ -92,7 +97,7 @@ int pageOf(const MainTableConfig& config) {
 } // namespace
 
 MainDlg::MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, QWidget* parent)
-    : QDialog(parent, Qt::Window), db_(db), settings_(settings), edition_(edition) {
+    : QDialog(parent, Qt::Window), db_(db), settings_(settings), edition_(edition), files_(db) {
     setObjectName(QStringLiteral("MainDlg"));
     setWindowTitle(kProductName);
     setWindowIcon(programIcon());
@@ -302,6 +307,7 @@ void MainDlg::start() {
     // in the middle of the screen.
     centreWindow(this);
     loadAtStart();
+    watchDataFile();
     enableChildren(this, false);
     refresh();
     lastClickedRow_ = 0;
@@ -347,7 +353,7 @@ std::string MainDlg::dataFileName() const {
 // the new database can be saved under its own, and the user is told. A new database takes its
 // table layout from MASTER.CFG beside the program.
 void MainDlg::loadAtStart() {
-    if (db_.load()) return;
+    if (files_.load()) return;
     const std::string name = dataFileName();
     if (dataFileExists(name)) {
         const QString why =
@@ -363,7 +369,7 @@ void MainDlg::loadAtStart() {
                                                     "empty database in its place.")
                                          .arg(fileNameText(*aside)));
         } else {
-            blockedFile_ = name;
+            files_.blockSaving();
             QMessageBox::warning(
                 this, kProductName,
                 why + QStringLiteral("\n\nIt could not be set aside under another name either, "
@@ -373,7 +379,7 @@ void MainDlg::loadAtStart() {
         }
     }
     takeMasterConfig();
-    newDatabaseMark_ = db_.changeCount();
+    files_.startedNew();
 }
 
 void MainDlg::takeMasterConfig() {
@@ -383,45 +389,209 @@ void MainDlg::takeMasterConfig() {
 }
 
 bool MainDlg::savingBlocked() const {
-    return !blockedFile_.empty() && blockedFile_ == dataFileName();
+    return files_.savingBlocked();
 }
 
-// Whether the database holds anything the user would lose: a new database that only its own
-// set-up marked modified holds nothing of theirs yet.
-bool MainDlg::hasUserChanges() const {
-    return !newDatabaseMark_ || db_.changeCount() != *newDatabaseMark_;
+// The data file is watched, and its folder too: a save by another program puts a new file in
+// place of the one watched.
+void MainDlg::watchDataFile() {
+    if (!watcher_) {
+        watcher_ = new QFileSystemWatcher(this);
+        const auto changed = [this] {
+            // Once the other program is done: its save is one rename, but it may save again.
+            QTimer::singleShot(kChangedFileSettleMs, this, &MainDlg::takeChangedFile);
+        };
+        connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+    }
+    const QStringList watched = watcher_->files() + watcher_->directories();
+    if (!watched.isEmpty()) watcher_->removePaths(watched);
+    const QString file = fileNameText(db_.dataFilePath());
+    const QString folder = QFileInfo(file).absolutePath();
+    if (QFileInfo::exists(file)) watcher_->addPath(file);
+    if (QFileInfo::exists(folder)) watcher_->addPath(folder);
+}
+
+void MainDlg::takeChangedFile() {
+    if (!started_ || ending_ || refreshing_ || asking_ || !isEnabled() || !buttons_[0]->isEnabled()) return;
+    watchDataFile();
+    switch (files_.takeChangedFile()) {
+    case DataFilePolicy::Outcome::Reloaded:
+        showReloaded();
+        refresh();
+        break;
+    case DataFilePolicy::Outcome::ChangedOnDisk:
+        diagnostic_->setText(QStringLiteral("The data file has been changed by another program; you "
+                                            "will be asked what to keep at the next save."));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainDlg::showReloaded() {
+    diagnostic_->setText(QStringLiteral("The data file was changed by another program; it has been "
+                                        "loaded again and is shown as it is now."));
+}
+
+// The question when the file changed on disk under changes of the user's. No answer replaces
+// the file unless the user chooses it.
+MainDlg::ChangedFileAnswer MainDlg::askAboutChangedFile(bool ending) {
+    QMessageBox box(QMessageBox::Warning, kProductName,
+                    QStringLiteral("The data file %1 has been changed by another program since Goalvane "
+                                   "loaded or saved it, and the changes of data made in this window "
+                                   "since then are not in it.")
+                        .arg(fileNameText(dataFileName())),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ChangedFileQuestion"));
+    box.setInformativeText(
+        QStringLiteral("Reload: show the file as it is now; the changes of data made in this window "
+                       "since the last save are lost.\n"
+                       "Save As: keep both; this window's database is saved under another name, and "
+                       "Goalvane goes on with that file.\n"
+                       "Replace: save this window's database over the file; the other program's "
+                       "changes are lost.%1")
+            .arg(ending ? QStringLiteral("\nCancel: Goalvane stays open.")
+                        : QStringLiteral("\nLater: nothing is saved now; you are asked again at the "
+                                         "next save after a change.")));
+    QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::DestructiveRole);
+    QPushButton* copy = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
+    QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
+    QPushButton* later =
+        box.addButton(ending ? QStringLiteral("Cancel") : QStringLiteral("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(copy);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == reload) return ChangedFileAnswer::Reload;
+    if (box.clickedButton() == copy) return ChangedFileAnswer::SaveCopy;
+    if (box.clickedButton() == replace) return ChangedFileAnswer::Replace;
+    return ChangedFileAnswer::Later;
+}
+
+// Asks and does what the answer says; true when the database and the file agree afterwards.
+// Until the answer is carried out (a file dialog may still come), the refreshes of the
+// activations in between ask nothing.
+bool MainDlg::settleChangedFile(bool ending) {
+    asking_ = true;
+    const bool settled = carryOut(askAboutChangedFile(ending));
+    asking_ = false;
+    return settled;
+}
+
+bool MainDlg::carryOut(ChangedFileAnswer answer) {
+    switch (answer) {
+    case ChangedFileAnswer::Reload:
+        if (files_.reload()) {
+            putOffAt_.reset();
+            showReloaded();
+            return true;
+        }
+        QMessageBox::warning(this, kProductName,
+                             QStringLiteral("The data file %1 could not be read again; the database in "
+                                            "this window is unchanged.")
+                                 .arg(fileNameText(dataFileName())));
+        return false;
+    case ChangedFileAnswer::SaveCopy:
+        return saveCopyElsewhere();
+    case ChangedFileAnswer::Replace: {
+        const DataFilePolicy::Outcome outcome = files_.replaceOnDisk();
+        if (outcome == DataFilePolicy::Outcome::Done) {
+            putOffAt_.reset();
+            return true;
+        }
+        showSaveFailure(outcome);
+        return false;
+    }
+    case ChangedFileAnswer::Later:
+        putOffAt_ = db_.changeCount();
+        return false;
+    }
+    return false;
+}
+
+bool MainDlg::saveCopyElsewhere() {
+    QFileDialog chooser(this, QStringLiteral("Save As"), QDir::currentPath(),
+                        QStringLiteral("Data Files (*.STK *.stk)"));
+    chooser.setObjectName(QStringLiteral("SaveCopyChooser"));
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDefaultSuffix(QStringLiteral("stk"));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return false;
+    const std::string name = fileNameBytes(chooser.selectedFiles().constFirst());
+    const DataFilePolicy::Outcome outcome = files_.saveAs(name);
+    if (outcome != DataFilePolicy::Outcome::Done) {
+        showSaveFailure(outcome);
+        return false;
+    }
+    putOffAt_.reset();
+    watchDataFile();
+    updateCaption();
+    return true;
+}
+
+void MainDlg::showSaveFailure(DataFilePolicy::Outcome outcome) {
+    const QString reason = outcome == DataFilePolicy::Outcome::Busy
+                               ? QStringLiteral(": another program is changing it")
+                               : failureReason(files_.lastError());
+    QMessageBox::warning(this, kProductName,
+                         QStringLiteral("The database could not be saved to %1%2.\n\nYour changes are kept "
+                                        "while Goalvane runs; use \"File\" to save them under another name.")
+                             .arg(fileNameText(dataFileName()), reason));
 }
 
 // The save at the end of every refresh. A failure keeps the database in memory, marked modified,
 // and is reported once until a save succeeds again (a refresh runs at every activation); it is
-// not reported while the user has changed nothing.
+// not reported while the user has changed nothing. Another program's save of the file is taken
+// or asked about first.
 void MainDlg::saveModified() {
-    if (!db_.isDirty() || savingBlocked()) return;
-    if (db_.save()) {
+    switch (const DataFilePolicy::Outcome outcome = files_.saveModified()) {
+    case DataFilePolicy::Outcome::Done:
         saveFailureShown_ = false;
         return;
+    case DataFilePolicy::Outcome::Blocked:
+        return;
+    case DataFilePolicy::Outcome::Reloaded:
+        showReloaded();
+        QMetaObject::invokeMethod(this, &MainDlg::refresh, Qt::QueuedConnection);
+        return;
+    case DataFilePolicy::Outcome::ChangedOnDisk:
+        if (asking_ || (putOffAt_ && *putOffAt_ == db_.changeCount())) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (settleChangedFile(false)) refresh();
+            },
+            Qt::QueuedConnection);
+        return;
+    case DataFilePolicy::Outcome::Busy:
+        diagnostic_->setText(QStringLiteral("Another program is changing the data file; your changes "
+                                            "are saved at the next refresh."));
+        return;
+    case DataFilePolicy::Outcome::Failed:
+        if (saveFailureShown_ || !files_.hasUserChanges()) return;
+        saveFailureShown_ = true;
+        showSaveFailure(outcome);
+        return;
     }
-    if (saveFailureShown_ || !hasUserChanges()) return;
-    saveFailureShown_ = true;
-    QMessageBox::warning(
-        this, kProductName,
-        QStringLiteral("The database could not be saved to %1%2.\n\nYour changes are kept while "
-                       "Goalvane runs; use \"File\" to save them under another name.")
-            .arg(fileNameText(dataFileName()), failureReason(db_.lastSaveError())));
 }
 
-// Before the program ends: a modified database is saved; when that cannot be done the user may
-// stay on.
+// Before the program ends: a modified database is saved (moved selections give way to a file
+// changed on disk); when that cannot be done the user may stay on.
 bool MainDlg::saveBeforeEnding() {
-    if (!db_.isDirty()) return true;
-    if (!savingBlocked() && db_.save()) return true;
-    if (!hasUserChanges()) return true;
+    DataFilePolicy::Outcome outcome = files_.saveAtEnd();
+    if (outcome == DataFilePolicy::Outcome::ChangedOnDisk) {
+        if (!settleChangedFile(true)) return false;
+        outcome = DataFilePolicy::Outcome::Done;
+    }
+    if (outcome == DataFilePolicy::Outcome::Done || outcome == DataFilePolicy::Outcome::Reloaded) return true;
+    if (!files_.hasUserChanges()) return true;
+    const QString reason = outcome == DataFilePolicy::Outcome::Busy
+                               ? QStringLiteral(": another program is changing it")
+                               : failureReason(outcome == DataFilePolicy::Outcome::Blocked ? 0 : files_.lastError());
     return QMessageBox::question(
                this, kProductName,
                QStringLiteral("The database could not be saved to %1%2.\n\nEnd Goalvane anyway? "
                               "The changes since the last save would be lost.")
-                   .arg(fileNameText(dataFileName()),
-                        failureReason(savingBlocked() ? 0 : db_.lastSaveError())),
+                   .arg(fileNameText(dataFileName()), reason),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -450,8 +620,10 @@ void MainDlg::changeEvent(QEvent* event) {
     if (event->type() != QEvent::ActivationChange && event->type() != QEvent::WindowStateChange) return;
     if (isMinimized())
         setWindowTitle(kProductName);
-    else if (event->type() == QEvent::ActivationChange && started_ && !ending_)
+    else if (event->type() == QEvent::ActivationChange && started_ && !ending_) {
+        if (isActiveWindow()) takeChangedFile();
         refresh();
+    }
 }
 
 // --- Refresh -----------------------------------------------------------------------------------
@@ -805,9 +977,17 @@ void MainDlg::fileCommand() {
     const QString shown = dialog.fileName();
 
     if (result == FileDlg::LoadButton) {
-        saveModified(); // the database in use keeps its changes before another one replaces it
-        if (db_.load(name)) {
-            newDatabaseMark_.reset();
+        // The database in use keeps its changes before another one replaces it: a file changed
+        // on disk under them is settled first, and changes that cannot be saved stop the load.
+        const DataFilePolicy::Outcome outcome = files_.saveModified();
+        if (outcome == DataFilePolicy::Outcome::ChangedOnDisk && !settleChangedFile(false)) return;
+        if ((outcome == DataFilePolicy::Outcome::Failed || outcome == DataFilePolicy::Outcome::Busy) &&
+            files_.hasUserChanges()) {
+            showSaveFailure(outcome);
+            return;
+        }
+        if (files_.load(name)) {
+            watchDataFile();
             return;
         }
         const bool damaged = db_.lastLoadError() == DataOps::LoadError::Damaged;
@@ -831,11 +1011,17 @@ void MainDlg::fileCommand() {
                 .arg(fileNameText(name)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (!db_.save(name, true))
-        QMessageBox::warning(
-            this, kProductName,
-            QStringLiteral("The database could not be saved to %1%2.")
-                .arg(fileNameText(name), failureReason(db_.lastSaveError())));
+    const DataFilePolicy::Outcome outcome = files_.saveAs(name);
+    if (outcome == DataFilePolicy::Outcome::ChangedOnDisk) {
+        settleChangedFile(false);
+    } else if (outcome != DataFilePolicy::Outcome::Done) {
+        QMessageBox::warning(this, kProductName,
+                             QStringLiteral("The database could not be saved to %1%2.")
+                                 .arg(fileNameText(name), outcome == DataFilePolicy::Outcome::Busy
+                                                              ? QStringLiteral(": another program is changing it")
+                                                              : failureReason(files_.lastError())));
+    }
+    watchDataFile();
 }
 
 // --- Team list ---------------------------------------------------------------------------------

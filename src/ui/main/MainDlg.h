@@ -1,5 +1,6 @@
 #pragma once
 
+#include "league/DataFilePolicy.h"
 #include "league/SettingsBlock.h"
 #include "league/StatisticCellText.h"
 #include "ui/app/Edition.h"
@@ -12,6 +13,7 @@
 #include <string>
 
 class QAbstractButton;
+class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -30,7 +32,9 @@ struct ListRow;
 // teams on the current page of the table configuration, the totals row, the statistics window,
 // the round selector and the command buttons from which every other dialog is opened. It is the
 // owner of every dialog and message box. Each activation refreshes it from the database, and
-// each refresh ends by saving a modified database: there is no other save step.
+// each refresh ends by saving the user's changes of data; moved selections go with them, or at
+// the end. A data file changed meanwhile by another program is never overwritten unseen: the
+// window takes it when it holds no change of the user's, and asks otherwise.
 class MainDlg : public QDialog {
     Q_OBJECT
 public:
@@ -106,6 +110,12 @@ public:
     // True when the data file that failed to load at start could not be set aside, so that the
     // database is not saved under its name until it is saved under another one.
     bool savingBlocked() const;
+    // Another program changed the data file: taken when the window holds no change of the user's
+    // (run when the file changes and at each activation).
+    void takeChangedFile();
+    // The question when it does, and what each answer does.
+    enum class ChangedFileAnswer { Reload, SaveCopy, Replace, Later };
+    ChangedFileAnswer askAboutChangedFile(bool ending);
 
     // Paints one row of the division table.
     void drawTeamRow(QPainter& painter, const ListRow& row);
@@ -130,7 +140,12 @@ private:
     std::string dataFileName() const;
     void saveModified();
     bool saveBeforeEnding();
-    bool hasUserChanges() const;
+    bool settleChangedFile(bool ending);
+    bool carryOut(ChangedFileAnswer answer);
+    bool saveCopyElsewhere();
+    void showSaveFailure(DataFilePolicy::Outcome outcome);
+    void showReloaded();
+    void watchDataFile();
     void loadAtStart();
     void takeMasterConfig();
 
@@ -164,11 +179,13 @@ private:
     bool refreshing_ = false;
     bool started_ = false;
     bool saveFailureShown_ = false;
-    // The change count of the new database a start without a data file made, before the user
-    // changed anything; none when the start loaded a data file.
-    std::optional<std::uint64_t> newDatabaseMark_;
     bool ending_ = false;
-    std::string blockedFile_;
+    DataFilePolicy files_;
+    bool asking_ = false;
+    // The change count when the user put off the question about the changed file: it is not
+    // asked again at a refresh until they change more.
+    std::optional<std::uint64_t> putOffAt_;
+    QFileSystemWatcher* watcher_ = nullptr;
 
     SelectorButton* leagueSelector_ = nullptr;
     SelectorButton* divisionSelector_ = nullptr;

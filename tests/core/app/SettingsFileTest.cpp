@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace goalvane {
 namespace {
@@ -152,6 +153,32 @@ TEST_F(SettingsFileTest, FailedWriteLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path()).parent_path()), fs::directory_iterator()),
               1);
     EXPECT_TRUE(fs::is_directory(fs::path(path()) / "inside"));
+}
+
+} // namespace
+} // namespace goalvane
+
+namespace goalvane {
+namespace {
+
+// The two programs (and two starts of one) write one settings file: each line changes in its
+// writer's turn, so none is lost.
+TEST(SettingsFileWriters, TwoWritersAtOnceLoseNoLine) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("gv_settings_writers_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::string path = (folder / "gvane32.ini").string();
+    const auto writer = [&](const char* section) {
+        SettingsFile settings(path);
+        for (int i = 0; i < 40; ++i) settings.writeInt(section, "Key" + std::to_string(i), i);
+    };
+    std::thread first(writer, "First"), second(writer, "Second");
+    first.join();
+    second.join();
+    const SettingsFile settings(path);
+    for (const char* section : {"First", "Second"})
+        for (int i = 0; i < 40; ++i) EXPECT_EQ(settings.readInt(section, "Key" + std::to_string(i), -1), i);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -65,6 +65,18 @@ TEST_F(PredictionStateTest, DrawWindowIsRepairedAndStored) {
     }
 }
 
+// Looking at a coupon changes no data: a window already whole is not stored again.
+TEST_F(PredictionStateTest, RebuildingTheViewIsNoChangeOfData) {
+    coupon.setWindow(399, 599);
+    const std::uint64_t changes = coupon.db.changeCount();
+    rebuilt();
+    rebuilt();
+    EXPECT_EQ(coupon.db.changeCount(), changes);
+    coupon.setWindow(0, 0);
+    rebuilt();
+    EXPECT_GT(coupon.db.changeCount(), changes); // the repaired window is stored
+}
+
 TEST_F(PredictionStateTest, PredictionStatisticsCountTheInclusiveWindowAndPlayedHits) {
     coupon.setWindow(100, 200);
     coupon.addMatch(Played{1, 1}, {100, 0, 0, 0});        // low bound: draw, right

@@ -1,0 +1,184 @@
+#include "league/DataFilePolicy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "app/SettingsFile.h"
+#include "app/WriterLock.h"
+#include "core/league/LeagueBuilder.h"
+#include "league/DataOps.h"
+
+namespace goalvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Outcome = DataFilePolicy::Outcome;
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The program's database over soccer.stk, and another program that changes the file meanwhile.
+class DataFilePolicyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/gv-policy-XXXXXX";
+        ASSERT_NE(::mkdtemp(folder), nullptr);
+        dir_ = folder;
+        settings_.writeString("Files", "LastDataFile", file());
+        DataOps first(nullptr);
+        test::addLeague(first, "League");
+        const DivisionRecord division = test::addDivision(first, "North");
+        north_ = division.id;
+        teamA_ = test::addTeam(first, north_, "Town A");
+        teamB_ = test::addTeam(first, north_, "Town B");
+        first.selectDivision(north_);
+        first.selectTeam(teamA_);
+        ASSERT_TRUE(first.save(file(), true));
+        ASSERT_TRUE(policy_.load());
+        ASSERT_EQ(policy_.saveModified(), Outcome::Done); // the load's own conversion step, saved
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+        std::remove(settings_.path().c_str());
+    }
+
+    std::string file(const std::string& name = "soccer.stk") const { return dir_ + "/" + name; }
+    // What gvane-cli does: the file loaded, a team added, saved, all in its turn.
+    void anotherProgramAddsATeam(const std::string& name) {
+        WriterLock lock;
+        ASSERT_TRUE(lock.lock(file(), 0ms));
+        DataOps other(nullptr);
+        ASSERT_TRUE(other.load(file()));
+        other.selectDivision(north_);
+        test::addTeam(other, north_, name);
+        ASSERT_TRUE(other.save(file()));
+    }
+    static std::set<std::string> teamsIn(DataOps& db) {
+        db.selectDivision(db.currentDivision());
+        const std::vector<std::string> names = test::teamNames(db, 0);
+        return {names.begin(), names.end()};
+    }
+    std::set<std::string> teamsOnDisk(const std::string& name = "soccer.stk") {
+        DataOps disk(nullptr);
+        EXPECT_TRUE(disk.load(file(name)));
+        LeagueRecord league;
+        disk.getFirstLeague(league);
+        disk.selectLeague(league.id);
+        disk.selectDivision(north_);
+        const std::vector<std::string> names = test::teamNames(disk, 0);
+        return {names.begin(), names.end()};
+    }
+    void userAddsATeam() { test::addTeam(db_, north_, "Mine"); }
+
+    std::string dir_;
+    SettingsFile settings_{std::string(testing::TempDir()) + "gv-policy-" + std::to_string(::getpid()) + ".ini"};
+    DataOps db_{&settings_};
+    DataFilePolicy policy_{db_, 50ms};
+    std::uint32_t north_ = 0, teamA_ = 0, teamB_ = 0;
+};
+
+using Teams = std::set<std::string>;
+
+TEST_F(DataFilePolicyTest, ASelectionAloneIsWrittenOnlyAtTheEndAndNeverOverAChangedFile) {
+    const std::string before = bytesOf(file());
+    db_.selectTeam(teamB_);
+    EXPECT_EQ(policy_.saveModified(), Outcome::Done);
+    EXPECT_TRUE(bytesOf(file()) == before);
+    EXPECT_EQ(policy_.saveAtEnd(), Outcome::Done);
+    DataOps reloaded(nullptr);
+    ASSERT_TRUE(reloaded.load(file()));
+    EXPECT_EQ(reloaded.currentTeam(), teamB_);
+
+    db_.selectTeam(teamA_);
+    anotherProgramAddsATeam("Import");
+    const std::string imported = bytesOf(file());
+    EXPECT_EQ(policy_.saveAtEnd(), Outcome::Done);
+    EXPECT_TRUE(bytesOf(file()) == imported); // the selection gives way
+}
+
+TEST_F(DataFilePolicyTest, AChangedFileIsTakenWhenTheUserHasChangedNothing) {
+    EXPECT_FALSE(policy_.changedOnDisk());
+    anotherProgramAddsATeam("Import");
+    EXPECT_TRUE(policy_.changedOnDisk());
+    db_.selectTeam(teamB_); // a click in the window
+    EXPECT_EQ(policy_.takeChangedFile(), Outcome::Reloaded);
+    EXPECT_EQ(teamsIn(db_), (Teams{"Town A", "Town B", "Import"}));
+    EXPECT_FALSE(policy_.changedOnDisk());
+
+    // The same at a refresh save that a set-up change asked for (no change of the user's).
+    anotherProgramAddsATeam("Second");
+    db_.markDirty();
+    policy_.startedNew();
+    anotherProgramAddsATeam("Third");
+    EXPECT_EQ(policy_.saveModified(), Outcome::Reloaded);
+    EXPECT_EQ(teamsIn(db_), (Teams{"Town A", "Town B", "Import", "Second", "Third"}));
+}
+
+TEST_F(DataFilePolicyTest, TheUsersChangesOverAChangedFileWaitForTheirAnswer) {
+    userAddsATeam();
+    anotherProgramAddsATeam("Import");
+    const std::string imported = bytesOf(file());
+    EXPECT_EQ(policy_.saveModified(), Outcome::ChangedOnDisk);
+    EXPECT_EQ(policy_.saveAtEnd(), Outcome::ChangedOnDisk);
+    EXPECT_EQ(policy_.takeChangedFile(), Outcome::ChangedOnDisk);
+    EXPECT_TRUE(bytesOf(file()) == imported);
+    EXPECT_TRUE(db_.isDirty());
+
+    // Keep both: the window's copy goes under another name, which is the data file from then on.
+    EXPECT_EQ(policy_.saveAs(file("copy.stk")), Outcome::Done);
+    EXPECT_EQ(teamsOnDisk(), (Teams{"Town A", "Town B", "Import"}));
+    EXPECT_EQ(teamsOnDisk("copy.stk"), (Teams{"Town A", "Town B", "Mine"}));
+    EXPECT_EQ(db_.dataFilePath(), file("copy.stk"));
+}
+
+TEST_F(DataFilePolicyTest, ReloadDropsTheUsersChangesAndReplaceDropsTheOthers) {
+    userAddsATeam();
+    anotherProgramAddsATeam("Import");
+    ASSERT_EQ(policy_.saveModified(), Outcome::ChangedOnDisk);
+    EXPECT_TRUE(policy_.reload());
+    EXPECT_EQ(teamsIn(db_), (Teams{"Town A", "Town B", "Import"}));
+    EXPECT_FALSE(policy_.hasUserChanges());
+
+    userAddsATeam();
+    anotherProgramAddsATeam("Again");
+    ASSERT_EQ(policy_.saveModified(), Outcome::ChangedOnDisk);
+    EXPECT_EQ(policy_.replaceOnDisk(), Outcome::Done);
+    EXPECT_EQ(teamsOnDisk(), (Teams{"Town A", "Town B", "Import", "Mine"}));
+    EXPECT_FALSE(policy_.changedOnDisk());
+    userAddsATeam();
+    EXPECT_EQ(policy_.saveModified(), Outcome::Done); // its own save is no change on disk
+}
+
+TEST_F(DataFilePolicyTest, ASaveWaitsForTheOtherWriterAndTriesAgainLater) {
+    userAddsATeam();
+    const std::string before = bytesOf(file());
+    {
+        WriterLock other;
+        ASSERT_TRUE(other.lock(file(), 0ms));
+        EXPECT_EQ(policy_.saveModified(), Outcome::Busy);
+        EXPECT_TRUE(bytesOf(file()) == before);
+        EXPECT_TRUE(db_.isDirty());
+    }
+    EXPECT_EQ(policy_.saveModified(), Outcome::Done);
+    EXPECT_EQ(teamsOnDisk(), (Teams{"Town A", "Town B", "Mine"}));
+}
+
+TEST_F(DataFilePolicyTest, ABlockedNameKeepsItsFileUntilAnotherNameIsGiven) {
+    policy_.blockSaving();
+    userAddsATeam();
+    const std::string before = bytesOf(file());
+    EXPECT_EQ(policy_.saveModified(), Outcome::Blocked);
+    EXPECT_EQ(policy_.saveAtEnd(), Outcome::Blocked);
+    EXPECT_TRUE(bytesOf(file()) == before);
+    EXPECT_EQ(policy_.saveAs(file("elsewhere.stk")), Outcome::Done);
+    EXPECT_FALSE(policy_.savingBlocked());
+}
+
+} // namespace
+} // namespace goalvane

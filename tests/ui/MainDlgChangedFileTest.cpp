@@ -1,0 +1,131 @@
+// The main window and gvane-cli on one data file: an import made while the window is open is
+// never undone by the window's next save, the window shows it without a click, and where the
+// window holds changes of the user's the question comes and each answer does what it says.
+
+#include "MainDlgFixture.h"
+
+#include "ui/main/DivisionTableList.h"
+
+#include <QProcess>
+#include <QPushButton>
+
+namespace goalvane::test {
+namespace {
+
+// Two matches of two clubs the league does not know, added to the Premier Division by the import.
+constexpr char kImport[] = R"({"matches": [
+  {"date": "1998-05-02", "team1": "Newcomers A", "team2": "Newcomers B", "score": {"ft": [2, 1]}},
+  {"date": "1998-05-09", "team1": "Newcomers B", "team2": "Newcomers A", "score": {"ft": [0, 0]}}]})";
+constexpr int kPremierTeams = 12;
+
+class MainDlgChangedFileTest : public MainDlgTest {
+protected:
+    MainDlgChangedFileTest() {
+        writeDataFile([](DataOps& data) { buildDemoLeague(data); });
+        writeFile(path("import.json"), kImport);
+    }
+    // What a nightly job does while the window is open.
+    void importWithCli() {
+        QProcess cli;
+        cli.setWorkingDirectory(dir.path());
+        cli.start(QStringLiteral(GVANE_CLI),
+                  {QStringLiteral("import"), QStringLiteral("soccer.stk"), QStringLiteral("import.json"),
+                   QStringLiteral("--division"), QStringLiteral("Premier Division")});
+        ASSERT_TRUE(cli.waitForFinished(30000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    }
+    // The Premier Division's team names in a data file.
+    std::set<std::string> teamsIn(const std::string& name) {
+        DataOps file(nullptr);
+        EXPECT_TRUE(file.load(path(name)));
+        std::set<std::string> teams;
+        DivisionRecord division;
+        for (std::uint32_t i = 0; file.getDivision(i, division); ++i) {
+            if (textOf(division.name) != "Premier Division") continue;
+            TeamRecord team;
+            for (std::uint32_t t = 0; file.getTeam(t, team, division.teamsStack); ++t)
+                teams.insert(std::string(textOf(team.name)));
+        }
+        return teams;
+    }
+    int rows() const { return dlg->teamList()->count(); }
+    // A change of the user's, made as the team dialog makes it.
+    void renameFirstTeam() {
+        TeamRecord team;
+        ASSERT_TRUE(db->getTeam(0, team));
+        setText(team.name, "Renamed Town");
+        ASSERT_TRUE(db->saveTeam(team));
+    }
+};
+
+TEST_F(MainDlgChangedFileTest, AnImportWhileTheWindowIsOpenIsKeptAndShownWithoutAClick) {
+    MainDlg& window = open();
+    ASSERT_EQ(rows(), kPremierTeams);
+    importWithCli();
+    // A click on a team row and a refresh at once, before the window has seen the new file.
+    window.rowPicked(3);
+    window.refresh();
+    EXPECT_EQ(teamsIn("soccer.stk").count("Newcomers A"), 1u);
+
+    EXPECT_TRUE(waitUntil([this] { return rows() == kPremierTeams + 2; }));
+    EXPECT_TRUE(text(MainDlg::DiagnosticLine).contains(QStringLiteral("changed by another program")));
+    saveScreenshot(window, QStringLiteral("maindlg_import_shown"));
+    window.refresh();
+    window.command(MainDlg::ExitButton);
+    EXPECT_EQ(teamsIn("soccer.stk").size(), std::size_t(kPremierTeams + 2));
+}
+
+TEST_F(MainDlgChangedFileTest, TheUsersChangesOverAnImportAskAndEachAnswerDoesWhatItSays) {
+    const struct {
+        const char* button;
+        bool importOnDisk;  // in soccer.stk afterwards
+        bool renamedOnDisk; // the user's change in soccer.stk
+        bool renamedInCopy; // ... in copy.stk
+        int rowsShown;
+    } cases[] = {
+        {"Reload", true, false, false, kPremierTeams + 2},
+        {"Replace", false, true, false, kPremierTeams},
+        {"Save As...", true, false, true, kPremierTeams},
+        {"Later", true, false, false, kPremierTeams},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        writeDataFile([](DataOps& data) { buildDemoLeague(data); });
+        std::filesystem::remove(path("copy.stk"));
+        settings->writeString("Files", "LastDataFile", path("soccer.stk"));
+        MainDlg& window = open();
+        renameFirstTeam();
+        importWithCli();
+
+        QString question;
+        onNextModal<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            if (c.button == std::string("Save As...")) chooseInNextFileDialog(path("copy.stk"));
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QString::fromLatin1(c.button)) button->click();
+        });
+        window.refresh();
+        ASSERT_TRUE(waitUntil([&] { return !question.isEmpty() && !QApplication::activeModalWidget(); }));
+        EXPECT_TRUE(question.contains(QStringLiteral("changed by another program"))) << question.toStdString();
+        QTest::qWait(50);
+
+        const std::set<std::string> onDisk = teamsIn("soccer.stk");
+        EXPECT_EQ(onDisk.count("Newcomers A") == 1, c.importOnDisk);
+        EXPECT_EQ(onDisk.count("Renamed Town") == 1, c.renamedOnDisk);
+        EXPECT_EQ(std::filesystem::exists(path("copy.stk")) && teamsIn("copy.stk").count("Renamed Town") == 1,
+                  c.renamedInCopy);
+        EXPECT_EQ(rows(), c.rowsShown);
+        if (c.button == std::string("Save As...")) {
+            EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("(COPY.STK)")));
+        }
+        if (c.button == std::string("Later")) {
+            // Not asked again until the user changes more; nothing replaces the file meanwhile.
+            EXPECT_FALSE(opensModalDialog([&] { window.refresh(); }));
+            EXPECT_EQ(teamsIn("soccer.stk").count("Newcomers A"), 1u);
+        }
+        dlg.reset();
+    }
+}
+
+} // namespace
+} // namespace goalvane::test

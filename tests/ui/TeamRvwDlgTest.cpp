@@ -81,7 +81,7 @@ TEST_F(TeamRvwDlgTest, TheBoxesShowTheBitsAndChooseTheList) {
     review.setReviewSelection(kEverything);
     TeamRvwDlg dialog(review.db(), review.id("Town A"));
     open(dialog);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Team Review Dialog"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Team Review Dialog - Town A"));
     EXPECT_EQ(box(dialog, 401)->text(), QStringLiteral("Not Played"));
     EXPECT_EQ(box(dialog, 408)->text(), QStringLiteral("Cancelled"));
     EXPECT_EQ(box(dialog, 409)->text(), QStringLiteral("Home"));

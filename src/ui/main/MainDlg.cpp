@@ -118,13 +118,18 @@ void MainDlg::buildControls() {
     auto* top = new QGridLayout;
     leagueSelector_ = new SelectorButton(db_, this);
     divisionSelector_ = new SelectorButton(db_, this);
+    // Alt+letter reaches every button; the captions' six letters give the team and division rows
+    // theirs, and the league's buttons (the least used) have none.
     const struct {
         const char* caption;
         SelectorButton* selector;
         int selectorId, add, remove, edit;
-    } rows[] = {{"League", leagueSelector_, LeagueSelector, LeagueAdd, LeagueDelete, LeagueEdit},
-                {"Division", divisionSelector_, DivisionSelector, DivisionAdd, DivisionDelete, DivisionEdit},
-                {"Team", nullptr, 0, TeamAdd, TeamDelete, TeamEdit}};
+        const char *addText, *removeText, *editText;
+    } rows[] = {{"League", leagueSelector_, LeagueSelector, LeagueAdd, LeagueDelete, LeagueEdit, "Add", "Delete",
+                 "Edit"},
+                {"Division", divisionSelector_, DivisionSelector, DivisionAdd, DivisionDelete, DivisionEdit, "A&dd",
+                 "Dele&te", "&Edit"},
+                {"Team", nullptr, 0, TeamAdd, TeamDelete, TeamEdit, "&Add", "De&lete", "Ed&it"}};
     for (int r = 0; r < 3; ++r) {
         top->addWidget(label(0, QString::fromLatin1(rows[r].caption), Qt::AlignLeft), r, 0);
         if (SelectorButton* selector = rows[r].selector) {
@@ -133,14 +138,15 @@ void MainDlg::buildControls() {
             selector->setFocusPolicy(Qt::StrongFocus);
             top->addWidget(selector, r, 1);
         }
-        top->addWidget(commandButton(this, rows[r].add, QStringLiteral("Add")), r, 2);
-        top->addWidget(commandButton(this, rows[r].remove, QStringLiteral("Delete")), r, 3);
-        top->addWidget(commandButton(this, rows[r].edit, QStringLiteral("Edit")), r, 4);
+        top->addWidget(commandButton(this, rows[r].add, QString::fromLatin1(rows[r].addText)), r, 2);
+        top->addWidget(commandButton(this, rows[r].remove, QString::fromLatin1(rows[r].removeText)), r, 3);
+        top->addWidget(commandButton(this, rows[r].edit, QString::fromLatin1(rows[r].editText)), r, 4);
     }
     QPushButton* logo = commandButton(this, Logo, QString());
     logo->setIcon(programIcon());
     logo->setIconSize(QSize(40, 40));
-    logo->setToolTip(QStringLiteral("Application Options"));
+    logo->setToolTip(QStringLiteral("Application Options (Alt+O)"));
+    logo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
     top->addWidget(logo, 0, 5, 2, 1, Qt::AlignCenter);
     version_ = label(VersionText, QString(), Qt::AlignHCenter);
     top->addWidget(version_, 2, 5);
@@ -153,13 +159,13 @@ void MainDlg::buildControls() {
     table->setHorizontalSpacing(0);
     table->setVerticalSpacing(2);
     auto* pages = new QHBoxLayout;
-    pages->addWidget(commandButton(this, PreviousPage, QStringLiteral("Prev")));
+    pages->addWidget(commandButton(this, PreviousPage, QStringLiteral("&Prev")));
     pageNumber_ = label(PageNumber, QString(), Qt::AlignHCenter);
     pageNumber_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pageNumber_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("88")) + 8);
     pageNumber_->setToolTip(QStringLiteral("Page of the table"));
     pages->addWidget(pageNumber_);
-    pages->addWidget(commandButton(this, NextPage, QStringLiteral("Next")));
+    pages->addWidget(commandButton(this, NextPage, QStringLiteral("&Next")));
     pages->addStretch();
     table->addLayout(pages, 0, 0);
     QFont legendFont = font();
@@ -225,8 +231,8 @@ void MainDlg::buildControls() {
     }
 
     // The command buttons are placed by hand (layoutButtons): a row the layout keeps free.
-    static const char* const captions[8] = {"Exit",    "File",    "Fixtures", "Schedule",
-                                            "Summary", "Predict", "Print",    "Help"};
+    static const char* const captions[8] = {"E&xit",    "&File",    "Fixt&ures", "&Schedule",
+                                            "Su&mmary", "Predi&ct", "P&rint",    "&Help"};
     for (int b = 0; b < 8; ++b)
         buttons_[b] = commandButton(this, ExitButton + b, QString::fromLatin1(captions[b]));
     buttonRow_ =

@@ -289,12 +289,13 @@ void SchedDlg::reject() {
 }
 
 void SchedDlg::leave() {
+    bool leaving = false;
     {
         BusyState busy(this);
         QtPrompter prompter(this);
-        session_->offerCommit(prompter);
+        leaving = session_->offerCommitOnLeaving(prompter);
     }
-    done(session_->committed() ? 1 : 2);
+    if (leaving) done(session_->committed() ? 1 : 2);
 }
 
 // The match schedule in "Fixture Date" mode, the team schedule in "Teams" mode.
@@ -329,15 +330,17 @@ void SchedDlg::setDisplay(ScheduleDisplay display) {
 }
 
 // In "Fixture Date" mode a double-clicked week takes a date from the calendar, opened at the
-// week's date, and the round current when it is picked.
+// week's date (or a week after the previous one's), and the round current when it is picked.
+// The keys go back to the list of weeks afterwards.
 void SchedDlg::chooseWeekDate() {
     if (session_->display() != ScheduleDisplay::FixtureDate || session_->itemCount() == 0) return;
     const int week = session_->selected() + 1;
     std::optional<PackedDate> picked;
     {
         BusyState busy(this);
-        picked = pickDate(db_, this, session_->scheduler().weekDate(week));
+        picked = pickDate(db_, this, session_->proposedDate(week));
     }
+    schedule_->setFocus();
     if (!picked) return;
     session_->setWeekDate(week, *picked);
     refreshLists();

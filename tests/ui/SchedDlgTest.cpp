@@ -226,6 +226,62 @@ TEST_F(SchedDlgTest, ADivisionChangeOffersTheCommitAndClearsTheWeekDates) {
     EXPECT_EQ(db.currentDivision(), five.id); // the opening division is current again
 }
 
+// Dating a season is a click a week: the calendar opens on the week's own date, else a week after
+// the previous week's, else on the division's first match day. Afterwards the keys move through
+// the weeks again, not the division box.
+TEST_F(SchedDlgTest, TheCalendarOpensAWeekOnAndTheKeysGoBackToTheWeeks) {
+    constexpr PackedDate kFirstMatchDay = packDate(2024, 7, 6);
+    addFixture(db, packDate(2024, 6, 1), fourIds[0], fourIds[1]); // another division's
+    addFixture(db, kFirstMatchDay, ids[0], ids[1]);
+    open();
+    const struct {
+        int row;
+        PackedDate opensOn;
+        PackedDate picked; // 0: the calendar is cancelled
+    } steps[] = {{0, kFirstMatchDay, kWeekOne},
+                 {1, DateClass::addDays(kWeekOne, 7), 0},
+                 {0, kWeekOne, kWeekOne},
+                 {2, kFirstMatchDay, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.row);
+        PackedDate opensOn = -1;
+        onNextModal<CalendarDlg>([&](CalendarDlg* calendar) {
+            opensOn = calendar->selectedDate();
+            if (step.picked)
+                pickInCalendar(*calendar, step.picked);
+            else
+                static_cast<QDialog*>(calendar)->reject();
+        });
+        doubleClickWeek(step.row);
+        EXPECT_EQ(opensOn, step.opensOn);
+        EXPECT_EQ(dlg->focusWidget(), dlg->scheduleList());
+    }
+    auto* combo = controlOf<QComboBox>(*dlg, SchedDlg::DivisionCombo);
+    const int division = combo->currentIndex();
+    QTest::keyClick(dlg->focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dlg->scheduleList()->currentRow(), 3);
+    EXPECT_EQ(combo->currentIndex(), division);
+    EXPECT_EQ(dlg->session().scheduler().weekDate(1), kWeekOne);
+}
+
+// The question on leaving offers Cancel besides Yes and No: the dialog stays with its dates.
+TEST_F(SchedDlgTest, CancelInTheClosingQuestionStaysInTheDialogWithTheDates) {
+    open();
+    dateWeek(0, kWeekOne);
+    answerNextMessage(QMessageBox::Cancel);
+    EXPECT_EQ(returnFromDialog(), -1); // not left
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->session().scheduler().weekDate(1), kWeekOne);
+    EXPECT_TRUE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled());
+
+    // Still dated, so asked again; Yes commits.
+    QString question;
+    answerNextMessage(QMessageBox::Yes, &question);
+    EXPECT_EQ(returnFromDialog(), 1);
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_FALSE(fixturesOn(kWeekOne).empty());
+}
+
 TEST_F(SchedDlgTest, RunsOfFourWeeksOrMoreAreDrawnRedShorterOnesBlue) {
     open();
     const int width = controlOf(*dlg, SchedDlg::HomeBar)->width();

@@ -40,6 +40,7 @@
 #include "ui/print/PrintRunner.h"
 #include "ui/schedule/SchedDlg.h"
 #include "ui/widgets/ListOps.h"
+#include "ui/widgets/ListText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/SelectorButton.h"
 
@@ -201,7 +202,7 @@ void MainDlg::buildControls() {
         table->addWidget(totals_[c], 3, 1 + c);
     }
     // The team names take the first column: room for the position, 25 pixels in, and a name.
-    table->setColumnMinimumWidth(0, 25 + list_->frameWidth() + fontMetrics().averageCharWidth() * 22);
+    table->setColumnMinimumWidth(0, 25 + list_->frameWidth() + longNameWidth(list_->fontMetrics()));
     for (int c = 1; c <= kColumns; ++c) table->setColumnStretch(c, 1);
     // The last column keeps clear of the list's scroll bar: cells are drawn one frame width right
     // of their titles, since they are measured from the list's outer edge.
@@ -568,11 +569,11 @@ void MainDlg::drawTeamRow(QPainter& painter, const ListRow& row) {
     const int bottom = bottomEdge(r);
     painter.drawText(edgeRect(left, r.top(), left + 20, bottom), Qt::AlignRight | flags,
                      QString::number(row.index + 1));
-    // The name is clipped where the first statistics column starts, so a long one never runs
-    // under its figures.
+    // The name is clipped (with an ellipsis) where the first statistics column starts, so a long
+    // one never runs under its figures.
     const int nameRight = titles_[0]->x() - list_->x() - 1;
-    painter.drawText(edgeRect(left + 25, r.top(), nameRight, bottom), Qt::AlignLeft | flags,
-                     fromAnsi(textOf(team.name)));
+    drawClippedText(painter, edgeRect(left + 25, r.top(), nameRight, bottom), Qt::AlignLeft | flags,
+                    fromAnsi(textOf(team.name)));
     for (int c = 0; c < kColumns; ++c) {
         const int x = titles_[c]->x() - list_->x();
         const QString text = fromAnsi(

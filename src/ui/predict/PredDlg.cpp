@@ -34,6 +34,7 @@
 #include "ui/print/PrintRunner.h"
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
+#include "ui/widgets/ListText.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/TickBox.h"
@@ -580,7 +581,7 @@ void PredDlg::drawCouponItem(QPainter& painter, const ListRow& row) {
         TeamRecord team;
         if (db_.findTeam(id, team)) {
             painter.setPen(colourFromRef(disabled ? team.colourDisable : team.colourNormal));
-            painter.drawText(span(r, columns), alignment | kLineText, fromAnsi(textOf(team.name)));
+            drawClippedText(painter, span(r, columns), alignment | kLineText, fromAnsi(textOf(team.name)));
         } else {
             painter.setPen(text);
             painter.drawText(span(r, columns), alignment | kLineText, QStringLiteral("???"));

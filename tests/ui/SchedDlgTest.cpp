@@ -2,6 +2,7 @@
 // five teams scheduled as six, week dates from the calendar, the commit at Return and before a
 // division change, the run bars, and a pattern file that cannot be used.
 
+#include "DrawnText.h"
 #include "FixtureLeague.h"
 
 #include "schedule/ScheduleBars.h"
@@ -280,6 +281,43 @@ TEST_F(SchedDlgTest, CancelInTheClosingQuestionStaysInTheDialogWithTheDates) {
     EXPECT_EQ(returnFromDialog(), 1);
     EXPECT_FALSE(question.isEmpty());
     EXPECT_FALSE(fixturesOn(kWeekOne).empty());
+}
+
+// Names of 24 characters, the longest a team has, stand whole in their columns of both lists, in
+// both display modes: none runs into the next name, the week or the weeks of a pattern.
+TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
+    const QString heathcote = QStringLiteral("Heathcote Wanderers Town");
+    const QString netherholt = QStringLiteral("Netherholt Athletic Club");
+    for (const int i : {0, 1}) {
+        TeamRecord team;
+        ASSERT_TRUE(db.findTeam(ids[std::size_t(i)], team));
+        setText(team.name, (i == 0 ? heathcote : netherholt).toStdString());
+        ASSERT_TRUE(db.saveTeam(team));
+    }
+    open();
+    const auto expectWhole = [&](QWidget& list, const QString& name) {
+        const std::vector<DrawnText> drawn = textDrawnBy(list);
+        EXPECT_TRUE(expectNameApart(drawn, name, list.width())) << name.toStdString();
+        for (const DrawnText& item : drawn)
+            if (item.text.startsWith(name.left(4))) EXPECT_EQ(item.text, name);
+    };
+    expectWhole(*dlg->matchList()->viewport(), heathcote);
+    saveScreenshot(*dlg, QStringLiteral("sched_long_names_weeks"));
+
+    QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
+    const int row = int(std::find_if(dlg->session().scheduler().teams().begin(),
+                                     dlg->session().scheduler().teams().end(),
+                                     [](const ScheduleTeam& t) { return t.name == "Heathcote Wanderers Town"; }) -
+                        dlg->session().scheduler().teams().begin());
+    dlg->scheduleList()->setCurrentRow(row);
+    for (const QString& name : {heathcote, netherholt}) {
+        expectWhole(*dlg->matchList()->viewport(), name);
+        expectWhole(*dlg->scheduleList()->viewport(), name);
+    }
+    // The weeks of the patterns start after the longest name.
+    for (const DrawnText& item : textDrawnBy(*dlg->scheduleList()->viewport()))
+        EXPECT_LE(item.rect.right(), dlg->columns().away) << item.text.toStdString();
+    saveScreenshot(*dlg, QStringLiteral("sched_long_names_teams"));
 }
 
 TEST_F(SchedDlgTest, RunsOfFourWeeksOrMoreAreDrawnRedShorterOnesBlue) {

@@ -55,6 +55,8 @@ constexpr int kWeekX = 2 * kAwayX;
 constexpr int kRoundX = 280;
 constexpr int kMatchLineWidth = 300;
 constexpr int kNameGap = 6;
+// The weeks of a team's pattern have at least this much room beside the longest name.
+constexpr int kLeastPatternWidth = 150;
 constexpr int kBarHeight = 14;
 
 constexpr int kLineText = Qt::AlignVCenter | Qt::TextSingleLine;
@@ -130,6 +132,8 @@ void SchedDlg::buildControls() {
         rebuildMatchList();
     });
     connect(schedule_, &QListWidget::itemDoubleClicked, this, [this] { command(ScheduleList); });
+    schedule_->setMinimumWidth(columns_.away + kLeastPatternWidth + 2 * schedule_->frameWidth() +
+                               schedule_->verticalScrollBar()->sizeHint().width());
 
     matchList_ = named(new OwnerDrawList(this), MatchList);
     matchList_->setFont(listFont);

@@ -10,7 +10,7 @@ constexpr int kLongestName = 24;
 } // namespace
 
 int longNameWidth(const QFontMetrics& metrics) {
-    return kLongestName * metrics.averageCharWidth();
+    return kLongestName * metrics.horizontalAdvance(QLatin1Char('n'));
 }
 
 void drawClippedText(QPainter& painter, const QRect& rect, int flags, const QString& text) {

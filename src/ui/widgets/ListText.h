@@ -8,8 +8,9 @@ class QRect;
 
 namespace goalvane {
 
-// The room a name of up to 24 characters (the most a record holds) takes in a font: 24 of the
-// font's average characters, which holds every ordinary name whole.
+// The room for a name of up to 24 characters (the most a record holds) in a font: 24 of its
+// letter "n", more than a name of 24 letters in upper and lower case takes, and than most in
+// capitals.
 int longNameWidth(const QFontMetrics& metrics);
 
 // Text on one line in rect, aligned by flags as drawText aligns it; a text too wide for rect ends

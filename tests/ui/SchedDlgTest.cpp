@@ -283,8 +283,8 @@ TEST_F(SchedDlgTest, CancelInTheClosingQuestionStaysInTheDialogWithTheDates) {
     EXPECT_FALSE(fixturesOn(kWeekOne).empty());
 }
 
-// Names of 24 characters, the longest a team has, stand whole in their columns of both lists, in
-// both display modes: none runs into the next name, the week or the weeks of a pattern.
+// Names of 24 characters, the longest a team has, stand whole in the match lines of both display
+// modes; beside a team's weeks they end in an ellipsis before the weeks start.
 TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
     const QString heathcote = QStringLiteral("Heathcote Wanderers Town");
     const QString netherholt = QStringLiteral("Netherholt Athletic Club");
@@ -312,11 +312,11 @@ TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
     dlg->scheduleList()->setCurrentRow(row);
     for (const QString& name : {heathcote, netherholt}) {
         expectWhole(*dlg->matchList()->viewport(), name);
-        expectWhole(*dlg->scheduleList()->viewport(), name);
+        EXPECT_TRUE(expectNameApart(textDrawnBy(*dlg->scheduleList()->viewport()), name,
+                                    dlg->scheduleList()->viewport()->width()));
     }
-    // The weeks of the patterns start after the longest name.
     for (const DrawnText& item : textDrawnBy(*dlg->scheduleList()->viewport()))
-        EXPECT_LE(item.rect.right(), dlg->columns().away) << item.text.toStdString();
+        EXPECT_LE(item.rect.right(), dlg->columns().pattern) << item.text.toStdString();
     saveScreenshot(*dlg, QStringLiteral("sched_long_names_teams"));
 }
 

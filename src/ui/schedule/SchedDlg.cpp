@@ -48,15 +48,18 @@ constexpr int kUnableToOpenFile = 3013;
 constexpr int kInappropriateTeamCount = 2004;
 constexpr int kLineHeight = 16;
 constexpr int kListFontPixels = 12;
-// Where the second team's name, the week and the round stand in a match line at the least, and
-// where the weeks of a team's pattern start; wider with a font whose long names need more.
+// Where the weeks of a team's pattern start (a longer name ends in an ellipsis there, so that the
+// weeks keep their room in a window as wide as the main window), and where the second team's
+// name, the week and the round stand in a match line at the least: wider with a font whose long
+// names need more.
+constexpr int kPatternX = 130;
 constexpr int kAwayX = 130;
 constexpr int kWeekX = 2 * kAwayX;
 constexpr int kRoundX = 280;
 constexpr int kMatchLineWidth = 300;
 constexpr int kNameGap = 6;
-// The weeks of a team's pattern have at least this much room beside the longest name.
-constexpr int kLeastPatternWidth = 150;
+// The least room for the weeks of a pattern.
+constexpr int kLeastPatternWidth = 100;
 constexpr int kBarHeight = 14;
 
 constexpr int kLineText = Qt::AlignVCenter | Qt::TextSingleLine;
@@ -100,7 +103,7 @@ void SchedDlg::buildControls() {
     QFont listFont = font();
     listFont.setPixelSize(kListFontPixels);
     const int nameColumn = std::max(kAwayX, longNameWidth(QFontMetrics(listFont)) + kNameGap);
-    columns_ = {nameColumn, 2 * nameColumn, 2 * nameColumn + (kRoundX - kWeekX),
+    columns_ = {kPatternX, nameColumn, 2 * nameColumn, 2 * nameColumn + (kRoundX - kWeekX),
                 2 * nameColumn + (kMatchLineWidth - kWeekX)};
 
     divisions_ = named(new QComboBox(this), DivisionCombo);
@@ -132,7 +135,7 @@ void SchedDlg::buildControls() {
         rebuildMatchList();
     });
     connect(schedule_, &QListWidget::itemDoubleClicked, this, [this] { command(ScheduleList); });
-    schedule_->setMinimumWidth(columns_.away + kLeastPatternWidth + 2 * schedule_->frameWidth() +
+    schedule_->setMinimumWidth(columns_.pattern + kLeastPatternWidth + 2 * schedule_->frameWidth() +
                                schedule_->verticalScrollBar()->sizeHint().width());
 
     matchList_ = named(new OwnerDrawList(this), MatchList);
@@ -148,7 +151,7 @@ void SchedDlg::buildControls() {
     auto* bars = new QGridLayout;
     bars->setContentsMargins(0, 0,
                              schedule_->frameWidth() + schedule_->verticalScrollBar()->sizeHint().width(), 0);
-    bars->setColumnMinimumWidth(0, schedule_->frameWidth() + columns_.away);
+    bars->setColumnMinimumWidth(0, schedule_->frameWidth() + columns_.pattern);
     bars->setVerticalSpacing(2);
     const struct {
         int id;
@@ -398,13 +401,13 @@ void SchedDlg::drawScheduleItem(QPainter& painter, const ListRow& row) const {
                          fromAnsi(weekItemText(scheduler, row.index + 1)));
     } else {
         const ScheduleTeam& team = scheduler.teams()[std::size_t(row.index)];
-        drawClippedText(painter, edgeRect(left, r.top(), r.left() + columns_.away - kNameGap, bottomEdge(r)),
+        drawClippedText(painter, edgeRect(left, r.top(), r.left() + columns_.pattern - 2, bottomEdge(r)),
                         Qt::AlignLeft | kLineText, fromAnsi(team.name));
         const int weeks = scheduler.weekCount();
-        const int width = rightEdge(r) - (r.left() + columns_.away);
+        const int width = rightEdge(r) - (r.left() + columns_.pattern);
         for (int w = 0; w < weeks && w < int(team.pattern.size()); ++w) {
             const PixelRange cell = weekCell(width, weeks, w);
-            const int x = r.left() + columns_.away;
+            const int x = r.left() + columns_.pattern;
             painter.fillRect(
                 edgeRect(x + cell.left, r.top() + 2, x + cell.right, bottomEdge(r) - 3),
                 colourOf(db_, team.pattern[std::size_t(w)] == 'H' ? ColourHomeWin : ColourAwayWin));

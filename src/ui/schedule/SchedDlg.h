@@ -61,10 +61,10 @@ public:
     OwnerDrawList* scheduleList() const { return schedule_; }
     OwnerDrawList* matchList() const { return matchList_; }
 
-    // Where the lists' columns start, from the left of a row: the second team of a match line (and
-    // the weeks of a team's pattern), the week and the round; and a match line's width.
+    // Where the lists' columns start, from the left of a row: the weeks of a team's pattern, the
+    // second team of a match line, the week and the round; and a match line's width.
     struct Columns {
-        int away = 0, week = 0, round = 0, lineWidth = 0;
+        int pattern = 0, away = 0, week = 0, round = 0, lineWidth = 0;
     };
     const Columns& columns() const { return columns_; }
 

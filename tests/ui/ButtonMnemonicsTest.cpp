@@ -35,7 +35,8 @@ void expectUniqueMnemonics(QWidget& window, const std::vector<Caption>& captions
         QString read = button->text();
         read.remove(QLatin1Char('&'));
         EXPECT_EQ(read, QString::fromLatin1(caption.text)) << caption.id;
-        const QKeySequence key = without.count(caption.id) ? QKeySequence() : QKeySequence::mnemonic(button->text());
+        const QKeySequence key =
+            without.count(caption.id) ? QKeySequence() : QKeySequence::mnemonic(button->text());
         if (without.count(caption.id)) {
             EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << caption.text;
             continue;

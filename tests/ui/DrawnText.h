@@ -38,9 +38,11 @@ inline bool expectNameApart(const std::vector<DrawnText>& drawn, const QString& 
         EXPECT_TRUE(item.text == name || item.text.endsWith(QChar(0x2026))) << item.text.toStdString();
         EXPECT_LE(item.rect.right(), width + 0.5) << item.text.toStdString();
         for (const DrawnText& other : drawn) {
-            if (&other == &item || other.rect.bottom() <= item.rect.top() || other.rect.top() >= item.rect.bottom())
+            if (&other == &item || other.rect.bottom() <= item.rect.top() ||
+                other.rect.top() >= item.rect.bottom())
                 continue;
-            const bool apart = other.rect.left() >= item.rect.right() - 0.5 || other.rect.right() <= item.rect.left() + 0.5;
+            const bool apart =
+                other.rect.left() >= item.rect.right() - 0.5 || other.rect.right() <= item.rect.left() + 0.5;
             EXPECT_TRUE(apart) << item.text.toStdString() << " runs into " << other.text.toStdString();
         }
     }

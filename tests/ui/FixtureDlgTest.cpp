@@ -522,7 +522,8 @@ TEST_F(FixtureDlgTest, LongNamesStayInTheirColumns) {
     addFixture(db, kMatchDay, league.teams[1], league.teams[0]);
     open();
     for (const QString& name : {kLongName, kWideName}) {
-        EXPECT_TRUE(expectNameApart(textDrawnBy(*viewport()), name, viewport()->width())) << name.toStdString();
+        EXPECT_TRUE(expectNameApart(textDrawnBy(*viewport()), name, viewport()->width()))
+            << name.toStdString();
         OwnerDrawList* picker = dlg->pickerList();
         expectNameApart(textDrawnBy(*picker->viewport()), name, picker->viewport()->width());
     }

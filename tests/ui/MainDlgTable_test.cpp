@@ -85,7 +85,8 @@ TEST_F(MainDlgTest, ALongTeamNameIsClippedToItsColumn) {
     const std::vector<DrawnText> drawn = textDrawnBy(*rows);
     EXPECT_TRUE(expectNameApart(drawn, QStringLiteral("WOLVERHAMPTON WANDERERSW"), rows->width()));
     EXPECT_TRUE(expectNameApart(drawn, kLongName, rows->width()));
-    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const DrawnText& t) { return t.text == kLongName; }));
+    EXPECT_TRUE(
+        std::any_of(drawn.begin(), drawn.end(), [](const DrawnText& t) { return t.text == kLongName; }));
     const QImage image = listImage(window);
     saveScreenshot(window, QStringLiteral("maindlg_long_team_name"));
     const QRect r = rowRect(window, 0);

@@ -352,6 +352,7 @@ TEST_F(PredDlgTest, LongNamesStayInTheirColumns) {
     renameTeam(db(), coupon.fixture(0).awayTeam, kWideName);
     open();
     for (const QString& name : {kLongName, kWideName})
-        EXPECT_TRUE(expectNameApart(textDrawnBy(*viewport()), name, viewport()->width())) << name.toStdString();
+        EXPECT_TRUE(expectNameApart(textDrawnBy(*viewport()), name, viewport()->width()))
+            << name.toStdString();
     saveScreenshot(*dlg, QStringLiteral("predictions_long_names"));
 }

@@ -305,10 +305,10 @@ TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
     saveScreenshot(*dlg, QStringLiteral("sched_long_names_weeks"));
 
     QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
-    const int row = int(std::find_if(dlg->session().scheduler().teams().begin(),
-                                     dlg->session().scheduler().teams().end(),
-                                     [](const ScheduleTeam& t) { return t.name == "Heathcote Wanderers Town"; }) -
-                        dlg->session().scheduler().teams().begin());
+    const int row =
+        int(std::find_if(dlg->session().scheduler().teams().begin(), dlg->session().scheduler().teams().end(),
+                         [](const ScheduleTeam& t) { return t.name == "Heathcote Wanderers Town"; }) -
+            dlg->session().scheduler().teams().begin());
     dlg->scheduleList()->setCurrentRow(row);
     for (const QString& name : {heathcote, netherholt}) {
         expectWhole(*dlg->matchList()->viewport(), name);

@@ -17,7 +17,8 @@ constexpr int kFullOptimisation = 100;
 // The first match day with a fixture of one of the teams, or 0.
 PackedDate firstMatchDayOf(DataOps& db, const std::vector<ScheduleTeam>& teams) {
     const auto plays = [&teams](std::uint32_t id) {
-        return id != 0 && std::any_of(teams.begin(), teams.end(), [id](const ScheduleTeam& t) { return t.id == id; });
+        return id != 0 &&
+               std::any_of(teams.begin(), teams.end(), [id](const ScheduleTeam& t) { return t.id == id; });
     };
     MatchDayRecord day{};
     for (std::uint32_t d = 0; db.getMatchDay(d, day); ++d) {

@@ -65,7 +65,8 @@ bool commitSchedule(DataOps& db, const Scheduler& scheduler) {
 
 bool offerScheduleCommit(DataOps& db, Scheduler& scheduler, Prompter& prompter, bool* cancelled) {
     if (!scheduler.dirty()) return false;
-    const int answer = prompter.ask(kCommitQuestion, cancelled ? StyleQuestionYesNoCancel : StyleQuestionYesNo);
+    const int answer =
+        prompter.ask(kCommitQuestion, cancelled ? StyleQuestionYesNoCancel : StyleQuestionYesNo);
     if (cancelled && answer == ResultCancel) {
         *cancelled = true;
         return false;

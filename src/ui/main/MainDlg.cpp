@@ -126,10 +126,10 @@ void MainDlg::buildControls() {
         SelectorButton* selector;
         int selectorId, add, remove, edit;
         const char *addText, *removeText, *editText;
-    } rows[] = {{"League", leagueSelector_, LeagueSelector, LeagueAdd, LeagueDelete, LeagueEdit, "Add", "Delete",
-                 "Edit"},
-                {"Division", divisionSelector_, DivisionSelector, DivisionAdd, DivisionDelete, DivisionEdit, "A&dd",
-                 "Dele&te", "&Edit"},
+    } rows[] = {{"League", leagueSelector_, LeagueSelector, LeagueAdd, LeagueDelete, LeagueEdit, "Add",
+                 "Delete", "Edit"},
+                {"Division", divisionSelector_, DivisionSelector, DivisionAdd, DivisionDelete, DivisionEdit,
+                 "A&dd", "Dele&te", "&Edit"},
                 {"Team", nullptr, 0, TeamAdd, TeamDelete, TeamEdit, "&Add", "De&lete", "Ed&it"}};
     for (int r = 0; r < 3; ++r) {
         top->addWidget(label(0, QString::fromLatin1(rows[r].caption), Qt::AlignLeft), r, 0);

@@ -14,11 +14,12 @@ void openWithDesktop(const QString& path, std::function<void()> fallback) {
     opener->setStandardInputFile(QProcess::nullDevice());
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, fallback](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart) return; // a crash is reported by finished too
-        opener->deleteLater();
-        fallback();
-    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, fallback](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return; // a crash is reported by finished too
+                         opener->deleteLater();
+                         fallback();
+                     });
     QObject::connect(opener, &QProcess::finished, opener,
                      [opener, fallback](int exitCode, QProcess::ExitStatus status) {
                          opener->deleteLater();

@@ -8,7 +8,8 @@ namespace goalvane {
 void fitPreview(QPrintPreviewDialog& preview, QWidget* owner) {
     if (owner) {
         QSize size = owner->window()->size();
-        for (QWidget* window = owner->window(); window->parentWidget(); window = window->parentWidget()->window())
+        for (QWidget* window = owner->window(); window->parentWidget();
+             window = window->parentWidget()->window())
             size = size.expandedTo(window->parentWidget()->window()->size());
         preview.resize(size.expandedTo(preview.sizeHint()));
     }

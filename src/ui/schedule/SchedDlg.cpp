@@ -433,8 +433,8 @@ void SchedDlg::drawMatchItem(QPainter& painter, const ListRow& row) const {
     const int top = r.top();
     const int bottom = bottomEdge(r);
     painter.setPen(teamColour(match.home));
-    drawClippedText(painter, edgeRect(x, top, x + columns_.away - kNameGap, bottom), Qt::AlignLeft | kLineText,
-                    fromAnsi(teams[std::size_t(match.home)].name));
+    drawClippedText(painter, edgeRect(x, top, x + columns_.away - kNameGap, bottom),
+                    Qt::AlignLeft | kLineText, fromAnsi(teams[std::size_t(match.home)].name));
     painter.setPen(teamColour(match.away));
     drawClippedText(painter, edgeRect(x + columns_.away, top, x + columns_.week - kNameGap, bottom),
                     Qt::AlignLeft | kLineText, fromAnsi(teams[std::size_t(match.away)].name));

@@ -15,8 +15,9 @@ int longNameWidth(const QFontMetrics& metrics) {
 
 void drawClippedText(QPainter& painter, const QRect& rect, int flags, const QString& text) {
     const QFontMetrics metrics = painter.fontMetrics();
-    const QString shown =
-        metrics.horizontalAdvance(text) <= rect.width() ? text : metrics.elidedText(text, Qt::ElideRight, rect.width());
+    const QString shown = metrics.horizontalAdvance(text) <= rect.width()
+                              ? text
+                              : metrics.elidedText(text, Qt::ElideRight, rect.width());
     painter.drawText(rect, flags | Qt::TextSingleLine, shown);
 }
 

@@ -47,7 +47,8 @@ protected:
 
     // Runs dialog as the program does, its calendar answered with the first day; check runs while
     // it is on screen, then it is saved as a screenshot and closed.
-    template <class Dialog> void show(Dialog& dialog, const QString& name, const std::function<void(Dialog&)>& check) {
+    template <class Dialog>
+    void show(Dialog& dialog, const QString& name, const std::function<void(Dialog&)>& check) {
         onNextModal<CalendarDlg>([](CalendarDlg* calendar) { pickInCalendar(*calendar, kFirstDay); });
         QTimer::singleShot(0, &dialog, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));

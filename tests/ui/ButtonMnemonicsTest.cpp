@@ -118,6 +118,7 @@ TEST_F(ButtonMnemonics, EveryButtonOfThePredictionWindowHasALetterOfItsOwn) {
                                                  {PredDlg::SortButton, "Sort"},
                                                  {PredDlg::StatisticsButton, "Statistics"},
                                                  {PredDlg::GraphButton, "Graph"},
+                                                 {PredDlg::BacktestButton, "Back-test..."},
                                                  {PredDlg::AlgorithmsButton, "Algorithms"},
                                                  {PredDlg::PermsButton, "Perms"},
                                                  {PredDlg::PrintButton, "Print"},

@@ -5,11 +5,11 @@
 
 #include <QDialog>
 #include <QDirIterator>
-#include <QPointer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTest>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -168,7 +168,8 @@ TEST(HelpWindow, EscapeAndCtrlWCloseIt) {
         // As the user has it: the keys go to the topic text that holds the focus.
         window->browser()->setFocus();
         QTest::keyClick(window->browser(), closer.key, closer.modifiers);
-        EXPECT_FALSE(window && window->isVisible()) << QKeySequence(closer.key | closer.modifiers).toString().toStdString();
+        EXPECT_FALSE(window && window->isVisible())
+            << QKeySequence(closer.key | closer.modifiers).toString().toStdString();
         closeHelp();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -227,11 +227,19 @@ void PredDlg::buildControls() {
     const struct {
         int id;
         const char* text;
-    } buttonDefs[] = {{DateButton, "&Date"},         {CalculateButton, "&Calculate"}, {FillPermButton, "&Fill Perm"},
-                      {ClearButton, "C&lear"},       {SortButton, "&Sort"},           {StatisticsButton, "S&tatistics"},
-                      {GraphButton, "&Graph"},       {BacktestButton, "&Back-test..."},
-                      {AlgorithmsButton, "&Algorithms"}, {PermsButton, "&Perms"},
-                      {PrintButton, "Pri&nt"},       {HelpButton, "&Help"},           {ReturnButton, "&Return"}};
+    } buttonDefs[] = {{DateButton, "&Date"},
+                      {CalculateButton, "&Calculate"},
+                      {FillPermButton, "&Fill Perm"},
+                      {ClearButton, "C&lear"},
+                      {SortButton, "&Sort"},
+                      {StatisticsButton, "S&tatistics"},
+                      {GraphButton, "&Graph"},
+                      {BacktestButton, "&Back-test..."},
+                      {AlgorithmsButton, "&Algorithms"},
+                      {PermsButton, "&Perms"},
+                      {PrintButton, "Pri&nt"},
+                      {HelpButton, "&Help"},
+                      {ReturnButton, "&Return"}};
     // Thirteen buttons share the main window's width.
     for (const auto& def : buttonDefs) {
         if (def.id == ReturnButton) buttons->addStretch();

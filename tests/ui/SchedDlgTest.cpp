@@ -298,8 +298,11 @@ TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
     const auto expectWhole = [&](QWidget& list, const QString& name) {
         const std::vector<DrawnText> drawn = textDrawnBy(list);
         EXPECT_TRUE(expectNameApart(drawn, name, list.width())) << name.toStdString();
-        for (const DrawnText& item : drawn)
-            if (item.text.startsWith(name.left(4))) EXPECT_EQ(item.text, name);
+        for (const DrawnText& item : drawn) {
+            if (item.text.startsWith(name.left(4))) {
+                EXPECT_EQ(item.text, name);
+            }
+        }
     };
     expectWhole(*dlg->matchList()->viewport(), heathcote);
     saveScreenshot(*dlg, QStringLiteral("sched_long_names_weeks"));

@@ -90,8 +90,11 @@ TEST_F(LongNamesWmTest, TheFullSizeWindowsShowLongNamesWholeOrClipped) {
             if (teams[i].name == kLongName.toStdString()) schedule.scheduleList()->setCurrentRow(int(i));
         QTest::qWait(200);
         // Whole in the match lines; beside the weeks, ended before the weeks start.
-        for (const DrawnText& item : textDrawnBy(*schedule.matchList()->viewport()))
-            if (item.text.startsWith(QStringLiteral("Heat"))) EXPECT_EQ(item.text, kLongName);
+        for (const DrawnText& item : textDrawnBy(*schedule.matchList()->viewport())) {
+            if (item.text.startsWith(QStringLiteral("Heat"))) {
+                EXPECT_EQ(item.text, kLongName);
+            }
+        }
         expectNamesApart(*schedule.matchList()->viewport());
         expectNamesApart(*schedule.scheduleList()->viewport());
         saveScreenshot(schedule, QStringLiteral("wm_long_names_schedule"));

@@ -512,6 +512,7 @@ TEST_F(FixtureDlgTest, AFixtureIsMadeAndItsResultEnteredByKeysAlone) {
     EXPECT_TRUE(done);
     EXPECT_EQ(dlg->fixtureDate(), weekOn);
     EXPECT_EQ(fixture(0).status, 1);
+}
 
 // Names of 24 characters fit their columns of the fixture list, narrowed, or end in an ellipsis
 // where even that is too wide: none runs into the score or the time; the picker's names alike.

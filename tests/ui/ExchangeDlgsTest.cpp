@@ -15,12 +15,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QTemporaryDir>
 
 using namespace goalvane;
 using namespace goalvane::test;
@@ -262,13 +263,7 @@ TEST_F(ExchangeTest, TheSummaryShowsTheFiguresAndOpensTheErrorFile) {
     EXPECT_EQ(text(errors, ImportRes::StartDate), QStringLiteral("Sat 16 Aug 1997"));
     EXPECT_EQ(text(errors, ImportRes::ErrorsFound), QStringLiteral("1"));
     saveScreenshot(errors, QStringLiteral("import_summary"));
-    // The desktop opens the file; here a text browser stands in for its viewer.
-    QTextBrowser viewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "setSource");
-    QTest::mouseClick(controlOf(errors, ImportRes::ViewErrors), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    EXPECT_EQ(viewer.source(), QUrl::fromLocalFile(QString::fromStdString(path("IMPORT.ERR"))));
-    EXPECT_TRUE(viewer.toPlainText().startsWith(QStringLiteral("Bad data was identified at line 2.")));
+    EXPECT_TRUE(controlOf(errors, ImportRes::ViewErrors)->isEnabled());
 }
 
 TEST_F(ExchangeTest, AnExchangeFileNamedAtStartIsImportedWithoutTheDialog) {
@@ -322,36 +317,122 @@ TEST_F(ExchangeTest, TheImportDialogPicksTheFileAndItsNamesGoThroughTheReplaceme
     EXPECT_EQ(settings.readString("Import", "ImportFile", ""), path("week.lgx"));
 }
 
+// Without a league, or with a league of no division, every line would be refused: the import
+// says what is missing before it asks anything or reads a line.
+TEST(ImportWithoutALeague, SaysWhatIsMissingAndReadsNothing) {
+    const struct {
+        const char* name;
+        bool league;
+        const char* said;
+    } cases[] = {{"no league", false, "No league is currently selected!"},
+                 {"a league without divisions", true, "There are currently no divisions!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir dir;
+        SettingsFile settings(dir.path().toStdString() + "/gvane32.ini");
+        DataOps db;
+        if (c.league) addLeague(db, "County League");
+        const std::string file = dir.path().toStdString() + "/week.lgx";
+        writeFile(file, "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::0\r\n");
+        settings.writeString("Files", "AutoImportFile", file);
+        QString said;
+        onNextModal<QMessageBox>([&](QMessageBox* box) {
+            said = box->text();
+            box->accept();
+        });
+        EXPECT_FALSE(runImport(db, settings, nullptr));
+        EXPECT_EQ(said, QString::fromLatin1(c.said));
+        EXPECT_EQ(settings.readString("Files", "AutoImportFile", ""), file); // still to be imported
+    }
+}
+
+// A results file naming a new team asks for its division, proposing the only one there is; one
+// whose teams the league has all is imported without the question.
+TEST_F(ExchangeTest, TheDivisionOfNewTeamsIsAskedOnlyForNewTeamsAndProposesASoleDivision) {
+    ASSERT_TRUE(db.deleteDivision(league.first.id));
+    const std::string header = "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR\r\n";
+    const struct {
+        const char* name;
+        const char* match;
+        const char* proposed; // by the question, or nullptr when it is not asked
+    } cases[] = {{"a new team", "E0,16/08/97,Ashford Town,Grange Rovers,2,1,H\r\n", "Premier Division"},
+                 {"known teams", "E0,16/08/97,Ashford Town,Bramley Athletic,2,1,H\r\n", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path("season.csv"), header + c.match);
+        settings.writeString("Files", "AutoImportFile", path("season.csv"));
+        QString proposed;
+        onNextModal<QInputDialog>([&](QInputDialog* question) {
+            proposed = question->textValue();
+            onNextModal<ImportRes>([](ImportRes* summary) { summary->command(ImportRes::OkayButton); });
+            question->accept();
+        });
+        if (!c.proposed)
+            onNextModal<ImportRes>([](ImportRes* summary) { summary->command(ImportRes::OkayButton); });
+        EXPECT_TRUE(runImport(db, settings, nullptr));
+        EXPECT_EQ(proposed, QString::fromLatin1(c.proposed ? c.proposed : ""));
+        QTest::qWait(50); // a question still waiting would be taken by the next case
+    }
+    EXPECT_NE(db.findTeamByName("Grange Rovers"), 0u);
+}
+
 TEST_F(ExchangeTest, ACancelledImportReadsNothing) {
     onNextModal<ImportDlg>([](ImportDlg* dialog) { dialog->command(ImportDlg::CancelButton); });
     EXPECT_FALSE(runImport(db, settings, nullptr));
     EXPECT_EQ(settings.readString("Import", "ImportFile", "unwritten"), "unwritten");
 }
 
-// With no opener installed (none on the search path), "View Errors" shows the error file in a
-// read-only window of the program.
-TEST_F(ExchangeTest, ViewErrorsWithoutADesktopOpenerShowsTheFileInAWindowOfItsOwn) {
+// "View Errors" hands the error file to the desktop's opener; with no opener installed (none on
+// the search path), or one that finds no program for a text file (xdg-open without a terminal for
+// the editor ends with 3), it shows the file in a read-only window of the program.
+TEST_F(ExchangeTest, ViewErrorsOpensTheFileOnTheDesktopOrInAWindowOfItsOwn) {
     writeFile(path("IMPORT.ERR"), "Bad data was identified at line 2. This data was ignored!\r\n"
                                   "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\r\n");
     ImportSummary summary;
     summary.read = true;
     summary.rejected = 1;
-    ImportRes dialog(summary, "IMPORT.ERR", nullptr);
-    dialog.show();
-    const QByteArray searchPath = qgetenv("PATH");
-    const QTemporaryDir empty;
-    qputenv("PATH", empty.path().toLocal8Bit());
-    QString shown;
-    bool readOnly = false;
-    onNextModal<TextFileViewer>([&](TextFileViewer* viewer) {
-        shown = viewer->text();
-        readOnly = viewer->findChild<QPlainTextEdit*>()->isReadOnly();
-        saveScreenshot(*viewer, QStringLiteral("import_errors_viewer"));
-        viewer->reject();
-    });
-    QTest::mouseClick(controlOf(dialog, ImportRes::ViewErrors), Qt::LeftButton);
-    qputenv("PATH", searchPath);
-    EXPECT_EQ(shown, QStringLiteral("Bad data was identified at line 2. This data was ignored!\n"
-                                    "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\n"));
-    EXPECT_TRUE(readOnly);
+    const std::string handed = path("handed");
+    const std::string working = "#!/bin/sh\necho \"$1\" > '" + handed + "'\n";
+    const struct {
+        const char* name;
+        std::string opener; // the script installed as xdg-open, or none
+        bool ownWindow;
+    } cases[] = {{"no opener", "", true},
+                 {"a failing opener", "#!/bin/sh\nexit 3\n", true},
+                 {"a working opener", working, false}}; // last: its watch for a window outlives it
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QString::fromStdString(handed));
+        const QTemporaryDir bin;
+        if (!c.opener.empty()) {
+            const std::string script = bin.path().toStdString() + "/xdg-open";
+            writeFile(script, c.opener);
+            QFile::setPermissions(QString::fromStdString(script), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        ImportRes dialog(summary, "IMPORT.ERR", nullptr);
+        dialog.show();
+        const QByteArray searchPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        QString shown;
+        bool readOnly = false;
+        onNextModal<TextFileViewer>([&](TextFileViewer* viewer) {
+            shown = viewer->text();
+            readOnly = viewer->findChild<QPlainTextEdit*>()->isReadOnly();
+            saveScreenshot(*viewer, QStringLiteral("import_errors_viewer"));
+            viewer->reject();
+        });
+        QTest::mouseClick(controlOf(dialog, ImportRes::ViewErrors), Qt::LeftButton);
+        if (c.ownWindow) {
+            EXPECT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
+            EXPECT_EQ(shown, QStringLiteral("Bad data was identified at line 2. This data was ignored!\n"
+                                            "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\n"));
+            EXPECT_TRUE(readOnly);
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return !fileBytes(handed).empty(); }));
+            EXPECT_EQ(fileBytes(handed), path("IMPORT.ERR") + "\n");
+            QTest::qWait(100);
+            EXPECT_EQ(shown, QString());
+        }
+        qputenv("PATH", searchPath);
+    }
 }

@@ -1,6 +1,7 @@
 // The fixtures dialog on screen: pixel clicks in the fixture list, double-clicks in the picker
 // list, the buttons by control id, and what the user sees after each.
 
+#include "DrawnText.h"
 #include "FixtureLeague.h"
 
 #include "app/SettingsFile.h"
@@ -511,4 +512,21 @@ TEST_F(FixtureDlgTest, AFixtureIsMadeAndItsResultEnteredByKeysAlone) {
     EXPECT_TRUE(done);
     EXPECT_EQ(dlg->fixtureDate(), weekOn);
     EXPECT_EQ(fixture(0).status, 1);
+}
+
+// Names of 24 characters fit their columns of the fixture list, narrowed, or end in an ellipsis
+// where even that is too wide: none runs into the score or the time; the picker's names alike.
+TEST_F(FixtureDlgTest, LongNamesStayInTheirColumns) {
+    renameTeam(db, league.teams[0], kLongName);
+    renameTeam(db, league.teams[1], kWideName);
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], kStatusPlayed, 2, 1);
+    addFixture(db, kMatchDay, league.teams[1], league.teams[0]);
+    open();
+    for (const QString& name : {kLongName, kWideName}) {
+        EXPECT_TRUE(expectNameApart(textDrawnBy(*viewport()), name, viewport()->width()))
+            << name.toStdString();
+        OwnerDrawList* picker = dlg->pickerList();
+        expectNameApart(textDrawnBy(*picker->viewport()), name, picker->viewport()->width());
+    }
+    saveScreenshot(*dlg, QStringLiteral("fixtures_long_names"));
 }

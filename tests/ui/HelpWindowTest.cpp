@@ -7,8 +7,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
-#include <QTest>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -152,4 +153,24 @@ TEST(HelpWindow, ReturnInTheSearchBoxListsTheTopicsAndALinkOpensOne) {
     window->browser()->setSource(QUrl(QStringLiteral("qrc:/help/perms-for-beginners.html")));
     EXPECT_EQ(window->browser()->documentTitle(), QStringLiteral("Perms For Beginners"));
     closeHelp();
+}
+
+TEST(HelpWindow, EscapeAndCtrlWCloseIt) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } closers[] = {{Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& closer : closers) {
+        showHelp(nullptr, QStringLiteral("Main Dialog"));
+        QPointer<HelpWindow> window = helpWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        // As the user has it: the keys go to the topic text that holds the focus.
+        window->browser()->setFocus();
+        QTest::keyClick(window->browser(), closer.key, closer.modifiers);
+        EXPECT_FALSE(window && window->isVisible())
+            << QKeySequence(closer.key | closer.modifiers).toString().toStdString();
+        closeHelp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

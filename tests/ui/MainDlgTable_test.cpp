@@ -1,7 +1,9 @@
 // The division table as drawn: bands, the position, name and twelve cells at the column titles'
 // extents, zeroes, the highlight toggle, auto-scroll and a disabled window's colours.
 
+#include "DrawnText.h"
 #include "MainDlgFixture.h"
+#include "TextRecorder.h"
 
 #include "ui/fixtures/TeamRvwDlg.h"
 #include "ui/main/DivisionTableList.h"
@@ -11,79 +13,12 @@
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 
 using namespace goalvane;
 using namespace goalvane::test;
 
 namespace {
-
-// A paint device that keeps the texts drawn on it with their places and pens, and draws nothing.
-class TextRecorder final : public QPaintDevice {
-public:
-    struct Text {
-        QString text;
-        QPointF at; // left end of the base line
-        QColor pen;
-        QFont font;
-    };
-
-    explicit TextRecorder(const QWidget& like) : dpiX_(like.logicalDpiX()), dpiY_(like.logicalDpiY()) {}
-
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    std::vector<Text> texts;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-            return 2000;
-        case PdmHeight:
-            return 200;
-        case PdmDpiX:
-        case PdmPhysicalDpiX:
-            return dpiX_;
-        case PdmDpiY:
-        case PdmPhysicalDpiY:
-            return dpiY_;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 0x7fffffff;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-
-private:
-    class Engine final : public QPaintEngine {
-    public:
-        explicit Engine(TextRecorder* device) : device_(device) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawRects(const QRect*, int) override {}
-        void drawRects(const QRectF*, int) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF& at, const QTextItem& item) override {
-            device_->texts.push_back({item.text(), at, painter()->pen().color(), painter()->font()});
-        }
-        Type type() const override { return User; }
-
-    private:
-        TextRecorder* device_;
-    };
-
-    int dpiX_, dpiY_;
-    mutable Engine engine_{this};
-};
 
 // The texts of one row of the table as the window draws it.
 std::vector<TextRecorder::Text> drawnTexts(MainDlg& window, int row, bool enabled = true) {
@@ -134,15 +69,24 @@ constexpr std::uint32_t kBack = 0xE0E0E0, kPromote = 0x80FF80, kDemote = 0x8080F
 
 } // namespace
 
-// A name of the full 24 characters stops where the first statistics column starts.
+// The name column holds a name of the full 24 characters; one wider still (in capitals) ends in
+// an ellipsis where the first statistics column starts.
 TEST_F(MainDlgTest, ALongTeamNameIsClippedToItsColumn) {
     writeDataFile([](DataOps& db) {
         db.putTableConfig(cellKindsPage());
         db.setColour(ColourListBack, kBack);
         addLeague(db, "League");
-        addTeam(db, addDivision(db, "Division"), "WOLVERHAMPTON WANDERERSW", 0x000000);
+        const DivisionRecord division = addDivision(db, "Division");
+        addTeam(db, division, "WOLVERHAMPTON WANDERERSW", 0x000000);
+        addTeam(db, division, kLongName.toStdString(), 0x000000);
     });
     MainDlg& window = open();
+    QWidget* rows = window.teamList()->viewport();
+    const std::vector<DrawnText> drawn = textDrawnBy(*rows);
+    EXPECT_TRUE(expectNameApart(drawn, QStringLiteral("WOLVERHAMPTON WANDERERSW"), rows->width()));
+    EXPECT_TRUE(expectNameApart(drawn, kLongName, rows->width()));
+    EXPECT_TRUE(
+        std::any_of(drawn.begin(), drawn.end(), [](const DrawnText& t) { return t.text == kLongName; }));
     const QImage image = listImage(window);
     saveScreenshot(window, QStringLiteral("maindlg_long_team_name"));
     const QRect r = rowRect(window, 0);

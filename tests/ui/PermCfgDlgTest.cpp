@@ -107,6 +107,23 @@ TEST_F(PermCfgDlgTest, ClicksMarkLinesOfTheCouponAndBestStaysWithinOf) {
     saveScreenshot(*dlg, QStringLiteral("perm_editor_marked"));
 }
 
+// A fast double click is two clicks, as the window system delivers it (press, release, press
+// with the double click, release): Best moves by two.
+TEST_F(PermCfgDlgTest, ADoubleClickOnBestMovesItByTwo) {
+    open();
+    for (int line = 0; line < 4; ++line) click(line, kCellA);
+    const struct {
+        Qt::MouseButton button;
+        const char* best;
+    } steps[] = {{Qt::LeftButton, "2"}, {Qt::LeftButton, "4"}, {Qt::RightButton, "2"}};
+    QWidget* best = controlOf(*dlg, PermCfgDlg::FirstBest);
+    for (const auto& step : steps) {
+        QTest::mouseDClick(dlg->windowHandle(), step.button, {},
+                           best->mapTo(dlg.get(), best->rect().center()));
+        EXPECT_EQ(text(PermCfgDlg::FirstBest), QString::fromLatin1(step.best));
+    }
+}
+
 TEST_F(PermCfgDlgTest, ThreeColumnsOfEightTakingThreeWithTwoBestColumnsMake526848) {
     open();
     for (int line = 0; line < 8; ++line)

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -139,14 +140,30 @@ TEST_F(PredCfgDlgTest, APresetIsWrittenOnlyWhenPickedAndConfirmed) {
         EXPECT_EQ(stored(3, 0).kind, 4);
 
         QString label;
+        int width = 0, readable = 0;
+        bool whole = true;
         onNextModal<QInputDialog>([&](QInputDialog* ask) {
             label = ask->labelText();
+            QTest::qWait(20);
+            // The descriptions wrap at a readable width, each shown whole.
+            width = ask->width();
+            readable = 80 * ask->fontMetrics().averageCharWidth();
+            auto* list = ask->findChild<QListView*>();
+            for (int row = 0; list && row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                const QRect shown = list->visualRect(index);
+                const QRect needed = list->fontMetrics().boundingRect(
+                    QRect(0, 0, shown.width() - 8, 10000), Qt::TextWordWrap, index.data().toString());
+                whole = whole && shown.height() >= needed.height();
+            }
             saveScreenshot(*ask, QStringLiteral("factor_presets"));
             ask->setTextValue(ask->comboBoxItems().at(2)); // "Balanced"
             ask->accept();
         });
         dlg->command(PredCfgDlg::PresetsButton);
         EXPECT_TRUE(label.contains(QStringLiteral("algorithm 4"))) << label.toStdString();
+        EXPECT_LE(width, readable);
+        EXPECT_TRUE(whole);
         EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->currentIndex(), 8);
         EXPECT_EQ(inBar<QLabel>(0, PredCfgBar::OffText)->text(), QStringLiteral("500"));
         EXPECT_TRUE(inBar<QRadioButton>(4, PredCfgBar::LastSeason)->isChecked());

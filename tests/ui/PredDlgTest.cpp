@@ -2,6 +2,7 @@
 // commands by control id with their confirmations, the match review walked from a coupon line and
 // the text report.
 
+#include "DrawnText.h"
 #include "MainDlgFixture.h"
 #include "UiTestSupport.h"
 
@@ -341,4 +342,17 @@ TEST_F(PredDlgTest, StatisticsAndGraphOpenOnTheCouponAndTheViewFollowsWhatTheySt
     EXPECT_TRUE(graphShown);
     EXPECT_EQ(text(PredDlg::FirstHomeCount), QStringLiteral("3"));
     EXPECT_EQ(text(PredDlg::FirstDrawCount), QStringLiteral("0"));
+}
+
+// Names of 24 characters end in an ellipsis where their columns end: none runs under the score
+// or the result box.
+TEST_F(PredDlgTest, LongNamesStayInTheirColumns) {
+    db().setSetting32(SettingOptions, std::int32_t(EnablePrediction | DisplayZeroes | ShowPredictionValue));
+    renameTeam(db(), coupon.fixture(0).homeTeam, kLongName);
+    renameTeam(db(), coupon.fixture(0).awayTeam, kWideName);
+    open();
+    for (const QString& name : {kLongName, kWideName})
+        EXPECT_TRUE(expectNameApart(textDrawnBy(*viewport()), name, viewport()->width()))
+            << name.toStdString();
+    saveScreenshot(*dlg, QStringLiteral("predictions_long_names"));
 }

@@ -57,11 +57,13 @@ TEST_F(MainDlgPrint, PrintPreviewsTheCurrentDivisionsPage) {
         last = dialog->toPage();
         dialog->findChild<QPushButton*>(QStringLiteral("PreviewButton"))->click();
     });
+    QSize previewSize;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     onNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
         QTest::qWait(50);
         pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
-        preview->resize(700, 900);
-        QTest::qWait(50);
+        previewSize = preview->size();
+        zoom = preview->findChild<QPrintPreviewWidget*>()->zoomMode();
         saveScreenshot(*preview, QStringLiteral("main_print_preview"));
         preview->reject();
     });
@@ -71,6 +73,10 @@ TEST_F(MainDlgPrint, PrintPreviewsTheCurrentDivisionsPage) {
     EXPECT_EQ(first, 2);
     EXPECT_EQ(last, 2);
     EXPECT_EQ(pages, 1);
+    // As large as the main window at least, the page across its width.
+    EXPECT_GE(previewSize.width(), dlg->width());
+    EXPECT_GE(previewSize.height(), dlg->height());
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
     EXPECT_EQ(message.shown, QString()); // a closed preview prints nothing and says nothing
     EXPECT_TRUE(button(MainDlg::ExitButton)->isEnabled());
 }

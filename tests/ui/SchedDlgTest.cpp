@@ -2,6 +2,7 @@
 // five teams scheduled as six, week dates from the calendar, the commit at Return and before a
 // division change, the run bars, and a pattern file that cannot be used.
 
+#include "DrawnText.h"
 #include "FixtureLeague.h"
 
 #include "schedule/ScheduleBars.h"
@@ -224,6 +225,102 @@ TEST_F(SchedDlgTest, ADivisionChangeOffersTheCommitAndClearsTheWeekDates) {
     EXPECT_TRUE(fixturesOn(kWeekOne).empty());
     dlg.reset();
     EXPECT_EQ(db.currentDivision(), five.id); // the opening division is current again
+}
+
+// Dating a season is a click a week: the calendar opens on the week's own date, else a week after
+// the previous week's, else on the division's first match day. Afterwards the keys move through
+// the weeks again, not the division box.
+TEST_F(SchedDlgTest, TheCalendarOpensAWeekOnAndTheKeysGoBackToTheWeeks) {
+    constexpr PackedDate kFirstMatchDay = packDate(2024, 7, 6);
+    addFixture(db, packDate(2024, 6, 1), fourIds[0], fourIds[1]); // another division's
+    addFixture(db, kFirstMatchDay, ids[0], ids[1]);
+    open();
+    const struct {
+        int row;
+        PackedDate opensOn;
+        PackedDate picked; // 0: the calendar is cancelled
+    } steps[] = {{0, kFirstMatchDay, kWeekOne},
+                 {1, DateClass::addDays(kWeekOne, 7), 0},
+                 {0, kWeekOne, kWeekOne},
+                 {2, kFirstMatchDay, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.row);
+        PackedDate opensOn = -1;
+        onNextModal<CalendarDlg>([&](CalendarDlg* calendar) {
+            opensOn = calendar->selectedDate();
+            if (step.picked)
+                pickInCalendar(*calendar, step.picked);
+            else
+                static_cast<QDialog*>(calendar)->reject();
+        });
+        doubleClickWeek(step.row);
+        EXPECT_EQ(opensOn, step.opensOn);
+        EXPECT_EQ(dlg->focusWidget(), dlg->scheduleList());
+    }
+    auto* combo = controlOf<QComboBox>(*dlg, SchedDlg::DivisionCombo);
+    const int division = combo->currentIndex();
+    QTest::keyClick(dlg->focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dlg->scheduleList()->currentRow(), 3);
+    EXPECT_EQ(combo->currentIndex(), division);
+    EXPECT_EQ(dlg->session().scheduler().weekDate(1), kWeekOne);
+}
+
+// The question on leaving offers Cancel besides Yes and No: the dialog stays with its dates.
+TEST_F(SchedDlgTest, CancelInTheClosingQuestionStaysInTheDialogWithTheDates) {
+    open();
+    dateWeek(0, kWeekOne);
+    answerNextMessage(QMessageBox::Cancel);
+    EXPECT_EQ(returnFromDialog(), -1); // not left
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->session().scheduler().weekDate(1), kWeekOne);
+    EXPECT_TRUE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled());
+
+    // Still dated, so asked again; Yes commits.
+    QString question;
+    answerNextMessage(QMessageBox::Yes, &question);
+    EXPECT_EQ(returnFromDialog(), 1);
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_FALSE(fixturesOn(kWeekOne).empty());
+}
+
+// Names of 24 characters, the longest a team has, stand whole in the match lines of both display
+// modes; beside a team's weeks they end in an ellipsis before the weeks start.
+TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
+    const QString heathcote = QStringLiteral("Heathcote Wanderers Town");
+    const QString netherholt = QStringLiteral("Netherholt Athletic Club");
+    for (const int i : {0, 1}) {
+        TeamRecord team;
+        ASSERT_TRUE(db.findTeam(ids[std::size_t(i)], team));
+        setText(team.name, (i == 0 ? heathcote : netherholt).toStdString());
+        ASSERT_TRUE(db.saveTeam(team));
+    }
+    open();
+    const auto expectWhole = [&](QWidget& list, const QString& name) {
+        const std::vector<DrawnText> drawn = textDrawnBy(list);
+        EXPECT_TRUE(expectNameApart(drawn, name, list.width())) << name.toStdString();
+        for (const DrawnText& item : drawn) {
+            if (item.text.startsWith(name.left(4))) {
+                EXPECT_EQ(item.text, name);
+            }
+        }
+    };
+    expectWhole(*dlg->matchList()->viewport(), heathcote);
+    saveScreenshot(*dlg, QStringLiteral("sched_long_names_weeks"));
+
+    QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
+    const int row =
+        int(std::find_if(dlg->session().scheduler().teams().begin(), dlg->session().scheduler().teams().end(),
+                         [](const ScheduleTeam& t) { return t.name == "Heathcote Wanderers Town"; }) -
+            dlg->session().scheduler().teams().begin());
+    dlg->scheduleList()->setCurrentRow(row);
+    for (const QString& name : {heathcote, netherholt}) {
+        expectWhole(*dlg->matchList()->viewport(), name);
+        EXPECT_TRUE(expectNameApart(textDrawnBy(*dlg->scheduleList()->viewport()), name,
+                                    dlg->scheduleList()->viewport()->width()));
+    }
+    for (const DrawnText& item : textDrawnBy(*dlg->scheduleList()->viewport()))
+        EXPECT_LE(item.rect.right(), dlg->columns().pattern) << item.text.toStdString();
+    saveScreenshot(*dlg, QStringLiteral("sched_long_names_teams"));
 }
 
 TEST_F(SchedDlgTest, RunsOfFourWeeksOrMoreAreDrawnRedShorterOnesBlue) {

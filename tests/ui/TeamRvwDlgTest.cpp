@@ -1,3 +1,4 @@
+#include "DrawnText.h"
 #include "ReviewLeague.h"
 
 #include "exchange/CopyReport.h"
@@ -81,7 +82,7 @@ TEST_F(TeamRvwDlgTest, TheBoxesShowTheBitsAndChooseTheList) {
     review.setReviewSelection(kEverything);
     TeamRvwDlg dialog(review.db(), review.id("Town A"));
     open(dialog);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Team Review Dialog"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Team Review Dialog - Town A"));
     EXPECT_EQ(box(dialog, 401)->text(), QStringLiteral("Not Played"));
     EXPECT_EQ(box(dialog, 408)->text(), QStringLiteral("Cancelled"));
     EXPECT_EQ(box(dialog, 409)->text(), QStringLiteral("Home"));
@@ -297,3 +298,18 @@ TEST_F(TeamRvwDlgTest, TheSelectionBitsSurviveToTheNextOpeningForAnotherTeam) {
 }
 
 } // namespace
+
+// Names of 24 characters end in an ellipsis where their columns end: none runs into the status or
+// the score.
+TEST_F(TeamRvwDlgTest, LongNamesStayInTheirColumns) {
+    review.setReviewSelection(kEverything);
+    const std::uint32_t reviewed = review.id("Town A");
+    renameTeam(review.db(), reviewed, kLongName);
+    renameTeam(review.db(), review.id("City C"), kWideName);
+    TeamRvwDlg dialog(review.db(), reviewed);
+    open(dialog);
+    QWidget* rows = dialog.fixtureList()->viewport();
+    for (const QString& name : {kLongName, kWideName})
+        EXPECT_TRUE(expectNameApart(textDrawnBy(*rows), name, rows->width())) << name.toStdString();
+    saveScreenshot(dialog, QStringLiteral("team_review_long_names"));
+}

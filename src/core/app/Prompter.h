@@ -6,6 +6,7 @@ namespace goalvane {
 // Message box styles, as the Windows values the program's files and texts were made with.
 enum MessageStyle : int {
     StyleStopOk = 16,
+    StyleQuestionYesNoCancel = 35,
     StyleQuestionYesNo = 36,
     StyleExclamationOk = 48,
     StyleInformationOk = 64,

@@ -142,7 +142,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         const ResultsFile results = readResultsFile(*bytes, format);
         if (!results.refusal.empty()) return refuse(results.refusal);
         std::uint32_t newTeamDivision = options.newTeamDivision;
-        if (options.askNewTeamDivision) {
+        if (options.askNewTeamDivision && resultsNameNewTeams(data, results)) {
             const std::optional<std::uint32_t> chosen = options.askNewTeamDivision();
             if (!chosen) return summary;
             newTeamDivision = *chosen;

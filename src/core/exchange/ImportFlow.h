@@ -44,8 +44,8 @@ struct ImportOptions {
     // rejected.
     std::uint32_t newTeamDivision = 0;
     // When set, asked once when the source turns out to be a whole results file (CSV or JSON)
-    // for the division of new teams, in place of newTeamDivision; nothing (Cancel) ends the
-    // import before anything is stored.
+    // naming a team the league does not have, for the division of new teams, in place of newTeamDivision;
+    // nothing (Cancel) ends the import before anything is stored.
     std::function<std::optional<std::uint32_t>()> askNewTeamDivision;
 };
 

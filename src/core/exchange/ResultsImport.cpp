@@ -7,8 +7,20 @@
 #include "app/Progress.h"
 #include "exchange/ImportMerge.h"
 #include "exchange/RecordName.h"
+#include "league/DataOps.h"
+#include "league/FixedText.h"
 
 namespace goalvane {
+
+bool resultsNameNewTeams(DataOps& data, const ResultsFile& results) {
+    const auto unknown = [&data](const std::string& text) {
+        const RecordName made = recordNameOf(text);
+        return made.fault.empty() && !withoutTrailingBlanks(made.name).empty() && data.findTeamByName(made.name) == 0;
+    };
+    return std::any_of(results.matches.begin(), results.matches.end(), [&](const ResultsMatch& match) {
+        return match.rejection.empty() && (unknown(match.homeTeam) || unknown(match.awayTeam));
+    });
+}
 
 ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, Progress& progress,
                                 std::int64_t totalBytes, const std::function<void(const ReportedLine&)>& onReported,

@@ -9,8 +9,13 @@
 
 namespace goalvane {
 
+class DataOps;
 class ImportMerge;
 class Progress;
+
+// Whether a match of the file that can be stored names a team that the current league has by
+// neither name nor replacement: only then is there a division for new teams to choose.
+bool resultsNameNewTeams(DataOps& data, const ResultsFile& results);
 
 // Merges the matches of a results file as exchange lines would be (the merge should follow the
 // results rule): the score and status 1 when played, status 0 and no score when not, the

@@ -13,7 +13,9 @@ constexpr std::int32_t kFirstRow = 20;
 constexpr std::int32_t kRowStep = 18;
 constexpr std::int32_t kLastRowStart = 980;
 
-void headings(PrtDlg& engine, bool rounds) {
+// Each page opens with the reviewed team's name above the column headings.
+void headings(PrtDlg& engine, const std::string& team, bool rounds) {
+    engine.text(team, 500, -25, 14, TextAlign::Centre, true);
     engine.text("Fixture Date", 3, 2, 10, TextAlign::Left, true);
     if (rounds) engine.text("R", 210, 2, 10, TextAlign::Centre, true);
     engine.text("Status", 223, 2, 10, TextAlign::Left, true);
@@ -37,8 +39,9 @@ void closeFrame(PrtDlg& engine, bool rounds, std::int32_t bottom) {
 PrintReport teamReviewPrint(DataOps& data, std::uint32_t teamId, std::vector<DatedFixture> fixtures) {
     return {kTitle, 1, 999, [&data, teamId, fixtures = std::move(fixtures)](PrtDlg& engine) {
                 const bool rounds = data.hasOption(MultiRound);
+                const std::string team = teamNameOf(data, teamId);
                 engine.beginPage(kTitle, 0);
-                headings(engine, rounds);
+                headings(engine, team, rounds);
                 std::int32_t r = kFirstRow;
                 bool firstOfPage = true;
                 for (std::size_t i = 0; i < fixtures.size() && !engine.aborted(); ++i) {
@@ -66,7 +69,7 @@ PrintReport teamReviewPrint(DataOps& data, std::uint32_t teamId, std::vector<Dat
                         closeFrame(engine, rounds, r - 2);
                         engine.endPage();
                         engine.beginPage(kTitle, 0);
-                        headings(engine, rounds);
+                        headings(engine, team, rounds);
                         r = kFirstRow;
                         firstOfPage = true;
                     }

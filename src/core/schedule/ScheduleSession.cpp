@@ -3,6 +3,7 @@
 #include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "schedule/SchedulerDatabase.h"
+#include "store/DateClass.h"
 
 #include <algorithm>
 
@@ -12,6 +13,21 @@ namespace {
 
 constexpr int kMultipleMatches = 2006;
 constexpr int kFullOptimisation = 100;
+
+// The first match day with a fixture of one of the teams, or 0.
+PackedDate firstMatchDayOf(DataOps& db, const std::vector<ScheduleTeam>& teams) {
+    const auto plays = [&teams](std::uint32_t id) {
+        return id != 0 &&
+               std::any_of(teams.begin(), teams.end(), [id](const ScheduleTeam& t) { return t.id == id; });
+    };
+    MatchDayRecord day{};
+    for (std::uint32_t d = 0; db.getMatchDay(d, day); ++d) {
+        FixtureRecord fixture{};
+        for (std::uint32_t f = 0; db.getFixture(day.date, f, fixture); ++f)
+            if (plays(fixture.homeTeam) || plays(fixture.awayTeam)) return day.date;
+    }
+    return 0;
+}
 
 std::string patternPathIn(std::string homeDir) {
     std::replace(homeDir.begin(), homeDir.end(), '\\', '/');
@@ -95,6 +111,23 @@ bool ScheduleSession::offerCommit(Prompter& prompter) {
     const bool done = offerScheduleCommit(db_, scheduler_, prompter);
     committed_ = committed_ || done;
     return done;
+}
+
+bool ScheduleSession::offerCommitOnLeaving(Prompter& prompter) {
+    bool cancelled = false;
+    committed_ = offerScheduleCommit(db_, scheduler_, prompter, &cancelled) || committed_;
+    return !cancelled;
+}
+
+PackedDate ScheduleSession::proposedDate(int week) const {
+    if (const PackedDate own = scheduler_.weekDate(week)) return own;
+    if (week > 1) {
+        if (const PackedDate previous = scheduler_.weekDate(week - 1)) return DateClass::addDays(previous, 7);
+    }
+    db_.pushCursors();
+    const PackedDate first = firstMatchDayOf(db_, scheduler_.teams());
+    db_.popCursors();
+    return first;
 }
 
 } // namespace goalvane

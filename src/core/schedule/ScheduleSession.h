@@ -64,9 +64,17 @@ public:
     // Gives week 1..2n-2 a date in the database's current round and sets the dirty flag.
     void setWeekDate(int week, PackedDate date);
 
-    // The commit as offered at "Return" and before a division change: only after a week date was
-    // set, and only when 1015 is answered Yes. True when committed.
+    // The commit as offered before a division change: only after a week date was set, and only
+    // when 1015 is answered Yes. True when committed.
     bool offerCommit(Prompter& prompter);
+    // The commit as offered when the dialog is left ("Return"): as offerCommit, the question with
+    // Cancel besides. False when cancelled: the dialog stays, its dates kept.
+    bool offerCommitOnLeaving(Prompter& prompter);
+
+    // The date the calendar opens on for week 1..2n-2: the week's own date, else the previous
+    // week's date and seven days, else the first match day on which a team of the division
+    // plays; 0 (today) when there is none.
+    PackedDate proposedDate(int week) const;
 
 private:
     void scheduleAnew(int iterations, Progress& progress, Prompter& prompter);

@@ -63,10 +63,16 @@ bool commitSchedule(DataOps& db, const Scheduler& scheduler) {
     return ok;
 }
 
-bool offerScheduleCommit(DataOps& db, Scheduler& scheduler, Prompter& prompter) {
+bool offerScheduleCommit(DataOps& db, Scheduler& scheduler, Prompter& prompter, bool* cancelled) {
     if (!scheduler.dirty()) return false;
+    const int answer =
+        prompter.ask(kCommitQuestion, cancelled ? StyleQuestionYesNoCancel : StyleQuestionYesNo);
+    if (cancelled && answer == ResultCancel) {
+        *cancelled = true;
+        return false;
+    }
     scheduler.clearDirty();
-    if (prompter.ask(kCommitQuestion, StyleQuestionYesNo) != ResultYes) return false;
+    if (answer != ResultYes) return false;
     return commitSchedule(db, scheduler);
 }
 

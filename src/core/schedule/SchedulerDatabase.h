@@ -21,8 +21,9 @@ std::vector<ScheduleEntrant> divisionEntrants(DataOps& db);
 bool commitSchedule(DataOps& db, const Scheduler& scheduler);
 
 // The commit as offered when the scheduler closes or changes division: only after a week date was
-// set (the flag is cleared either way), and only when message 1015 is answered Yes. True when the
-// schedule was committed.
-bool offerScheduleCommit(DataOps& db, Scheduler& scheduler, Prompter& prompter);
+// set (the flag is cleared once answered), and only when message 1015 is answered Yes. True when
+// the schedule was committed. With cancelled, the question offers Cancel besides, which sets it and
+// leaves everything as it was.
+bool offerScheduleCommit(DataOps& db, Scheduler& scheduler, Prompter& prompter, bool* cancelled = nullptr);
 
 } // namespace goalvane

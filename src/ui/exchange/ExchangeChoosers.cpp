@@ -61,6 +61,8 @@ std::optional<std::uint32_t> chooseNewTeamDivision(DataOps& db, QWidget* owner) 
                                        "are added to the division:"));
     dialog.setComboBoxItems(names);
     dialog.setComboBoxEditable(false);
+    // A league of one division has one place for its new teams.
+    if (ids.size() == 2) dialog.setTextValue(names[1]);
     dialog.adjustSize();
     centreWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

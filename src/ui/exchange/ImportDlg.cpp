@@ -38,6 +38,8 @@ namespace goalvane {
 namespace {
 
 constexpr int kUnableToAddItem = 2007;
+constexpr int kNoDivisions = 513;
+constexpr int kNoLeague = 3003;
 
 } // namespace
 
@@ -218,6 +220,16 @@ void ImportDlg::drawReplacement(QPainter& painter, const ListRow& row) {
 }
 
 bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner, PackedDate* firstDate) {
+    // Every line would be refused without a league and a division to take its teams.
+    if (db.currentLeague() == 0 || db.findLeague(db.currentLeague()) < 0) {
+        messageBox(owner, kNoLeague, StyleExclamationOk);
+        return false;
+    }
+    DivisionRecord division;
+    if (!db.getDivision(0, division)) {
+        messageBox(owner, kNoDivisions, StyleInformationOk);
+        return false;
+    }
     ImportOptions options;
     options.separator = readSeparator(settings);
     options.unixMode = db.hasOption(UnixMode);

@@ -40,6 +40,7 @@
 #include "ui/print/PrintRunner.h"
 #include "ui/schedule/SchedDlg.h"
 #include "ui/widgets/ListOps.h"
+#include "ui/widgets/ListText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/SelectorButton.h"
 
@@ -123,13 +124,18 @@ void MainDlg::buildControls() {
     auto* top = new QGridLayout;
     leagueSelector_ = new SelectorButton(db_, this);
     divisionSelector_ = new SelectorButton(db_, this);
+    // Alt+letter reaches every button; the captions' six letters give the team and division rows
+    // theirs, and the league's buttons (the least used) have none.
     const struct {
         const char* caption;
         SelectorButton* selector;
         int selectorId, add, remove, edit;
-    } rows[] = {{"League", leagueSelector_, LeagueSelector, LeagueAdd, LeagueDelete, LeagueEdit},
-                {"Division", divisionSelector_, DivisionSelector, DivisionAdd, DivisionDelete, DivisionEdit},
-                {"Team", nullptr, 0, TeamAdd, TeamDelete, TeamEdit}};
+        const char *addText, *removeText, *editText;
+    } rows[] = {{"League", leagueSelector_, LeagueSelector, LeagueAdd, LeagueDelete, LeagueEdit, "Add",
+                 "Delete", "Edit"},
+                {"Division", divisionSelector_, DivisionSelector, DivisionAdd, DivisionDelete, DivisionEdit,
+                 "A&dd", "Dele&te", "&Edit"},
+                {"Team", nullptr, 0, TeamAdd, TeamDelete, TeamEdit, "&Add", "De&lete", "Ed&it"}};
     for (int r = 0; r < 3; ++r) {
         top->addWidget(label(0, QString::fromLatin1(rows[r].caption), Qt::AlignLeft), r, 0);
         if (SelectorButton* selector = rows[r].selector) {
@@ -138,14 +144,15 @@ void MainDlg::buildControls() {
             selector->setFocusPolicy(Qt::StrongFocus);
             top->addWidget(selector, r, 1);
         }
-        top->addWidget(commandButton(this, rows[r].add, QStringLiteral("Add")), r, 2);
-        top->addWidget(commandButton(this, rows[r].remove, QStringLiteral("Delete")), r, 3);
-        top->addWidget(commandButton(this, rows[r].edit, QStringLiteral("Edit")), r, 4);
+        top->addWidget(commandButton(this, rows[r].add, QString::fromLatin1(rows[r].addText)), r, 2);
+        top->addWidget(commandButton(this, rows[r].remove, QString::fromLatin1(rows[r].removeText)), r, 3);
+        top->addWidget(commandButton(this, rows[r].edit, QString::fromLatin1(rows[r].editText)), r, 4);
     }
     QPushButton* logo = commandButton(this, Logo, QString());
     logo->setIcon(programIcon());
     logo->setIconSize(QSize(40, 40));
-    logo->setToolTip(QStringLiteral("Application Options"));
+    logo->setToolTip(QStringLiteral("Application Options (Alt+O)"));
+    logo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
     top->addWidget(logo, 0, 5, 2, 1, Qt::AlignCenter);
     version_ = label(VersionText, QString(), Qt::AlignHCenter);
     top->addWidget(version_, 2, 5);
@@ -158,13 +165,13 @@ void MainDlg::buildControls() {
     table->setHorizontalSpacing(0);
     table->setVerticalSpacing(2);
     auto* pages = new QHBoxLayout;
-    pages->addWidget(commandButton(this, PreviousPage, QStringLiteral("Prev")));
+    pages->addWidget(commandButton(this, PreviousPage, QStringLiteral("&Prev")));
     pageNumber_ = label(PageNumber, QString(), Qt::AlignHCenter);
     pageNumber_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pageNumber_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("88")) + 8);
     pageNumber_->setToolTip(QStringLiteral("Page of the table"));
     pages->addWidget(pageNumber_);
-    pages->addWidget(commandButton(this, NextPage, QStringLiteral("Next")));
+    pages->addWidget(commandButton(this, NextPage, QStringLiteral("&Next")));
     pages->addStretch();
     table->addLayout(pages, 0, 0);
     QFont legendFont = font();
@@ -200,7 +207,7 @@ void MainDlg::buildControls() {
         table->addWidget(totals_[c], 3, 1 + c);
     }
     // The team names take the first column: room for the position, 25 pixels in, and a name.
-    table->setColumnMinimumWidth(0, 25 + list_->frameWidth() + fontMetrics().averageCharWidth() * 22);
+    table->setColumnMinimumWidth(0, 25 + list_->frameWidth() + longNameWidth(list_->fontMetrics()));
     for (int c = 1; c <= kColumns; ++c) table->setColumnStretch(c, 1);
     // The last column keeps clear of the list's scroll bar: cells are drawn one frame width right
     // of their titles, since they are measured from the list's outer edge.
@@ -230,8 +237,8 @@ void MainDlg::buildControls() {
     }
 
     // The command buttons are placed by hand (layoutButtons): a row the layout keeps free.
-    static const char* const captions[8] = {"Exit",    "File",    "Fixtures", "Schedule",
-                                            "Summary", "Predict", "Print",    "Help"};
+    static const char* const captions[8] = {"E&xit",    "&File",    "Fixt&ures", "&Schedule",
+                                            "Su&mmary", "Predi&ct", "P&rint",    "&Help"};
     for (int b = 0; b < 8; ++b)
         buttons_[b] = commandButton(this, ExitButton + b, QString::fromLatin1(captions[b]));
     buttonRow_ =
@@ -734,11 +741,11 @@ void MainDlg::drawTeamRow(QPainter& painter, const ListRow& row) {
     const int bottom = bottomEdge(r);
     painter.drawText(edgeRect(left, r.top(), left + 20, bottom), Qt::AlignRight | flags,
                      QString::number(row.index + 1));
-    // The name is clipped where the first statistics column starts, so a long one never runs
-    // under its figures.
+    // The name is clipped (with an ellipsis) where the first statistics column starts, so a long
+    // one never runs under its figures.
     const int nameRight = titles_[0]->x() - list_->x() - 1;
-    painter.drawText(edgeRect(left + 25, r.top(), nameRight, bottom), Qt::AlignLeft | flags,
-                     fromAnsi(textOf(team.name)));
+    drawClippedText(painter, edgeRect(left + 25, r.top(), nameRight, bottom), Qt::AlignLeft | flags,
+                    fromAnsi(textOf(team.name)));
     for (int c = 0; c < kColumns; ++c) {
         const int x = titles_[c]->x() - list_->x();
         const QString text = fromAnsi(

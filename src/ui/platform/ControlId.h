@@ -43,7 +43,8 @@ inline QPushButton* makeDefault(QPushButton* button) {
 // Lets button narrow to its caption, below the style's least button width, so that a long row of
 // buttons fits a dialog as wide as the main window.
 inline QPushButton* narrowToCaption(QPushButton* button) {
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    // Measured as shown: the mark of a mnemonic takes no room.
+    button->setMinimumWidth(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 16);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return button;
 }

@@ -336,14 +336,11 @@ void PermCfgDlg::bestPress(const QMouseEvent& event) {
     if (best != best_.end()) bestClick(int(best - best_.begin()), event.button() == Qt::LeftButton);
 }
 
+// A double click's second press arrives as the double click, which the base class hands on here:
+// each press of it counts once.
 void PermCfgDlg::mousePressEvent(QMouseEvent* event) {
     bestPress(*event);
     QDialog::mousePressEvent(event);
-}
-
-void PermCfgDlg::mouseDoubleClickEvent(QMouseEvent* event) {
-    bestPress(*event);
-    QDialog::mouseDoubleClickEvent(event);
 }
 
 // --- Drawing -----------------------------------------------------------------------------------

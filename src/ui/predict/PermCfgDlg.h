@@ -60,7 +60,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void reject() override;
 
 private:

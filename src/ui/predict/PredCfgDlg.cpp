@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -114,6 +115,11 @@ void PredCfgDlg::reject() {
     command(ReturnButton);
 }
 
+namespace {
+// The presets' descriptions wrap at about this many characters a line.
+constexpr int kReadableCharacters = 64;
+} // namespace
+
 void PredCfgDlg::choosePreset() {
     QStringList items;
     for (const FactorPreset& preset : factorPresets())
@@ -126,9 +132,13 @@ void PredCfgDlg::choosePreset() {
     ask.setComboBoxItems(items);
     ask.setOption(QInputDialog::UseListViewForComboBoxItems);
     ask.setOkButtonText(QStringLiteral("Replace"));
-    int widest = 0;
-    for (const QString& item : items) widest = std::max(widest, ask.fontMetrics().horizontalAdvance(item));
-    ask.resize(widest + 80, ask.sizeHint().height());
+    // The descriptions wrap at a readable width rather than widening the window to the longest.
+    if (auto* list = ask.findChild<QListView*>()) {
+        list->setWordWrap(true);
+        list->setTextElideMode(Qt::ElideNone);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    ask.resize(kReadableCharacters * ask.fontMetrics().averageCharWidth(), ask.sizeHint().height());
     if (ask.exec() != QDialog::Accepted) return;
     if (const int chosen = int(items.indexOf(ask.textValue())); chosen >= 0) applyPreset(chosen);
 }

@@ -34,6 +34,7 @@
 #include "ui/print/PrintRunner.h"
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
+#include "ui/widgets/ListText.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/TickBox.h"
@@ -226,11 +227,19 @@ void PredDlg::buildControls() {
     const struct {
         int id;
         const char* text;
-    } buttonDefs[] = {{DateButton, "Date"},         {CalculateButton, "Calculate"}, {FillPermButton, "Fill Perm"},
-                      {ClearButton, "Clear"},       {SortButton, "Sort"},           {StatisticsButton, "Statistics"},
-                      {GraphButton, "Graph"},       {BacktestButton, "Back-test..."},
-                      {AlgorithmsButton, "Algorithms"}, {PermsButton, "Perms"},
-                      {PrintButton, "Print"},       {HelpButton, "Help"},           {ReturnButton, "Return"}};
+    } buttonDefs[] = {{DateButton, "&Date"},
+                      {CalculateButton, "&Calculate"},
+                      {FillPermButton, "&Fill Perm"},
+                      {ClearButton, "C&lear"},
+                      {SortButton, "&Sort"},
+                      {StatisticsButton, "S&tatistics"},
+                      {GraphButton, "&Graph"},
+                      {BacktestButton, "&Back-test..."},
+                      {AlgorithmsButton, "&Algorithms"},
+                      {PermsButton, "&Perms"},
+                      {PrintButton, "Pri&nt"},
+                      {HelpButton, "&Help"},
+                      {ReturnButton, "&Return"}};
     // Thirteen buttons share the main window's width.
     for (const auto& def : buttonDefs) {
         if (def.id == ReturnButton) buttons->addStretch();
@@ -580,7 +589,7 @@ void PredDlg::drawCouponItem(QPainter& painter, const ListRow& row) {
         TeamRecord team;
         if (db_.findTeam(id, team)) {
             painter.setPen(colourFromRef(disabled ? team.colourDisable : team.colourNormal));
-            painter.drawText(span(r, columns), alignment | kLineText, fromAnsi(textOf(team.name)));
+            drawClippedText(painter, span(r, columns), alignment | kLineText, fromAnsi(textOf(team.name)));
         } else {
             painter.setPen(text);
             painter.drawText(span(r, columns), alignment | kLineText, QStringLiteral("???"));

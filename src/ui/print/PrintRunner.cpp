@@ -4,6 +4,7 @@
 #include "print/PrtDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/MessageBox.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/print/PrinterWindow.h"
 #include "ui/print/paint/PaperPageSize.h"
 #include "ui/print/paint/PdfOutput.h"
@@ -86,6 +87,7 @@ void printReport(QWidget* owner, const PrintReport& report, std::string_view fac
                          [&](QPrinter* target) {
                              printRecorded(*target, choiceOf(*target), report, prompter, nullptr, faceName);
                          });
+        fitPreview(previewDialog, owner);
         previewDialog.exec();
         return;
     }

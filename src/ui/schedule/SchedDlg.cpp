@@ -19,10 +19,12 @@
 #include "ui/platform/WindowPlacement.h"
 #include "ui/print/PrintRunner.h"
 #include "ui/widgets/Framed.h"
+#include "ui/widgets/ListText.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/PixelDrawing.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +36,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -45,13 +48,18 @@ constexpr int kUnableToOpenFile = 3013;
 constexpr int kInappropriateTeamCount = 2004;
 constexpr int kLineHeight = 16;
 constexpr int kListFontPixels = 12;
-// Where the second team's name, the week and the round stand in a match line, and where the
-// weeks of a team's pattern start.
+// Where the weeks of a team's pattern start (a longer name ends in an ellipsis there, so that the
+// weeks keep their room in a window as wide as the main window), and where the second team's
+// name, the week and the round stand in a match line at the least: wider with a font whose long
+// names need more.
+constexpr int kPatternX = 130;
 constexpr int kAwayX = 130;
-constexpr int kWeekX = 260;
+constexpr int kWeekX = 2 * kAwayX;
 constexpr int kRoundX = 280;
 constexpr int kMatchLineWidth = 300;
-constexpr int kPatternX = 130;
+constexpr int kNameGap = 6;
+// The least room for the weeks of a pattern.
+constexpr int kLeastPatternWidth = 100;
 constexpr int kBarHeight = 14;
 
 constexpr int kLineText = Qt::AlignVCenter | Qt::TextSingleLine;
@@ -94,6 +102,9 @@ SchedDlg::~SchedDlg() = default;
 void SchedDlg::buildControls() {
     QFont listFont = font();
     listFont.setPixelSize(kListFontPixels);
+    const int nameColumn = std::max(kAwayX, longNameWidth(QFontMetrics(listFont)) + kNameGap);
+    columns_ = {kPatternX, nameColumn, 2 * nameColumn, 2 * nameColumn + (kRoundX - kWeekX),
+                2 * nameColumn + (kMatchLineWidth - kWeekX)};
 
     divisions_ = named(new QComboBox(this), DivisionCombo);
     connect(divisions_, &QComboBox::currentIndexChanged, this, [this] {
@@ -124,13 +135,15 @@ void SchedDlg::buildControls() {
         rebuildMatchList();
     });
     connect(schedule_, &QListWidget::itemDoubleClicked, this, [this] { command(ScheduleList); });
+    schedule_->setMinimumWidth(columns_.pattern + kLeastPatternWidth + 2 * schedule_->frameWidth() +
+                               schedule_->verticalScrollBar()->sizeHint().width());
 
     matchList_ = named(new OwnerDrawList(this), MatchList);
     matchList_->setFont(listFont);
     matchList_->setRowHeight(kLineHeight);
     matchList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     matchList_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawMatchItem(painter, row); });
-    matchList_->setMinimumWidth(kMatchLineWidth + 2 * matchList_->frameWidth() +
+    matchList_->setMinimumWidth(columns_.lineWidth + 2 * matchList_->frameWidth() +
                                 matchList_->verticalScrollBar()->sizeHint().width());
 
     // The week scale and the run bars stand under the schedule list, their weeks in line with
@@ -138,7 +151,7 @@ void SchedDlg::buildControls() {
     auto* bars = new QGridLayout;
     bars->setContentsMargins(0, 0,
                              schedule_->frameWidth() + schedule_->verticalScrollBar()->sizeHint().width(), 0);
-    bars->setColumnMinimumWidth(0, schedule_->frameWidth() + kPatternX);
+    bars->setColumnMinimumWidth(0, schedule_->frameWidth() + columns_.pattern);
     bars->setVerticalSpacing(2);
     const struct {
         int id;
@@ -289,12 +302,13 @@ void SchedDlg::reject() {
 }
 
 void SchedDlg::leave() {
+    bool leaving = false;
     {
         BusyState busy(this);
         QtPrompter prompter(this);
-        session_->offerCommit(prompter);
+        leaving = session_->offerCommitOnLeaving(prompter);
     }
-    done(session_->committed() ? 1 : 2);
+    if (leaving) done(session_->committed() ? 1 : 2);
 }
 
 // The match schedule in "Fixture Date" mode, the team schedule in "Teams" mode.
@@ -329,15 +343,17 @@ void SchedDlg::setDisplay(ScheduleDisplay display) {
 }
 
 // In "Fixture Date" mode a double-clicked week takes a date from the calendar, opened at the
-// week's date, and the round current when it is picked.
+// week's date (or a week after the previous one's), and the round current when it is picked.
+// The keys go back to the list of weeks afterwards.
 void SchedDlg::chooseWeekDate() {
     if (session_->display() != ScheduleDisplay::FixtureDate || session_->itemCount() == 0) return;
     const int week = session_->selected() + 1;
     std::optional<PackedDate> picked;
     {
         BusyState busy(this);
-        picked = pickDate(db_, this, session_->scheduler().weekDate(week));
+        picked = pickDate(db_, this, session_->proposedDate(week));
     }
+    schedule_->setFocus();
     if (!picked) return;
     session_->setWeekDate(week, *picked);
     refreshLists();
@@ -385,13 +401,13 @@ void SchedDlg::drawScheduleItem(QPainter& painter, const ListRow& row) const {
                          fromAnsi(weekItemText(scheduler, row.index + 1)));
     } else {
         const ScheduleTeam& team = scheduler.teams()[std::size_t(row.index)];
-        painter.drawText(edgeRect(left, r.top(), r.left() + kPatternX, bottomEdge(r)),
-                         Qt::AlignLeft | kLineText, fromAnsi(team.name));
+        drawClippedText(painter, edgeRect(left, r.top(), r.left() + columns_.pattern - 2, bottomEdge(r)),
+                        Qt::AlignLeft | kLineText, fromAnsi(team.name));
         const int weeks = scheduler.weekCount();
-        const int width = rightEdge(r) - (r.left() + kPatternX);
+        const int width = rightEdge(r) - (r.left() + columns_.pattern);
         for (int w = 0; w < weeks && w < int(team.pattern.size()); ++w) {
             const PixelRange cell = weekCell(width, weeks, w);
-            const int x = r.left() + kPatternX;
+            const int x = r.left() + columns_.pattern;
             painter.fillRect(
                 edgeRect(x + cell.left, r.top() + 2, x + cell.right, bottomEdge(r) - 3),
                 colourOf(db_, team.pattern[std::size_t(w)] == 'H' ? ColourHomeWin : ColourAwayWin));
@@ -417,15 +433,15 @@ void SchedDlg::drawMatchItem(QPainter& painter, const ListRow& row) const {
     const int top = r.top();
     const int bottom = bottomEdge(r);
     painter.setPen(teamColour(match.home));
-    painter.drawText(edgeRect(x, top, x + kAwayX, bottom), Qt::AlignLeft | kLineText,
-                     fromAnsi(teams[std::size_t(match.home)].name));
+    drawClippedText(painter, edgeRect(x, top, x + columns_.away - kNameGap, bottom),
+                    Qt::AlignLeft | kLineText, fromAnsi(teams[std::size_t(match.home)].name));
     painter.setPen(teamColour(match.away));
-    painter.drawText(edgeRect(x + kAwayX, top, x + kWeekX, bottom), Qt::AlignLeft | kLineText,
-                     fromAnsi(teams[std::size_t(match.away)].name));
+    drawClippedText(painter, edgeRect(x + columns_.away, top, x + columns_.week - kNameGap, bottom),
+                    Qt::AlignLeft | kLineText, fromAnsi(teams[std::size_t(match.away)].name));
     painter.setPen(text);
-    painter.drawText(edgeRect(x + kWeekX, top, x + kRoundX, bottom), Qt::AlignLeft | kLineText,
+    painter.drawText(edgeRect(x + columns_.week, top, x + columns_.round, bottom), Qt::AlignLeft | kLineText,
                      fromAnsi(weekNumberText(match.week)));
-    painter.drawText(edgeRect(x + kRoundX, top, rightEdge(r), bottom), Qt::AlignLeft | kLineText,
+    painter.drawText(edgeRect(x + columns_.round, top, rightEdge(r), bottom), Qt::AlignLeft | kLineText,
                      QString::number(match.round));
     if (row.selected) invertRect(painter, r);
 }

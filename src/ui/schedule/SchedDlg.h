@@ -61,6 +61,13 @@ public:
     OwnerDrawList* scheduleList() const { return schedule_; }
     OwnerDrawList* matchList() const { return matchList_; }
 
+    // Where the lists' columns start, from the left of a row: the weeks of a team's pattern, the
+    // second team of a match line, the week and the round; and a match line's width.
+    struct Columns {
+        int pattern = 0, away = 0, week = 0, round = 0, lineWidth = 0;
+    };
+    const Columns& columns() const { return columns_; }
+
     void drawScheduleItem(QPainter& painter, const ListRow& row) const;
     void drawMatchItem(QPainter& painter, const ListRow& row) const;
     void drawWeekScale(QPainter& painter, const QRect& rect, bool enabled) const;
@@ -96,6 +103,7 @@ private:
     OwnerDrawList* schedule_ = nullptr;
     OwnerDrawList* matchList_ = nullptr;
     std::vector<QWidget*> bars_;
+    Columns columns_;
 };
 
 } // namespace goalvane

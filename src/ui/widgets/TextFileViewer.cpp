@@ -1,15 +1,15 @@
 #include "ui/widgets/TextFileViewer.h"
 
 #include "ui/platform/AnsiText.h"
+#include "ui/platform/DesktopOpener.h"
 #include "ui/platform/WindowPlacement.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
-#include <QUrl>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace goalvane {
@@ -39,10 +39,11 @@ QString TextFileViewer::text() const {
 }
 
 void openTextFile(QWidget* owner, const QString& path) {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()))) return;
-    TextFileViewer viewer(path, owner);
-    centreWindow(&viewer);
-    viewer.exec();
+    openWithDesktop(path, [owner = QPointer<QWidget>(owner), path] {
+        TextFileViewer viewer(path, owner);
+        centreWindow(&viewer);
+        viewer.exec();
+    });
 }
 
 } // namespace goalvane

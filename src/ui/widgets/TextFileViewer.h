@@ -21,7 +21,8 @@ private:
 };
 
 // Hands the text file at path to the desktop's opener (no shell involved); when the opener cannot
-// take it (none is installed), shows it in a TextFileViewer instead.
+// take it (none is installed, or it finds no program for the file), shows it in a TextFileViewer
+// instead, once the opener has said so.
 void openTextFile(QWidget* owner, const QString& path);
 
 } // namespace goalvane

@@ -213,13 +213,17 @@ TEST_F(ResultsImportTest, TheDateRangeHoldsAndTheDivisionIsAskedOnlyForAWholeRes
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(teamsOf(league.south), (std::vector<std::string>{"Arsenal", "Rovers D", "United E"}));
 
-    // Cancel ends the import before anything is stored; exchange and damaged files ask nothing.
+    // Cancel ends the import before anything is stored; a file whose teams the league has all,
+    // exchange files and damaged files ask nothing.
     options.askNewTeamDivision = [&]() -> std::optional<std::uint32_t> {
         ++asked;
         return std::nullopt;
     };
-    writeFile(parameters.fileName, std::string(kCsvHeader) + "E0,18/08/97,,Town A,Town B,2,1,H,,\r\n");
+    writeFile(parameters.fileName, std::string(kCsvHeader) + "E0,18/08/97,,Town A,Chelsea,2,1,H,,\r\n");
     EXPECT_FALSE(importExchange(league.data, parameters, options, progress, prompter, nullptr).read);
+    writeFile(parameters.fileName, std::string(kCsvHeader) + "E0,18/08/97,,Town A,Arsenal,2,1,H,,\r\n");
+    EXPECT_EQ(summaryLine(importExchange(league.data, parameters, options, progress, prompter, nullptr)),
+              "1 new, 0 updated, 0 rejected");
     writeFile(parameters.fileName, "1997.08.18.00:Town A:2:1:Town B:1:::::0\n");
     EXPECT_TRUE(importExchange(league.data, parameters, options, progress, prompter, nullptr).read);
     writeFile(parameters.fileName, "{\"matches\": ");

@@ -102,6 +102,7 @@ TEST_F(FixturePrintsTest, TeamReviewRowsWithTheReviewedTeamInBold) {
     RecordingDevice device;
     ASSERT_TRUE(printRecorded(teamReviewPrint(league.data, league.id("Town A"), list.shown()), device));
     ASSERT_EQ(device.count(RecordedCall::BeginPage), 1);
+    EXPECT_EQ(textAtOr(device, 1, 500, -25), "Town A"); // the team reviewed, at the head
     EXPECT_EQ(textAtOr(device, 1, 3, 2), "Fixture Date");
     EXPECT_EQ(textAtOr(device, 1, 210, 2), "R");
     EXPECT_EQ(textAtOr(device, 1, 3, 20), "August 16, 1997");

@@ -140,7 +140,9 @@ protected:
 } // namespace
 
 TEST_F(WindowPlacementWmTest, FullSizeDialogsOpenAtTheMainWindowsSizeAndLeaveItWhereItIs) {
-    const QRect mainAt = placeMain(screen.topLeft() + QPoint(60, 40));
+    // Far enough from the screen's edge for the prediction window, wider by its thirteen buttons,
+    // to be centred over the main window without meeting the edge.
+    const QRect mainAt = placeMain(screen.topLeft() + QPoint(100, 40));
     ASSERT_TRUE(screen.contains(mainAt));
     for (int round = 0; round < 3; ++round) {
         for (const Seen& seen : {openOptions(), openFixtures(), openSchedule()}) {

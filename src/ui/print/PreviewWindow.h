@@ -1,0 +1,13 @@
+#pragma once
+
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace goalvane {
+
+// Sets a print preview up to open as large as the program's main window (the window owner's
+// chain of windows starts from) or owner's own window when that is larger, with the page as wide
+// as the preview.
+void fitPreview(QPrintPreviewDialog& preview, QWidget* owner);
+
+} // namespace goalvane

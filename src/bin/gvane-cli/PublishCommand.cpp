@@ -1,0 +1,53 @@
+// gvane-cli publish DATA.STK DIR
+
+#include <ctime>
+
+#include "CliSupport.h"
+#include "Command.h"
+#include "app/Progress.h"
+#include "league/DataOps.h"
+#include "league/Statistics.h"
+#include "publish/PublishSite.h"
+
+namespace goalvane::cli {
+namespace {
+
+constexpr Option kOptions[] = {
+    kLeagueOption,
+    {"--as-of", "YYYYMMDD", "the results up to that day only (default: every result)"},
+};
+
+constexpr CommandSpec kSpec{
+    "publish", "DATA.STK DIR", "write the league's web site: tables, results, fixtures, calendars",
+    "Recalculates the current league in memory (its statistics window from its first match day "
+    "to --as-of, else to its last) and writes its static web site into DIR: index.html, a page "
+    "per division with its table (the columns of the first table page), latest results and next "
+    "fixtures, a cross table of its results and its table as CSV, and a page and an iCalendar "
+    "file per team. Only the files of earlier publishes are replaced, unchanged ones are left "
+    "alone and a failure leaves the previous site as it was. Saves nothing.",
+    kOptions};
+
+int run(const Arguments& arguments) {
+    PackedDate asOf = kResetWindowDate;
+    if (arguments.has("--as-of")) {
+        const std::optional<PackedDate> date = parseDate(arguments.value("--as-of"));
+        if (!date) return fail("--as-of takes a date YYYYMMDD");
+        asOf = *date;
+    }
+    DataOps data;
+    if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
+    NoProgress progress;
+    recalculate(data, kResetWindowDate, asOf, progress);
+    const std::string& folder = arguments.operand(1);
+    const SiteWriteResult result = publishSite(data, folder, std::time(nullptr));
+    if (!result.ok) return fail(result.error);
+    writeOut("published " + folder + ": " + std::to_string(result.written) + " files written, " +
+             std::to_string(result.unchanged) + " unchanged, " + std::to_string(result.removed) + " removed\n");
+    return 0;
+}
+
+} // namespace
+
+extern const Command publishCommand{kSpec, run};
+
+} // namespace goalvane::cli

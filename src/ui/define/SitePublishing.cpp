@@ -5,6 +5,7 @@
 #include "app/SettingsFile.h"
 #include "publish/PublishSite.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -38,7 +39,9 @@ void publishLeagueSite(QWidget* owner, DataOps& db, SettingsFile& settings) {
             if (folder.isEmpty()) return;
             settings.writeString(kSection, kFolderKey, QFile::encodeName(folder).toStdString());
         }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         const SiteWriteResult result = publishSite(db, QFile::encodeName(folder).toStdString(), std::time(nullptr));
+        QApplication::restoreOverrideCursor();
         QMessageBox box(result.ok ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("Publish"),
                         result.ok ? QStringLiteral("The league's site is in %1: %2 files written, %3 unchanged, %4 "
                                                    "removed.")

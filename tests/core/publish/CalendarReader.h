@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,14 @@ struct Calendar {
     CalendarProperties properties;
     std::vector<CalendarProperties> events;
 };
+
+// Whether value has shape, where "9" stands for any digit ("99999999T999999Z": a UTC time).
+inline bool shaped(const std::string& value, const std::string& shape) {
+    if (value.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == '9' ? !std::isdigit(static_cast<unsigned char>(value[i])) : value[i] != shape[i]) return false;
+    return true;
+}
 
 // TEXT values unescaped.
 inline std::string unescapedText(const std::string& value) {
@@ -92,14 +100,13 @@ inline Calendar readCalendar(const std::string& bytes, const std::string& what) 
     EXPECT_EQ(calendar.properties.count("VERSION"), 1u) << what;
     EXPECT_EQ(calendar.properties.find("VERSION")->second, "2.0") << what;
     EXPECT_EQ(calendar.properties.count("PRODID"), 1u) << what;
-    const std::regex utc("[0-9]{8}T[0-9]{6}Z"), date("[0-9]{8}"), local("[0-9]{8}T[0-9]{6}");
     for (const CalendarProperties& event : calendar.events) {
         for (const char* required : {"UID", "DTSTAMP", "SUMMARY"})
             EXPECT_EQ(event.count(required), 1u) << what << ": " << required;
         EXPECT_EQ(event.count("DTSTART") + event.count("DTSTART;VALUE=DATE"), 1u) << what;
-        EXPECT_TRUE(std::regex_match(valueOf(event, "DTSTAMP"), utc)) << what;
+        EXPECT_TRUE(shaped(valueOf(event, "DTSTAMP"), "99999999T999999Z")) << what;
         const std::string start = valueOf(event, "DTSTART"), day = valueOf(event, "DTSTART;VALUE=DATE");
-        EXPECT_TRUE(std::regex_match(start, local) || (start.empty() && std::regex_match(day, date))) << what;
+        EXPECT_TRUE(shaped(start, "99999999T999999") || (start.empty() && shaped(day, "99999999"))) << what;
     }
     return calendar;
 }

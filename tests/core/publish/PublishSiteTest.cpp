@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sys/stat.h>
 
 #include "app/Progress.h"
 #include "core/app/SmallFileSizeLimit.h"
@@ -45,13 +44,17 @@ protected:
     SiteWriteResult publish(std::time_t at = kMadeAt) { return publishSite(league.data, dir.path(), at); }
     std::string file(const std::string& name) const { return test::readFile(dir.file(name)); }
 
-    // Every file of the folder with its inode, which a replacement changes.
-    std::map<std::string, ino_t> inodes() const {
-        std::map<std::string, ino_t> out;
-        for (const fs::directory_entry& entry : fs::directory_iterator(dir.path())) {
-            struct stat status {};
-            ::stat(entry.path().c_str(), &status);
-            out[entry.path().filename().string()] = status.st_ino;
+    // The files of the folder kept as they are now, by hard links in kept, so that a file later
+    // replaced is told from one left alone (whose inode number cannot be reused meanwhile).
+    void keepFiles() const {
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
+            fs::create_hard_link(entry.path(), kept.file(entry.path().filename().string()));
+    }
+    std::set<std::string> replacedFiles() const {
+        std::set<std::string> out;
+        for (const fs::directory_entry& entry : fs::directory_iterator(kept.path())) {
+            const std::string name = entry.path().filename().string();
+            if (!fs::equivalent(entry.path(), dir.file(name))) out.insert(name);
         }
         return out;
     }
@@ -75,6 +78,7 @@ protected:
 
     test::TestLeague league;
     TempDir dir;
+    TempDir kept;
 };
 
 TEST_F(PublishSiteTest, NamesAreEscapedInEveryPageAndFileNamesAreSafe) {
@@ -122,22 +126,18 @@ TEST_F(PublishSiteTest, CalendarsFollowTheRulesAndTheirUidsStayPut) {
 
 TEST_F(PublishSiteTest, ARepublishReplacesOnlyTheFilesThatChanged) {
     ASSERT_TRUE(publish().ok);
-    const auto first = inodes();
+    keepFiles();
 
     const SiteWriteResult same = publish();
     EXPECT_TRUE(same.ok);
     EXPECT_EQ(same.written, 0u);
-    EXPECT_EQ(inodes(), first);
+    EXPECT_EQ(replacedFiles(), std::set<std::string>{});
 
     setScore(kSecondDay, "United E", 3, 0);
     ASSERT_TRUE(publish(kMadeAt + 60).ok);
-    std::set<std::string> replaced;
-    for (const auto& [name, inode] : inodes())
-        if (first.at(name) != inode) replaced.insert(name);
-    EXPECT_EQ(replaced, (std::set<std::string>{kSiteListFile, "index.html",
-                                                "division-south.html", "results-south.html", "table-south.csv",
-                                                "team-rovers-d.html", "team-united-e.html", "team-rovers-d.ics",
-                                                "team-united-e.ics"}));
+    EXPECT_EQ(replacedFiles(), (std::set<std::string>{kSiteListFile, "index.html", "division-south.html",
+                                                       "results-south.html", "table-south.csv", "team-rovers-d.html",
+                                                       "team-united-e.html", "team-rovers-d.ics", "team-united-e.ics"}));
 }
 
 TEST_F(PublishSiteTest, AFailedWriteLeavesThePreviousSiteWhole) {

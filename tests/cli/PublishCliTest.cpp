@@ -155,12 +155,13 @@ TEST_F(PublishCli, TheDemoSiteShowsTheTablesAndEveryLinkResolves) {
 TEST_F(PublishCli, AsOfShowsTheSeasonAsItStoodThatDay) {
     ASSERT_EQ(cli({"publish", "DEMO.STK", "site", "--as-of", "20241001"}).exitCode, 0);
     const std::string page = site("division-premier-division.html");
-    for (const std::string& date : datesIn(page, "Latest results")) EXPECT_LE(date, "2024-10-01");
-    for (const std::string& date : datesIn(page, "Next fixtures")) EXPECT_GT(date, "2024-10-01");
+    for (const std::string& date : datesIn(page, "Latest results")) EXPECT_LT(date, "2024-10-01");
+    for (const std::string& date : datesIn(page, "Next fixtures")) EXPECT_GE(date, "2024-10-01");
     EXPECT_EQ(datesIn(page, "Latest results").size(), 1u);
     EXPECT_EQ(datesIn(page, "Next fixtures").size(), 1u);
 
-    ASSERT_EQ(cli({"publish", "DEMO.STK", "site", "--as-of", "20240801"}).exitCode, 0);
+    // As of the first match day: its results do not count yet, its matches are the next.
+    ASSERT_EQ(cli({"publish", "DEMO.STK", "site", "--as-of", "20240810"}).exitCode, 0);
     const std::string before = site("division-premier-division.html");
     EXPECT_NE(before.find("No results yet."), npos);
     EXPECT_EQ(datesIn(before, "Next fixtures"), (std::set<std::string>{"2024-08-10"}));

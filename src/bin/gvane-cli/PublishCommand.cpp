@@ -8,36 +8,37 @@
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "publish/PublishSite.h"
+#include "store/DateClass.h"
 
 namespace goalvane::cli {
 namespace {
 
 constexpr Option kOptions[] = {
     kLeagueOption,
-    {"--as-of", "YYYYMMDD", "the results up to that day only (default: every result)"},
+    {"--as-of", "YYYYMMDD", "count only the results played before this date (in memory only)"},
 };
 
 constexpr CommandSpec kSpec{
     "publish", "DATA.STK DIR", "write the league's web site: tables, results, fixtures, calendars",
     "Recalculates the current league in memory (its statistics window from its first match day "
-    "to --as-of, else to its last) and writes its static web site into DIR: index.html, a page "
-    "per division with its table (the columns of the first table page), latest results and next "
-    "fixtures, a cross table of its results and its table as CSV, and a page and an iCalendar "
-    "file per team. Only the files of earlier publishes are replaced, unchanged ones are left "
+    "to the day before --as-of, else to its last) and writes its static web site into DIR: "
+    "index.html, a page per division with its table (the columns of the first table page), "
+    "latest results and next fixtures, a cross table of its results and its table as CSV, and a "
+    "page and an iCalendar file per team. Only the files of earlier publishes are replaced, unchanged ones are left "
     "alone and a failure leaves the previous site as it was. Saves nothing.",
     kOptions};
 
 int run(const Arguments& arguments) {
-    PackedDate asOf = kResetWindowDate;
+    PackedDate windowEnd = kResetWindowDate;
     if (arguments.has("--as-of")) {
         const std::optional<PackedDate> date = parseDate(arguments.value("--as-of"));
         if (!date) return fail("--as-of takes a date YYYYMMDD");
-        asOf = *date;
+        windowEnd = DateClass::addDays(*date, -1);
     }
     DataOps data;
     if (!loadDataFile(data, arguments.operand(0)) || !selectLeagueOption(data, arguments)) return 1;
     NoProgress progress;
-    recalculate(data, kResetWindowDate, asOf, progress);
+    recalculate(data, kResetWindowDate, windowEnd, progress);
     const std::string& folder = arguments.operand(1);
     const SiteWriteResult result = publishSite(data, folder, std::time(nullptr));
     if (!result.ok) return fail(result.error);

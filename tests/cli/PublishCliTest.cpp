@@ -110,7 +110,7 @@ protected:
 TEST_F(PublishCli, TheDemoSiteShowsTheTablesAndEveryLinkResolves) {
     const CliRun publish = cli({"publish", "DEMO.STK", "site"});
     ASSERT_EQ(publish.exitCode, 0) << publish.err;
-    EXPECT_NE(publish.out.find("published site: 140 files written, 0 unchanged, 0 removed"), npos) << publish.out;
+    EXPECT_NE(publish.out.find("site published: 140 files written, 0 unchanged, 0 removed\n"), npos) << publish.out;
 
     const auto tables = textTables(cli({"tables", "DEMO.STK", "--page", "1"}).out);
     ASSERT_EQ(tables.size(), 4u);
@@ -159,6 +159,8 @@ TEST_F(PublishCli, AsOfShowsTheSeasonAsItStoodThatDay) {
     for (const std::string& date : datesIn(page, "Next fixtures")) EXPECT_GE(date, "2024-10-01");
     EXPECT_EQ(datesIn(page, "Latest results").size(), 1u);
     EXPECT_EQ(datesIn(page, "Next fixtures").size(), 1u);
+    const auto tables = textTables(cli({"tables", "DEMO.STK", "--page", "1", "--as-of", "20241001"}).out);
+    EXPECT_EQ(pageRows(page), tables.at("Premier Division"));
 
     // As of the first match day: its results do not count yet, its matches are the next.
     ASSERT_EQ(cli({"publish", "DEMO.STK", "site", "--as-of", "20240810"}).exitCode, 0);

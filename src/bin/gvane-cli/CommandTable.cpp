@@ -12,6 +12,7 @@ extern const Command scheduleCommand, demoCommand;
 extern const Command printCommand;
 extern const Command backtestCommand;
 extern const Command leagueCommand, divisionCommand, teamCommand, replaceCommand;
+extern const Command publishCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
@@ -22,6 +23,7 @@ std::span<const Command> commands() {
         printCommand,
         backtestCommand,
         leagueCommand, divisionCommand, teamCommand, replaceCommand,
+        publishCommand,
     };
     return table;
 }

@@ -18,18 +18,6 @@ namespace {
 constexpr char kTitle[] = "Summary";
 constexpr std::int32_t kFooter = 970; // the top of the footer's first line
 
-std::string cellText(const SummaryCrossTable& table, std::size_t row, std::size_t column, int block) {
-    if (row == column) return "+++";
-    const SummaryCrossTable::Match& match = table.at[row][column];
-    if (!match.played) return "-";
-    char text[32];
-    if (block == 0)
-        std::snprintf(text, sizeof text, "%d-%d", match.homeGoals, match.awayGoals);
-    else
-        std::snprintf(text, sizeof text, "%02d.%02d", match.month, match.day);
-    return text;
-}
-
 // The Scores (block 0) or Dates (block 1) table in the upper or lower half of the page, its rows
 // clear of the Dates title and of the footer.
 void drawBlock(PrtDlg& engine, const SummaryCrossTable& table, int block) {
@@ -46,7 +34,7 @@ void drawBlock(PrtDlg& engine, const SummaryCrossTable& table, int block) {
     for (int row = 0; row < n && !engine.aborted(); ++row) {
         engine.text(table.names[std::size_t(row)], 150, y, grid.fontSize, TextAlign::Right, false);
         for (int k = 0; k < n; ++k)
-            engine.text(cellText(table, std::size_t(row), std::size_t(k), block), grid.column(k), y,
+            engine.text(summaryCellText(table, std::size_t(row), std::size_t(k), block == 1), grid.column(k), y,
                         grid.fontSize, TextAlign::Right, false);
         engine.pumpMessages();
         y += grid.rowStep;
@@ -100,6 +88,18 @@ SummaryCrossTable summaryCrossTable(DataOps& data, const DivisionRecord& divisio
     }
     if (currentDay != 0) data.selectMatchDay(currentDay);
     return table;
+}
+
+std::string summaryCellText(const SummaryCrossTable& table, std::size_t row, std::size_t column, bool dates) {
+    if (row == column) return "+++";
+    const SummaryCrossTable::Match& match = table.at[row][column];
+    if (!match.played) return "-";
+    char text[32];
+    if (dates)
+        std::snprintf(text, sizeof text, "%02d.%02d", match.month, match.day);
+    else
+        std::snprintf(text, sizeof text, "%d-%d", match.homeGoals, match.awayGoals);
+    return text;
 }
 
 PrintReport summaryPrint(DataOps& data) {

@@ -29,6 +29,11 @@ struct SummaryCrossTable {
 };
 SummaryCrossTable summaryCrossTable(DataOps& data, const DivisionRecord& division);
 
+// The text of a cell (home team row, away team column) of the "Scores" block, or of the "Dates"
+// block: "+++" on the diagonal, "-" for a pairing not played, else "2-1" or the month and day
+// ("08.16").
+std::string summaryCellText(const SummaryCrossTable& table, std::size_t row, std::size_t column, bool dates);
+
 // The printed "Summary": one page per division of the current league in stored order, each with
 // its "Scores" and "Dates" cross tables (home team on the left, away team across the top),
 // built only for the pages inside the chosen range. The printer dialog opens on the current

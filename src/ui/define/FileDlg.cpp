@@ -12,7 +12,7 @@
 
 namespace goalvane {
 
-FileDlg::FileDlg(QWidget* owner, const QString& fileName, const QString& filter)
+FileDlg::FileDlg(QWidget* owner, const QString& fileName, const QString& filter, bool offerPublish)
     : QDialog(owner), fileName_(fileName), filter_(filter) {
     setObjectName(QStringLiteral("FileDlg"));
     setWindowTitle(QStringLiteral("Load/Save Dialog"));
@@ -27,6 +27,7 @@ FileDlg::FileDlg(QWidget* owner, const QString& fileName, const QString& filter)
     auto* layout = new QGridLayout(this);
     for (const auto& def : buttons)
         layout->addWidget(commandButton(this, def.id, QString::fromLatin1(def.text)), def.row, def.column);
+    if (offerPublish) layout->addWidget(commandButton(this, PublishButton, QStringLiteral("Publish...")), 2, 0, 1, 2);
     setMinimumSize(dialogUnits(this, 146, 66));
 }
 
@@ -44,6 +45,9 @@ void FileDlg::command(int id) {
         break;
     case LoadButton:
         done(chooseFile(false) ? LoadButton : CancelButton);
+        break;
+    case PublishButton:
+        done(PublishButton);
         break;
     case HelpButton:
         showHelp(this, QStringLiteral("File Dialog"));

@@ -10,12 +10,14 @@ namespace goalvane {
 class FileDlg : public QDialog {
     Q_OBJECT
 public:
-    enum Control { SaveButton = 838, LoadButton = 825, HelpButton = 9, CancelButton = 2 };
+    enum Control { SaveButton = 838, LoadButton = 825, PublishButton = 839, HelpButton = 9, CancelButton = 2 };
 
     // fileName is the proposed name; filter is a file dialog filter such as "Config Files (*.CFG)".
-    FileDlg(QWidget* owner, const QString& fileName, const QString& filter);
+    // offerPublish adds "Publish..." (the data files' dialog), which ends the dialog at once.
+    FileDlg(QWidget* owner, const QString& fileName, const QString& filter, bool offerPublish = false);
 
-    // 838 when "Save" was pressed and a name chosen, 825 for "Load", otherwise 2.
+    // 838 when "Save" was pressed and a name chosen, 825 for "Load", 839 for "Publish...",
+    // otherwise 2.
     int run();
     // The chosen name (the proposed one until a name is chosen); no extension is forced on it.
     QString fileName() const { return fileName_; }

@@ -17,6 +17,7 @@
 #include "ui/app/ProgramIcon.h"
 #include "ui/define/DefinitionCommands.h"
 #include "ui/define/FileDlg.h"
+#include "ui/define/SitePublishing.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"
@@ -974,11 +975,15 @@ void MainDlg::recalculateAll() {
     recalculate(db_, kResetWindowDate, kResetWindowDate, bar);
 }
 
-// "File": load another data file, or save the database under another name. Either name becomes
-// the data file from then on.
+// "File": load another data file, or save the database under another name (either name becomes
+// the data file from then on), or publish the league's web site.
 void MainDlg::fileCommand() {
-    FileDlg dialog(this, fileNameText(hostPath(dataFileName())), QStringLiteral("Data Files (*.STK *.stk)"));
+    FileDlg dialog(this, fileNameText(hostPath(dataFileName())), QStringLiteral("Data Files (*.STK *.stk)"), true);
     const int result = dialog.run();
+    if (result == FileDlg::PublishButton) {
+        publishLeagueSite(this, db_, settings_);
+        return;
+    }
     if (result != FileDlg::LoadButton && result != FileDlg::SaveButton) return;
     std::string name = fileNameBytes(dialog.fileName());
     const QString shown = dialog.fileName();

@@ -1,4 +1,5 @@
 #include "app/AtomicFile.h"
+#include "core/app/SmallFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What write gives while no file may grow past 4096 bytes: a larger write fails with EFBIG (the
-// signal that would end the process is ignored).
-bool writtenUnderSmallFileSizeLimit(const std::function<bool()>& write) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0) {
-        ADD_FAILURE() << "getrlimit failed";
-        return false;
-    }
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
-        ADD_FAILURE() << "setrlimit failed";
-        return false;
-    }
-    const bool written = write();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    return written;
-}
+using test::writtenUnderSmallFileSizeLimit;
 
 class AtomicFileTest : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include "app/PathPieces.h"
 
+#include <algorithm>
+
 namespace goalvane {
 namespace {
 
@@ -34,6 +36,11 @@ std::string baseNameOf(std::string_view path) {
 }
 std::string extensionOf(std::string_view path) {
     return std::string(split(path).extension);
+}
+
+std::string hostPath(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
 }
 
 std::string replaceExtension(std::string_view path, std::string_view extension) {

@@ -22,6 +22,10 @@ std::string directoryOf(std::string_view path);
 std::string baseNameOf(std::string_view path);
 std::string extensionOf(std::string_view path);
 
+// The path as this system takes it: names written by the Windows program use "\" (".\soccer.stk"),
+// which becomes "/".
+std::string hostPath(std::string path);
+
 // The path with its extension replaced ("." is added when extension lacks it; "" removes it).
 std::string replaceExtension(std::string_view path, std::string_view extension);
 

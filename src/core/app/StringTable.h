@@ -9,4 +9,7 @@ namespace goalvane {
 // "" for a number the table does not hold.
 std::string_view stringText(int number);
 
+// "Unable to open file!", the message of every file that could not be read or written.
+constexpr int kUnableToOpenFile = 3013;
+
 } // namespace goalvane

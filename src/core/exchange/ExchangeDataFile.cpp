@@ -35,16 +35,14 @@ std::string namedDataFile(const std::string& exchangeFile) {
 namespace {
 
 // The folder a file is in, a relative name taken from the current folder; "\" as "/".
-fs::path folderOf(std::string path, const fs::path& currentFolder) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return (currentFolder / path).parent_path();
+fs::path folderOf(const std::string& path, const fs::path& currentFolder) {
+    return (currentFolder / hostPath(path)).parent_path();
 }
 
 // The name as a path to resolve against a folder: "\" turned into "/", a drive or a climb out of
 // the folder reduced to the file name; empty when nothing of a file name is left.
-fs::path relativeName(std::string named) {
-    std::replace(named.begin(), named.end(), '\\', '/');
-    fs::path relative = fs::path(named).lexically_normal();
+fs::path relativeName(const std::string& named) {
+    fs::path relative = fs::path(hostPath(named)).lexically_normal();
     const bool climbs = !relative.empty() && *relative.begin() == "..";
     if (!driveOf(named).empty() || climbs) relative = baseNameOf(named) + extensionOf(named);
     const std::string file = relative.filename().string();

@@ -5,6 +5,7 @@
 #include "app/FileChecks.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
+#include "app/StringTable.h"
 #include "app/TextUtils.h"
 #include "exchange/Clipboard.h"
 #include "exchange/ExchangeReader.h"
@@ -18,7 +19,6 @@
 namespace goalvane {
 namespace {
 
-constexpr int kUnableToOpenFile = 3013;
 constexpr int kRecordLimitReached = 516;
 
 // A fixture whose changed flag the export clears once its line is safely out.

@@ -11,6 +11,7 @@
 #include "app/MessageText.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
+#include "app/StringTable.h"
 #include "exchange/Clipboard.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportMerge.h"
@@ -21,7 +22,6 @@
 namespace goalvane {
 namespace {
 
-constexpr int kUnableToOpenFile = 3013;
 constexpr int kRecordLimitReached = 516;
 constexpr int kBadDataAtLine = 514;
 constexpr int kResultsFileRefused = 3017;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace goalvane {
 
@@ -44,45 +45,51 @@ DataOps::DataOps(SettingsFile* settings) : settingsFile_(settings) {
 // Stacks loaded from a file may hold records of another size than the record kind (older files
 // before conversion, damaged files): such records are cut or zero-extended on the way.
 
-bool DataOps::getRecord(StackId stack, std::uint32_t index, void* out, std::size_t size) {
-    const std::uint32_t have = store_.recordSize(stack);
-    if (have == size) return store_.get(stack, index, out);
-    if (have == 0 || index >= store_.recordCount(stack)) return false;
-    std::vector<std::uint8_t> buffer(have);
-    if (!store_.get(stack, index, buffer.data())) return false;
-    std::memset(out, 0, size);
-    std::memcpy(out, buffer.data(), std::min<std::size_t>(have, size));
-    return true;
-}
+namespace {
 
-bool DataOps::getRelativeRecord(StackId stack, std::int32_t offset, void* out, std::size_t size) {
-    const std::uint32_t have = store_.recordSize(stack);
-    if (have == size) return store_.getRelative(stack, out, offset);
+// Reads a record that is `have` bytes in its stack into out, `size` bytes: the bytes both hold,
+// the rest zero.
+template <class Read>
+bool readResized(std::uint32_t have, void* out, std::size_t size, const Read& read) {
+    if (have == size) return read(out);
     if (have == 0) return false;
     std::vector<std::uint8_t> buffer(have);
-    if (!store_.getRelative(stack, buffer.data(), offset)) return false;
+    if (!read(buffer.data())) return false;
     std::memset(out, 0, size);
     std::memcpy(out, buffer.data(), std::min<std::size_t>(have, size));
     return true;
 }
 
-bool DataOps::insertRecord(StackId stack, const void* record, std::size_t size) {
-    const std::uint32_t have = store_.recordSize(stack);
-    if (have == size) return store_.insert(stack, record);
+// Writes record, `size` bytes, into a stack whose records are `have` bytes: cut or zero-extended.
+template <class Write>
+bool writeResized(std::uint32_t have, const void* record, std::size_t size, const Write& write) {
+    if (have == size) return write(record);
     if (have == 0) return false;
     std::vector<std::uint8_t> buffer(have, 0);
     std::memcpy(buffer.data(), record, std::min<std::size_t>(have, size));
-    return store_.insert(stack, buffer.data());
+    return write(buffer.data());
+}
+
+} // namespace
+
+bool DataOps::getRecord(StackId stack, std::uint32_t index, void* out, std::size_t size) {
+    return readResized(store_.recordSize(stack), out, size, [&](void* to) { return store_.get(stack, index, to); });
+}
+
+bool DataOps::getRelativeRecord(StackId stack, std::int32_t offset, void* out, std::size_t size) {
+    return readResized(store_.recordSize(stack), out, size,
+                       [&](void* to) { return store_.getRelative(stack, to, offset); });
+}
+
+bool DataOps::insertRecord(StackId stack, const void* record, std::size_t size) {
+    return writeResized(store_.recordSize(stack), record, size,
+                        [&](const void* from) { return store_.insert(stack, from); });
 }
 
 bool DataOps::putRecord(StackId stack, std::uint32_t index, const void* record, std::size_t size,
                         bool inPlace) {
-    const std::uint32_t have = store_.recordSize(stack);
-    if (have == size) return store_.put(stack, index, record, inPlace);
-    if (have == 0) return false;
-    std::vector<std::uint8_t> buffer(have, 0);
-    std::memcpy(buffer.data(), record, std::min<std::size_t>(have, size));
-    return store_.put(stack, index, buffer.data(), inPlace);
+    return writeResized(store_.recordSize(stack), record, size,
+                        [&](const void* from) { return store_.put(stack, index, from, inPlace); });
 }
 
 bool DataOps::setOrderIfSized(StackId stack, Comparator cmp, std::size_t size) {

@@ -4,7 +4,6 @@
 #include "app/PathPieces.h"
 #include "app/SettingsFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,12 +15,6 @@ constexpr const char* kFilesSection = "Files";
 constexpr const char* kLastDataFileKey = "LastDataFile";
 constexpr const char* kDefaultDataFile = "soccer.stk";
 constexpr std::size_t kReadBuffer = 64u << 10;
-
-// Names remembered by the Windows program use "\" (".\soccer.stk"); here both separate.
-std::string hostPath(std::string name) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    return name;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "schedule/ScheduleSession.h"
 
+#include "app/PathPieces.h"
 #include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "schedule/SchedulerDatabase.h"
@@ -29,8 +30,8 @@ PackedDate firstMatchDayOf(DataOps& db, const std::vector<ScheduleTeam>& teams) 
     return 0;
 }
 
-std::string patternPathIn(std::string homeDir) {
-    std::replace(homeDir.begin(), homeDir.end(), '\\', '/');
+std::string patternPathIn(const std::string& home) {
+    std::string homeDir = hostPath(home);
     if (!homeDir.empty() && homeDir.back() != '/') homeDir += '/';
     return homeDir + kSchedulePatternFileName;
 }

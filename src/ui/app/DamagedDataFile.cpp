@@ -2,18 +2,12 @@
 
 #include "app/PathPieces.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace goalvane {
 
 namespace {
-
-std::string hostPath(std::string name) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    return name;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/app/ImportDataFileQuestion.h"
 
+#include "app/PathPieces.h"
 #include "store/DataFileSignature.h"
 #include "ui/define/FileDlg.h"
 
@@ -7,7 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
 
 namespace goalvane {
 
@@ -22,8 +22,7 @@ QString nameText(const std::string& name) {
 std::optional<std::string> askImportDataFile(const std::string& exchangeFile, const std::string& named,
                                              const DataFileSearch& search, const std::string& lastDataFile) {
     QWidget* const owner = nullptr; // asked before the main window opens
-    std::string last = lastDataFile;
-    std::replace(last.begin(), last.end(), '\\', '/');
+    const std::string last = hostPath(lastDataFile);
     const bool lastIsThere = startsLikeDataFile(last);
     QStringList tried;
     for (const std::string& place : search.tried) tried << QStringLiteral("    ") + nameText(place);

@@ -3,7 +3,6 @@
 #include "app/PathPieces.h"
 #include "app/Prompter.h"
 #include "app/SettingsFile.h"
-#include "exchange/CopyReport.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"
@@ -18,7 +17,7 @@
 #include "ui/define/DefinitionCommands.h"
 #include "ui/define/FileDlg.h"
 #include "ui/define/SitePublishing.h"
-#include "ui/exchange/ClipDlg.h"
+#include "ui/exchange/CopyReportFromWindow.h"
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"
 #include "ui/help/HelpWindow.h"
@@ -35,7 +34,6 @@
 #include "ui/platform/FailureReason.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/QtClipboard.h"
 #include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/print/PrintRunner.h"
@@ -85,10 +83,6 @@ QString fileNameText(const std::string& name) {
 }
 std::string fileNameBytes(const QString& name) {
     return QFile::encodeName(name).toStdString();
-}
-std::string hostPath(std::string name) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    return name;
 }
 
 // The table configuration's page, 0..7; a damaged value shows page 1.
@@ -364,12 +358,7 @@ void MainDlg::loadAtStart() {
     if (files_.load()) return;
     const std::string name = dataFileName();
     if (dataFileExists(name)) {
-        const QString why =
-            (db_.lastLoadError() == DataOps::LoadError::Damaged
-                 ? QStringLiteral("The data file %1 could not be read: it is damaged or it is "
-                                  "not a Goalvane data file.")
-                 : QStringLiteral("The data file %1 could not be opened."))
-                .arg(fileNameText(name));
+        const QString why = unreadableDataFile(name);
         if (const std::optional<std::string> aside = setAsideDamagedFile(name)) {
             QMessageBox::warning(this, kProductName,
                                  why +
@@ -388,6 +377,15 @@ void MainDlg::loadAtStart() {
     }
     takeMasterConfig();
     files_.startedNew();
+}
+
+// Why the last load of name failed, as the warnings say it.
+QString MainDlg::unreadableDataFile(const std::string& name) const {
+    return (db_.lastLoadError() == DataOps::LoadError::Damaged
+                ? QStringLiteral("The data file %1 could not be read: it is damaged or it is not a "
+                                 "Goalvane data file.")
+                : QStringLiteral("The data file %1 could not be opened."))
+        .arg(fileNameText(name));
 }
 
 void MainDlg::takeMasterConfig() {
@@ -847,7 +845,6 @@ void MainDlg::command(int id) {
             if (schedule.run() == 1) recalculateAll();
             break;
         }
-        // Opened from here by the dialogs of their own, as those are built.
         case PredictButton:
             if (db_.hasOption(EnablePrediction)) predict();
             break;
@@ -986,7 +983,6 @@ void MainDlg::fileCommand() {
     }
     if (result != FileDlg::LoadButton && result != FileDlg::SaveButton) return;
     std::string name = fileNameBytes(dialog.fileName());
-    const QString shown = dialog.fileName();
 
     if (result == FileDlg::LoadButton) {
         // The database in use keeps its changes before another one replaces it: a file changed
@@ -1002,13 +998,8 @@ void MainDlg::fileCommand() {
             watchDataFile();
             return;
         }
-        const bool damaged = db_.lastLoadError() == DataOps::LoadError::Damaged;
-        const QString why = damaged
-                                ? QStringLiteral("The data file %1 could not be read: it is damaged or it is "
-                                                 "not a Goalvane data file.")
-                                : QStringLiteral("The data file %1 could not be opened.");
         QMessageBox::warning(this, kProductName,
-                             why.arg(shown) +
+                             unreadableDataFile(name) +
                                  QStringLiteral("\n\nThe database in use is unchanged, and the file "
                                                 "has been left as it is."));
         return;
@@ -1099,19 +1090,9 @@ void MainDlg::pickWindowDate(bool start) {
 // The division tables as text, to the clipboard and/or a file chosen in the copy dialog.
 void MainDlg::copyDivisionTables() {
     BusyState busy(this);
-    QtCopyChoice choice(this);
-    QtClipboard clipboard(this);
-    const CopyOutcome outcome = copyReport(
-        db_, choice, clipboard, ReportDivisionTables,
-        [this](const CopySettingsRecord& settings) {
-            return divisionTablesText(db_, settings.firstPage, settings.lastPage);
-        },
-        "*.txt");
-    // A report that did not reach its file is said so (the clipboard fails silently).
-    CopySettingsRecord settings;
-    if (outcome == CopyOutcome::Failed && db_.getCopySettings(ReportDivisionTables, settings) &&
-        (settings.flags & CopyToFile))
-        messageBox(this, 3013, StyleStopOk);
+    copyReportFromWindow(this, db_, ReportDivisionTables, [this](const CopySettingsRecord& settings) {
+        return divisionTablesText(db_, settings.firstPage, settings.lastPage);
+    });
 }
 
 } // namespace goalvane

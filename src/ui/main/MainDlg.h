@@ -147,6 +147,7 @@ private:
     void showReloaded();
     void watchDataFile();
     void loadAtStart();
+    QString unreadableDataFile(const std::string& name) const;
     void takeMasterConfig();
 
     void runBusy(int id);

@@ -2,7 +2,6 @@
 
 #include "app/NumberText.h"
 #include "app/Prompter.h"
-#include "exchange/CopyReport.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/StatisticCellText.h"
@@ -11,7 +10,7 @@
 #include "predict/PredictionReport.h"
 #include "print/PrinterFontFace.h"
 #include "reports/PredictionsPrint.h"
-#include "ui/exchange/ClipDlg.h"
+#include "ui/exchange/CopyReportFromWindow.h"
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/fixtures/FixtureClickRules.h"
 #include "ui/fixtures/MatchRvwDlg.h"
@@ -22,7 +21,6 @@
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/QtClipboard.h"
 #include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/predict/BacktestDlg.h"
@@ -59,7 +57,6 @@ namespace {
 constexpr int kNoFixtureSelected = 3006;
 constexpr int kConfirmCalculate = 1010;
 constexpr int kConfirmClear = 1011;
-constexpr int kUnableToOpenFile = 3013;
 constexpr int kLineHeight = 16;
 constexpr int kListFontPixels = 12;
 constexpr int kLineWidth = 592; // the prediction bar ends at 590
@@ -391,9 +388,9 @@ void PredDlg::command(int id) {
         printReport(this, predictionsPrint(db_, state_), printerFontFace(settings_));
         break;
     }
-    // The coupon statistics and the graph open from here once they are built.
-    // Both may change the current perm and algorithm, the statistics the perms' columns and the
-    // graph the draw window: the view is rebuilt from what they stored.
+    // The coupon statistics and the graph may change the current perm and algorithm, the
+    // statistics the perms' columns and the graph the draw window: the view is rebuilt from what
+    // they stored.
     case StatisticsButton:
     case GraphButton:
         if (id == StatisticsButton)
@@ -547,16 +544,8 @@ void PredDlg::surfaceClick(QPoint pos) {
 // The predictions as text, to the clipboard and/or a file chosen in the copy dialog.
 void PredDlg::copyPredictions() {
     BusyState busy(this);
-    QtCopyChoice choice(this);
-    QtClipboard clipboard(this);
-    const CopyOutcome outcome =
-        copyReport(db_, choice, clipboard, ReportPredictions,
-                   [this](const CopySettingsRecord&) { return predictionReport(db_, state_, true); });
-    // A report that did not reach its file is said so (the clipboard fails silently).
-    CopySettingsRecord settings;
-    if (outcome == CopyOutcome::Failed && db_.getCopySettings(ReportPredictions, settings) &&
-        (settings.flags & CopyToFile))
-        messageBox(this, kUnableToOpenFile, StyleStopOk);
+    copyReportFromWindow(this, db_, ReportPredictions,
+                         [this](const CopySettingsRecord&) { return predictionReport(db_, state_, true); });
 }
 
 // --- Drawing -----------------------------------------------------------------------------------

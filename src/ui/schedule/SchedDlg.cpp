@@ -2,6 +2,7 @@
 
 #include "app/Prompter.h"
 #include "app/SettingsFile.h"
+#include "app/StringTable.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "print/PrinterFontFace.h"
@@ -44,7 +45,6 @@ namespace goalvane {
 
 namespace {
 
-constexpr int kUnableToOpenFile = 3013;
 constexpr int kInappropriateTeamCount = 2004;
 constexpr int kLineHeight = 16;
 constexpr int kListFontPixels = 12;

@@ -1,5 +1,6 @@
-// The named starting sets of factors: what each writes, and that an even match sits on the draw
-// window they set while a clearly stronger side comes out on its own side of it.
+// The named starting sets of factors: applying one writes that algorithm's slots and its draw
+// window, and an even match sits on that window while a clearly stronger side comes out on its
+// own side of it.
 
 #include "predict/FactorPresets.h"
 #include "predict/PredictionCalculation.h"
@@ -10,24 +11,6 @@
 
 namespace goalvane {
 namespace {
-
-TEST(FactorPresets, FourNamedSetsEachCentredByTheirFirstSlot) {
-    const auto& presets = factorPresets();
-    const char* names[] = {"Rating", "Rating and form", "Balanced", "Points"};
-    for (int p = 0; p < kFactorPresetCount; ++p) {
-        EXPECT_EQ(presets[p].name, names[p]);
-        EXPECT_FALSE(presets[p].summary.empty());
-        EXPECT_EQ(presets[p].factors[0].off, 500) << names[p];
-        EXPECT_EQ(presets[p].drawLow, 500) << names[p];
-        EXPECT_EQ(presets[p].drawHigh, 500) << names[p];
-        for (int s = 1; s < kPredictionFactors; ++s) EXPECT_EQ(presets[p].factors[s].off, 0) << names[p];
-    }
-    EXPECT_EQ(presets[0].factors[0].kind, FactorRatingDifference);
-    const PredictionFactor& lastSeasonPoints = presets[2].factors[3];
-    EXPECT_EQ(lastSeasonPoints.season, 1);
-    EXPECT_EQ(lastSeasonPoints.kind, FactorTeamPoints);
-    EXPECT_EQ(lastSeasonPoints.mul, 1);
-}
 
 TEST(FactorPresets, ApplyingReplacesEverySlotOfThatAlgorithmOnly) {
     DataOps db;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PrintFakes.h"
+#include "exchange/HeaderTemplate.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
 #include "print/RecordingDevice.h"
@@ -94,7 +95,7 @@ TEST(PrtDlg, HeaderLayoutAndTheFirstPageHeaderDrawnTwiceOnOneDevicePage) {
     const Expected header[] = {
         {"Goalvane", 250, -113, 133},      {date, 250, -74, 67},
         {"Test", 750, -113, 133},          {"Page: 1", 750, -88, 67},
-        {"Version 8.10.06", 750, -74, 67},
+        {"Version " + std::string(programVersionText()), 750, -74, 67},
     };
     for (int copy = 0; copy < 2; ++copy)
         for (std::size_t i = 0; i < std::size(header); ++i) {

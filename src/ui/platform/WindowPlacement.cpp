@@ -1,5 +1,7 @@
 #include "ui/platform/WindowPlacement.h"
 
+#include "ui/platform/DialogUnits.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -118,6 +120,12 @@ void centreWindow(QWidget* window, const QWidget* reference) {
 
 void keepOwnerAlong(QWidget* dialog) {
     dialog->installEventFilter(new OwnerFollower(dialog));
+}
+
+void placeFullSize(QWidget* dialog) {
+    dialog->resize(fullDialogSize(dialog));
+    keepDialogSize(dialog);
+    centreWindow(dialog);
 }
 
 } // namespace goalvane

@@ -7,7 +7,6 @@
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/predict/DateRangeBox.h"
 
@@ -131,9 +130,7 @@ BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLi
 }
 
 int BacktestDlg::run() {
-    resize(fullDialogSize(this));
-    keepDialogSize(this);
-    centreWindow(this);
+    placeFullSize(this);
     return exec();
 }
 

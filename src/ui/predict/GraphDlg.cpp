@@ -9,7 +9,6 @@
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/predict/DateRangeBox.h"
 #include "ui/predict/ResultLegend.h"
@@ -175,9 +174,7 @@ GraphDlg::GraphDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
 }
 
 int GraphDlg::run() {
-    resize(fullDialogSize(this));
-    keepDialogSize(this);
-    centreWindow(this);
+    placeFullSize(this);
     return exec();
 }
 

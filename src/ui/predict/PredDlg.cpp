@@ -19,7 +19,6 @@
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
@@ -262,9 +261,7 @@ int PredDlg::run() {
 
 void PredDlg::initialise() {
     // As large as the main window, which moves along with it.
-    resize(fullDialogSize(this));
-    keepDialogSize(this);
-    centreWindow(this);
+    placeFullSize(this);
     keepOwnerAlong(this);
     state_.loadSettings();
     checkRadios();

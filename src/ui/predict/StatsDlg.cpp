@@ -10,7 +10,6 @@
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/predict/PredictionBar.h"
 #include "ui/predict/DateRangeBox.h"
@@ -215,9 +214,7 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
 }
 
 int StatsDlg::run() {
-    resize(fullDialogSize(this));
-    keepDialogSize(this);
-    centreWindow(this);
+    placeFullSize(this);
     return exec();
 }
 

@@ -15,7 +15,6 @@
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/print/PrintRunner.h"
@@ -217,9 +216,7 @@ bool SchedDlg::initialise() {
     }
     buildControls();
     // As large as the main window, which moves along with it.
-    resize(fullDialogSize(this));
-    keepDialogSize(this);
-    centreWindow(this);
+    placeFullSize(this);
     keepOwnerAlong(this);
     fillDivisions();
     fixtureDateRadio_->setChecked(true);

@@ -194,9 +194,10 @@ TEST_F(AtomicFileTest, AKilledReplacementLeavesTheFileWholeAndNothingBesideIt) {
         ASSERT_TRUE(content == first || content == second) << "trial " << trial << ": " << content.size() << " bytes";
         if (names().size() != 1) ++leftBeside;
     }
-    // A kill between naming the new file and its rename (a few microseconds) may leave it; the
-    // next replacement removes it.
-    EXPECT_LE(leftBeside, 2);
+    // A kill between naming the new file and its rename (a few microseconds, longer on a loaded
+    // machine) may leave it; the next replacement removes it. A file named before its content is
+    // written would be left by most kills.
+    EXPECT_LE(leftBeside, kTrials / 4);
     ASSERT_TRUE(replaceFileContent(path("w.STK"), "new"));
     EXPECT_EQ(names(), std::set<std::string>{"w.STK"});
 }

@@ -24,11 +24,12 @@ void DateRangeBox::showRange(PackedDate start, PackedDate end) {
     end_->setText(fromAnsi(LongDateText(end)));
 }
 
-std::optional<PackedDate> chooseRangeDate(DataOps& db, QWidget* owner, PackedDate shown) {
+bool chooseRangeDate(DataOps& db, QWidget* owner, bool start, PackedDate& from, PackedDate& to) {
     CalendarDlg calendar(db, owner);
     calendar.setDateColours([&db](PackedDate day) { return db.matchDayColour(day); });
-    if (calendar.run(shown) != 1) return std::nullopt;
-    return calendar.selectedDate();
+    if (calendar.run(start ? from : to) != 1) return false;
+    (start ? from : to) = calendar.selectedDate();
+    return true;
 }
 
 } // namespace goalvane

@@ -33,7 +33,8 @@ private:
     QPushButton* end_;
 };
 
-// The calendar, match days coloured, opened at shown: the date picked, or nothing.
-std::optional<PackedDate> chooseRangeDate(DataOps& db, QWidget* owner, PackedDate shown);
+// The calendar, match days coloured, opened at the range's start (or end): a date picked takes
+// that end's place; false when none was.
+bool chooseRangeDate(DataOps& db, QWidget* owner, bool start, PackedDate& from, PackedDate& to);
 
 } // namespace goalvane

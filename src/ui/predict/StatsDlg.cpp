@@ -315,12 +315,8 @@ void StatsDlg::setDateRange(PackedDate start, PackedDate end) {
 }
 
 void StatsDlg::chooseDate(bool start) {
-    const std::optional<PackedDate> date = chooseRangeDate(db_, this, start ? start_ : end_);
-    if (!date) return;
-    if (start)
-        setDateRange(*date, end_);
-    else
-        setDateRange(start_, *date);
+    PackedDate from = start_, to = end_;
+    if (chooseRangeDate(db_, this, start, from, to)) setDateRange(from, to);
 }
 
 void StatsDlg::rebuildList() {

@@ -48,6 +48,8 @@ int runAction(std::span<const Action> actions, const Arguments& arguments) {
     bool changed = false;
     const int exitCode = action->run(data, arguments, changed);
     if (exitCode != 0 || !changed) return exitCode;
+    // The tables follow the change before it is saved, as they do after an edit in the program.
+    recalculateEveryLeague(data);
     return file.save(data) ? 0 : 1;
 }
 

@@ -33,8 +33,8 @@ inline constexpr std::string_view kActionOperands = "DATA.STK ACTION [NAME] [VAL
 std::string actionsDescription(std::string_view intro, std::span<const Action> actions);
 
 // Runs the action that operand 1 names: checks its operands, loads DATA.STK (under the writer
-// lock when the action may change it), makes --league current, runs the action and saves the
-// file atomically when it changed it.
+// lock when the action may change it), makes --league current, runs the action and, when it
+// changed the file, recalculates every league and saves it atomically.
 int runAction(std::span<const Action> actions, const Arguments& arguments);
 
 } // namespace goalvane::cli

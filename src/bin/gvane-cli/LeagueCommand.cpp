@@ -89,12 +89,13 @@ constexpr Action kActions[] = {
     {"add", "NAME", "add a league with the usual team points (or --points), made current", true, add},
     {"rename", "NAME NEW", "rename a league", true, rename},
     {"delete", "NAME", "delete a league that has no divisions (--force: with everything in it)", true, remove},
-    {"points", "NAME W,D00,D11,DXX,L", "set a league's team points (recalc then counts them)", true, points},
+    {"points", "NAME W,D00,D11,DXX,L", "set a league's team points", true, points},
 };
 
 const CommandSpec& spec() {
     static const std::string description = actionsDescription(
-        "Changes the leagues of DATA.STK and saves it atomically; list saves nothing. Team points "
+        "Changes the leagues of DATA.STK, recalculates every league and saves it atomically; list "
+        "saves nothing. Team points "
         "are in points with at most one decimal, in the order win, draw 0-0, draw 1-1, draw X-X, "
         "loss. Names are at most 24 characters.",
         kActions);

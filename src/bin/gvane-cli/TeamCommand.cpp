@@ -114,8 +114,8 @@ const CommandSpec& spec() {
     static const std::string description = actionsDescription(
         "Works on the teams of the current league (--league chooses it) and saves DATA.STK "
         "atomically when it changed a team. The offsets start the team's season, as the team "
-        "dialog's \"Offsets To Be Applied To This Season\" do: recalc, tables and the program "
-        "count them.",
+        "dialog's \"Offsets To Be Applied To This Season\" do. A change recalculates every league "
+        "before it is saved, as an edit in the program does.",
         kActions);
     static const CommandSpec spec{"team", kActionOperands, "list teams, move a team, set its offsets",
                                   description, kOptions};

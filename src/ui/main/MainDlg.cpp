@@ -87,7 +87,7 @@ std::string fileNameBytes(const QString& name) {
 
 // The table configuration's page, 0..7; a damaged value shows page 1.
 int pageOf(const MainTableConfig& config) {
-    return config.currentPage >= 0 && config.currentPage < 8 ? config.currentPage : 0;
+    return config.currentPage >= 0 && config.currentPage < kTablePages ? config.currentPage : 0;
 }
 
 // What follows "could not be saved to NAME" in a save's failure; lastError is the policy's.

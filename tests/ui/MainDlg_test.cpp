@@ -29,6 +29,14 @@ std::string currentLeagueName(DataOps& db) {
     return db.findLeague(db.currentLeague(), &league) >= 0 ? std::string(textOf(league.name)) : std::string();
 }
 
+// Leagues "League 01" to "League <count>", the one at index selected current.
+void addNumberedLeagues(DataOps& db, int count, std::uint32_t selected) {
+    for (int i = 1; i <= count; ++i) addLeague(db, "League " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    LeagueRecord league;
+    db.getLeague(selected, league);
+    db.selectLeague(league.id);
+}
+
 } // namespace
 
 TEST_F(MainDlgTest, AnEmptyDatabaseShowsNoLeaguesAndAnEmptyTable) {
@@ -94,13 +102,7 @@ TEST_F(MainDlgTest, ShowsTheCurrentDivisionOfADemoLeague) {
 }
 
 TEST_F(MainDlgTest, LeaguePopupOf45LeaguesHasColumnsOf20) {
-    writeDataFile([](DataOps& db) {
-        for (int i = 1; i <= 45; ++i)
-            addLeague(db, "League " + std::string(i < 10 ? "0" : "") + std::to_string(i));
-        LeagueRecord league;
-        db.getLeague(22, league);
-        db.selectLeague(league.id);
-    });
+    writeDataFile([](DataOps& db) { addNumberedLeagues(db, 45, 22); });
     MainDlg& window = open();
     EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("League 23"));
 
@@ -138,13 +140,7 @@ TEST_F(MainDlgTest, LeaguePopupOf45LeaguesHasColumnsOf20) {
 // whose arrows move down the names and across the columns, and Return picks; Return on a focused
 // button presses it, and in the dialog it opens Return is that dialog's default again.
 TEST_F(MainDlgTest, TheSelectorsAndButtonsWorkByKeys) {
-    writeDataFile([](DataOps& db) {
-        for (int i = 1; i <= 25; ++i)
-            addLeague(db, "League " + std::string(i < 10 ? "0" : "") + std::to_string(i));
-        LeagueRecord league;
-        db.getLeague(2, league);
-        db.selectLeague(league.id);
-    });
+    writeDataFile([](DataOps& db) { addNumberedLeagues(db, 25, 2); });
     MainDlg& window = open();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

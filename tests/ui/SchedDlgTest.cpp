@@ -286,14 +286,10 @@ TEST_F(SchedDlgTest, CancelInTheClosingQuestionStaysInTheDialogWithTheDates) {
 // Names of 24 characters, the longest a team has, stand whole in the match lines of both display
 // modes; beside a team's weeks they end in an ellipsis before the weeks start.
 TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
-    const QString heathcote = QStringLiteral("Heathcote Wanderers Town");
+    const QString& heathcote = kLongName;
     const QString netherholt = QStringLiteral("Netherholt Athletic Club");
-    for (const int i : {0, 1}) {
-        TeamRecord team;
-        ASSERT_TRUE(db.findTeam(ids[std::size_t(i)], team));
-        setText(team.name, (i == 0 ? heathcote : netherholt).toStdString());
-        ASSERT_TRUE(db.saveTeam(team));
-    }
+    ASSERT_NO_FATAL_FAILURE(renameTeam(db, ids[0], heathcote));
+    ASSERT_NO_FATAL_FAILURE(renameTeam(db, ids[1], netherholt));
     open();
     const auto expectWhole = [&](QWidget& list, const QString& name) {
         const std::vector<DrawnText> drawn = textDrawnBy(list);
@@ -310,7 +306,7 @@ TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
     QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
     const int row =
         int(std::find_if(dlg->session().scheduler().teams().begin(), dlg->session().scheduler().teams().end(),
-                         [](const ScheduleTeam& t) { return t.name == "Heathcote Wanderers Town"; }) -
+                         [&](const ScheduleTeam& t) { return t.name == heathcote.toStdString(); }) -
             dlg->session().scheduler().teams().begin());
     dlg->scheduleList()->setCurrentRow(row);
     for (const QString& name : {heathcote, netherholt}) {

@@ -7,10 +7,6 @@
 
 namespace goalvane {
 
-namespace {
-
-} // namespace
-
 bool dataFileExists(const std::string& dataFile) {
     std::error_code error;
     return !dataFile.empty() && std::filesystem::exists(hostPath(dataFile), error);

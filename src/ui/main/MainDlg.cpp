@@ -87,7 +87,13 @@ std::string fileNameBytes(const QString& name) {
 
 // The table configuration's page, 0..7; a damaged value shows page 1.
 int pageOf(const MainTableConfig& config) {
-    return config.currentPage >= 0 && config.currentPage < 8 ? config.currentPage : 0;
+    return config.currentPage >= 0 && config.currentPage < kTablePages ? config.currentPage : 0;
+}
+
+// What follows "could not be saved to NAME" in a save's failure; lastError is the policy's.
+QString saveFailureReason(DataFilePolicy::Outcome outcome, int lastError) {
+    if (outcome == DataFilePolicy::Outcome::Busy) return QStringLiteral(": another program is changing it");
+    return failureReason(outcome == DataFilePolicy::Outcome::Blocked ? 0 : lastError);
 }
 
 } // namespace
@@ -535,13 +541,10 @@ bool MainDlg::saveCopyElsewhere() {
 }
 
 void MainDlg::showSaveFailure(DataFilePolicy::Outcome outcome) {
-    const QString reason = outcome == DataFilePolicy::Outcome::Busy
-                               ? QStringLiteral(": another program is changing it")
-                               : failureReason(files_.lastError());
     QMessageBox::warning(this, kProductName,
                          QStringLiteral("The database could not be saved to %1%2.\n\nYour changes are kept "
                                         "while Goalvane runs; use \"File\" to save them under another name.")
-                             .arg(fileNameText(dataFileName()), reason));
+                             .arg(fileNameText(dataFileName()), saveFailureReason(outcome, files_.lastError())));
 }
 
 // The save at the end of every refresh. A failure keeps the database in memory, marked modified,
@@ -590,14 +593,11 @@ bool MainDlg::saveBeforeEnding() {
     }
     if (outcome == DataFilePolicy::Outcome::Done || outcome == DataFilePolicy::Outcome::Reloaded) return true;
     if (!files_.hasUserChanges()) return true;
-    const QString reason = outcome == DataFilePolicy::Outcome::Busy
-                               ? QStringLiteral(": another program is changing it")
-                               : failureReason(outcome == DataFilePolicy::Outcome::Blocked ? 0 : files_.lastError());
     return QMessageBox::question(
                this, kProductName,
                QStringLiteral("The database could not be saved to %1%2.\n\nEnd Goalvane anyway? "
                               "The changes since the last save would be lost.")
-                   .arg(fileNameText(dataFileName()), reason),
+                   .arg(fileNameText(dataFileName()), saveFailureReason(outcome, files_.lastError())),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -1020,9 +1020,7 @@ void MainDlg::fileCommand() {
     } else if (outcome != DataFilePolicy::Outcome::Done) {
         QMessageBox::warning(this, kProductName,
                              QStringLiteral("The database could not be saved to %1%2.")
-                                 .arg(fileNameText(name), outcome == DataFilePolicy::Outcome::Busy
-                                                              ? QStringLiteral(": another program is changing it")
-                                                              : failureReason(files_.lastError())));
+                                 .arg(fileNameText(name), saveFailureReason(outcome, files_.lastError())));
     }
     watchDataFile();
 }

@@ -16,7 +16,6 @@ class SelectorPopupItem : public QAbstractButton {
 public:
     explicit SelectorPopupItem(const QString& text, QWidget* parent = nullptr);
     QSize sizeHint() const override;
-    bool isCurrent() const { return current_; }
     void setCurrent(bool current);
 
 Q_SIGNALS:

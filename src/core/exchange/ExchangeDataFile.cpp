@@ -1,6 +1,7 @@
 #include "exchange/ExchangeDataFile.h"
 
 #include "app/Cp1252.h"
+#include "app/FileChecks.h"
 #include "app/PathPieces.h"
 #include "app/TextUtils.h"
 #include "store/DataFileSignature.h"
@@ -14,8 +15,7 @@ namespace goalvane {
 namespace fs = std::filesystem;
 
 std::string namedDataFile(const std::string& exchangeFile) {
-    std::error_code error;
-    if (!fs::is_regular_file(exchangeFile, error)) return {};
+    if (!isRegularFile(exchangeFile)) return {};
     std::ifstream in(exchangeFile, std::ios::binary);
     if (!in) return {};
     // The first line only, and no more of it than a header line can hold: a file named by
@@ -50,8 +50,7 @@ fs::path relativeName(const std::string& named) {
 }
 
 bool holdsDataFile(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error) && startsLikeDataFile(path.string());
+    return isRegularFile(path.string()) && startsLikeDataFile(path.string());
 }
 
 } // namespace

@@ -13,13 +13,6 @@ std::uint32_t idOf(const std::unordered_map<std::string, std::uint32_t>& names, 
     return found == names.end() ? 0 : found->second;
 }
 
-bool sharesTeam(const FixtureRecord& a, const FixtureRecord& b) {
-    return a.homeTeam == b.homeTeam || a.homeTeam == b.awayTeam || a.awayTeam == b.homeTeam ||
-           a.awayTeam == b.awayTeam;
-}
-
-constexpr int kRounds = 8;
-
 } // namespace
 
 ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end, std::uint32_t newTeamDivision, Rule rule)
@@ -58,14 +51,14 @@ int ImportMerge::resultsRound(PackedDate date, std::uint32_t home, std::uint32_t
     FixtureRecord match{};
     match.homeTeam = home;
     match.awayTeam = away;
-    bool busy[kRounds] = {};
+    bool busy[kRoundCount] = {};
     FixtureRecord stored;
     for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i) {
-        if (stored.homeTeam == 0 || stored.awayTeam == 0 || stored.round >= kRounds) continue;
+        if (stored.homeTeam == 0 || stored.awayTeam == 0 || stored.round >= kRoundCount) continue;
         if (stored.homeTeam == home && stored.awayTeam == away) return stored.round;
-        if (sharesTeam(stored, match)) busy[stored.round] = true;
+        if (shareATeam(stored, match)) busy[stored.round] = true;
     }
-    for (int round = 0; round < kRounds; ++round)
+    for (int round = 0; round < kRoundCount; ++round)
         if (!busy[round]) return round;
     return -1;
 }
@@ -82,7 +75,7 @@ bool ImportMerge::foreseeSave(PackedDate date, const FixtureRecord& fixture, std
             updates = true;
             break;
         }
-        if (sharesTeam(stored, fixture)) going.push_back(stored);
+        if (shareATeam(stored, fixture)) going.push_back(stored);
     }
     for (const FixtureRecord& gone : going)
         removed.push_back(formatExchangeLine(exportLineOf(data_, date, gone, false), ':'));

@@ -117,9 +117,7 @@ bool DataOps::saveFixture(PackedDate date, const FixtureRecord& fixture) {
                 return true;
             }
             // A team plays once per round and day: its other fixture goes.
-            const bool clash = stored.homeTeam == fixture.homeTeam || stored.homeTeam == fixture.awayTeam ||
-                               stored.awayTeam == fixture.homeTeam || stored.awayTeam == fixture.awayTeam;
-            if (clash)
+            if (shareATeam(stored, fixture))
                 removed = store_.remove(stack, i) || removed;
             else
                 ++i;

@@ -217,6 +217,12 @@ static_assert(offsetof(FixtureRecord, referee) == 50);
 static_assert(offsetof(FixtureRecord, linesman1) == 54);
 static_assert(offsetof(FixtureRecord, linesman2) == 58);
 
+// Whether two fixtures have a team in common: a team plays once per round and day.
+inline bool shareATeam(const FixtureRecord& a, const FixtureRecord& b) {
+    return a.homeTeam == b.homeTeam || a.homeTeam == b.awayTeam || a.awayTeam == b.homeTeam ||
+           a.awayTeam == b.awayTeam;
+}
+
 // FieldRecord::flags
 enum FieldFlag : std::uint16_t {
     FieldGlobal = 0x100,     // "Field Is GLOBAL": offered to every division of the league

@@ -1,10 +1,10 @@
 #include "predict/Backtest.h"
 
+#include "app/NumberText.h"
 #include "app/Progress.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "predict/LeagueWalk.h"
-#include "app/NumberText.h"
 #include "predict/PredictionCalculation.h"
 
 #include <algorithm>
@@ -160,10 +160,6 @@ double rightMargin(const BacktestTally& tally) {
     const double p = static_cast<double>(tally.right) / tally.matches;
     return 200.0 * std::sqrt(p * (1 - p) / tally.matches);
 }
-
-} // namespace goalvane
-
-namespace goalvane {
 
 namespace {
 

@@ -169,8 +169,7 @@ int main(int argc, char** argv) {
                     const FactorSet& set = sets[std::min(first + a, sets.size() - 1)];
                     for (int s = 0; s < kPredictionFactors; ++s) db.putPredictionFactor(a, s, set.slots[s]);
                 }
-                // One window per run of four: runs take the window of their first set.
-                std::vector<std::pair<std::size_t, BacktestResult>> results;
+                // Each set is back-tested with its own window; its row of the result is taken.
                 for (int a = 0; a < kPredictionAlgorithms && first + a < sets.size(); ++a) {
                     const FactorSet& set = sets[first + a];
                     db.setSetting32(SettingDrawLower, set.low);

@@ -1,16 +1,15 @@
 #include "predict/Backtest.h"
 
+#include "app/NumberText.h"
 #include "app/Progress.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "predict/LeagueWalk.h"
-#include "app/NumberText.h"
 #include "predict/PredictionCalculation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <limits>
 
 namespace goalvane {
@@ -18,19 +17,9 @@ namespace goalvane {
 namespace {
 
 constexpr std::string_view kTitle = "Back-testing Predictions";
-constexpr std::size_t kCountedMatches = 8; // a coupon scores its 8 best matches
 
 int classify(std::int32_t calc, std::int32_t low, std::int32_t high) {
     return calc < low ? PredictAway : calc > high ? PredictHome : PredictDraw;
-}
-
-std::int32_t sumOfBest(std::vector<std::int32_t> points) {
-    const std::size_t n = std::min(points.size(), kCountedMatches);
-    std::partial_sort(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n), points.end(),
-                      std::greater<>());
-    std::int32_t sum = 0;
-    for (std::size_t k = 0; k < n; ++k) sum += points[k];
-    return sum;
 }
 
 // A played pools match as the algorithms saw it on its day.
@@ -54,7 +43,7 @@ void nearestDraws(const std::vector<Scored>& matches, int algorithm, std::int32_
         if (isDraw(matches[k].kind)) ++draws;
         won.push_back(poolsPointsOf(matches[k].kind, points));
     }
-    if (bestPoints) *bestPoints += sumOfBest(won);
+    if (bestPoints) *bestPoints += sumOfBest(std::move(won), kCountedMatches);
 }
 
 BacktestCoupon scoreCoupon(const std::vector<Scored>& matches, std::int32_t low, std::int32_t high,
@@ -75,7 +64,7 @@ BacktestCoupon scoreCoupon(const std::vector<Scored>& matches, std::int32_t low,
                 drawPoints.push_back(poolsPointsOf(m.kind, points));
             }
         }
-        t.points = sumOfBest(std::move(drawPoints));
+        t.points = sumOfBest(std::move(drawPoints), kCountedMatches);
         if (a == kAlwaysHome) continue;
         nearestDraws(matches, a, middle, kNearDrawPicks, points, t.nearPicks, t.nearDraws, nullptr);
         if (permLines > 0) nearestDraws(matches, a, middle, permLines, points, t.permPicks, t.permDraws, &t.permPoints);
@@ -171,10 +160,6 @@ double rightMargin(const BacktestTally& tally) {
     const double p = static_cast<double>(tally.right) / tally.matches;
     return 200.0 * std::sqrt(p * (1 - p) / tally.matches);
 }
-
-} // namespace goalvane
-
-namespace goalvane {
 
 namespace {
 

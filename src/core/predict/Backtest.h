@@ -70,10 +70,6 @@ int markedLines(DataOps& db, int perm);
 double rightShare(const BacktestTally& tally);
 double rightMargin(const BacktestTally& tally);
 
-} // namespace goalvane
-
-namespace goalvane {
-
 // The table of a back-test as the window and the command line show it: the headings, and the
 // cells of one row (kBacktestRows of them: "1".."4", then "Home"). The perm's three columns are
 // there only when a perm was chosen.

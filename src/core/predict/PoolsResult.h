@@ -1,12 +1,16 @@
 #pragma once
 
 // What a played result means on the pools coupon: the outcome it counts as and the pools points
-// it earns.
+// it earns, and how a coupon adds the points up.
 
 #include "league/StatisticIds.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace goalvane {
 
@@ -41,6 +45,19 @@ constexpr std::int16_t poolsPointsOf(int kind, const PoolsPoints& points) {
     default:
         return points[4];
     }
+}
+
+// A coupon's points count its 8 best matches.
+constexpr std::size_t kCountedMatches = 8;
+
+// The best (highest) count values of points, added up.
+inline std::int32_t sumOfBest(std::vector<std::int32_t> points, std::size_t count) {
+    count = std::min(count, points.size());
+    std::partial_sort(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(count), points.end(),
+                      std::greater<>());
+    std::int32_t sum = 0;
+    for (std::size_t i = 0; i < count; ++i) sum += points[i];
+    return sum;
 }
 
 } // namespace goalvane

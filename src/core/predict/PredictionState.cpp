@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -18,7 +17,6 @@ namespace goalvane {
 namespace {
 
 constexpr int kColumns = 8;
-constexpr std::size_t kCountedMatches = 8;       // the window and the coupon count their 8 best matches
 constexpr int kWindowTries = 1000;               // random picks per line inside the draw window
 constexpr std::uint32_t kFallbackBudget = 10000; // further picks for the whole fill
 
@@ -204,14 +202,6 @@ std::int32_t PredictionState::columnPoints(int column) {
     }
     tallies_.restore(table);
     return points;
-}
-
-std::int32_t PredictionState::sumOfBest(std::vector<std::int32_t> points, std::size_t count) {
-    count = std::min(count, points.size());
-    std::partial_sort(points.begin(), points.begin() + count, points.end(), std::greater<>());
-    std::int32_t sum = 0;
-    for (std::size_t i = 0; i < count; ++i) sum += points[i];
-    return sum;
 }
 
 std::int32_t PredictionState::permPoints() {

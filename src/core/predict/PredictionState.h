@@ -111,8 +111,6 @@ private:
     int couponSize() const;
     int resultKindOf(const FixtureRecord& fixture) const;
     void numberCoupon();
-    // The best (highest) count values of points, added up.
-    static std::int32_t sumOfBest(std::vector<std::int32_t> points, std::size_t count);
 
     DataOps& db_;
     PoolsPoints poolsPoints_;

@@ -67,6 +67,11 @@ const SiteTeam* LeagueSnapshot::team(std::uint32_t id) const {
     return found == teams.end() ? nullptr : &found->second;
 }
 
+std::string_view LeagueSnapshot::venueName(std::uint32_t id) const {
+    const auto found = venues.find(id);
+    return found == venues.end() ? std::string_view() : std::string_view(found->second);
+}
+
 LeagueSnapshot leagueSnapshot(DataOps& data) {
     LeagueSnapshot site;
     LeagueRecord league{};

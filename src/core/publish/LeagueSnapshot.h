@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/Records.h"
@@ -63,6 +64,8 @@ struct LeagueSnapshot {
     std::uint32_t demoteColour = 0;
 
     const SiteTeam* team(std::uint32_t id) const;
+    // The name (cp1252) of the venue of that id; "" for none.
+    std::string_view venueName(std::uint32_t id) const;
 };
 
 // The current league as its site shows it; an empty snapshot (no league) when there is none.

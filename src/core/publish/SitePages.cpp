@@ -78,8 +78,7 @@ std::string kickOffText(const LeagueSnapshot& site, const SiteFixture& fixture) 
 }
 
 std::string venueText(const LeagueSnapshot& site, const SiteFixture& fixture) {
-    const auto venue = site.venues.find(+fixture.record.venue);
-    return venue == site.venues.end() ? std::string() : htmlName(venue->second);
+    return htmlName(site.venueName(fixture.record.venue));
 }
 
 // A table of fixtures: date, kick-off, home team, score (or "v"), away team, venue.

@@ -31,8 +31,7 @@ std::string teamCalendar(const LeagueSnapshot& site, const SiteTeam& team, std::
         event.date = fixture.date;
         event.minutes = site.roundMinutes[f.round % 8];
         event.summary = home + " v " + away;
-        const auto venue = site.venues.find(+f.venue);
-        if (venue != site.venues.end()) event.location = cp1252ToUtf8(venue->second);
+        event.location = cp1252ToUtf8(site.venueName(f.venue));
         if (fixture.played())
             event.description = home + " " + std::to_string(f.homeGoals) + "-" + std::to_string(f.awayGoals) + " " + away;
         else if (fixture.result)

@@ -11,7 +11,6 @@
 // and overall, for each set and for always-home.
 
 #include "app/Progress.h"
-#include "app/Prompter.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -21,6 +20,7 @@
 #include "store/DateClass.h"
 
 #include "../league_builders.h"
+#include "../silent_prompter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,11 +34,6 @@
 using namespace goalvane;
 
 namespace {
-
-class SilentPrompter final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return 1; }
-};
 
 struct FactorSet {
     std::string text;
@@ -123,7 +118,7 @@ int main(int argc, char** argv) {
         }
 
     NoProgress progress;
-    SilentPrompter prompter;
+    bench::SilentPrompter prompter;
     // Per set (and always-home last), per country: matches, right, near picks, near draws.
     std::map<std::string, std::vector<BacktestTally>> tallies;
     std::map<std::string, int> draws, matches;

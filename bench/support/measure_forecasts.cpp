@@ -119,8 +119,8 @@ int main(int argc, char** argv) {
 
     NoProgress progress;
     bench::SilentPrompter prompter;
-    // Per set (and always-home last), per country: matches, right, near picks, near draws.
-    std::map<std::string, std::vector<BacktestTally>> tallies;
+    // Per set (and always-home), overall and per country ("set|country").
+    std::map<std::string, BacktestTally> tallies;
     std::map<std::string, int> draws, matches;
     for (auto& [country, files] : countries) {
         std::sort(files.begin(), files.end());
@@ -171,16 +171,11 @@ int main(int argc, char** argv) {
                     db.setSetting32(SettingDrawLower, set.low);
                     db.setSetting32(SettingDrawUpper, set.high);
                     const BacktestResult r = backtest(db, from, dates.back(), points, 0, progress);
-                    auto& t = tallies[set.text];
-                    t.resize(1);
-                    t[0].add(r.totals[a]);
-                    tallies[set.text + "|" + country].resize(1);
-                    tallies[set.text + "|" + country][0].add(r.totals[a]);
+                    tallies[set.text].add(r.totals[a]);
+                    tallies[set.text + "|" + country].add(r.totals[a]);
                     if (first == 0 && a == 0) {
-                        tallies["always home"].resize(1);
-                        tallies["always home"][0].add(r.totals[kAlwaysHome]);
-                        tallies["always home|" + country].resize(1);
-                        tallies["always home|" + country][0].add(r.totals[kAlwaysHome]);
+                        tallies["always home"].add(r.totals[kAlwaysHome]);
+                        tallies["always home|" + country].add(r.totals[kAlwaysHome]);
                         draws[country] += r.draws;
                         matches[country] += r.totals[kAlwaysHome].matches;
                         draws["all"] += r.draws;
@@ -201,8 +196,8 @@ int main(int argc, char** argv) {
         auto cell = [&](const BacktestTally& t) {
             std::printf("  %5.1f%% %4.1f%%", rightShare(t), t.nearPicks ? 100.0 * t.nearDraws / t.nearPicks : 0.0);
         };
-        for (const auto& [country, files] : countries) cell(tallies[name + "|" + country].at(0));
-        cell(tallies[name].at(0));
+        for (const auto& [country, files] : countries) cell(tallies.at(name + "|" + country));
+        cell(tallies.at(name));
         std::printf("\n");
     }
     std::printf("%-40s", "matches / draw rate");

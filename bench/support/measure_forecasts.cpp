@@ -11,7 +11,6 @@
 // and overall, for each set and for always-home.
 
 #include "app/Progress.h"
-#include "app/Prompter.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -21,6 +20,7 @@
 #include "store/DateClass.h"
 
 #include "../league_builders.h"
+#include "../silent_prompter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,11 +34,6 @@
 using namespace goalvane;
 
 namespace {
-
-class SilentPrompter final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return 1; }
-};
 
 struct FactorSet {
     std::string text;
@@ -123,9 +118,9 @@ int main(int argc, char** argv) {
         }
 
     NoProgress progress;
-    SilentPrompter prompter;
-    // Per set (and always-home last), per country: matches, right, near picks, near draws.
-    std::map<std::string, std::vector<BacktestTally>> tallies;
+    bench::SilentPrompter prompter;
+    // Per set (and always-home), overall and per country ("set|country").
+    std::map<std::string, BacktestTally> tallies;
     std::map<std::string, int> draws, matches;
     for (auto& [country, files] : countries) {
         std::sort(files.begin(), files.end());
@@ -175,16 +170,11 @@ int main(int argc, char** argv) {
                     db.setSetting32(SettingDrawLower, set.low);
                     db.setSetting32(SettingDrawUpper, set.high);
                     const BacktestResult r = backtest(db, from, dates.back(), points, 0, progress);
-                    auto& t = tallies[set.text];
-                    t.resize(1);
-                    t[0].add(r.totals[a]);
-                    tallies[set.text + "|" + country].resize(1);
-                    tallies[set.text + "|" + country][0].add(r.totals[a]);
+                    tallies[set.text].add(r.totals[a]);
+                    tallies[set.text + "|" + country].add(r.totals[a]);
                     if (first == 0 && a == 0) {
-                        tallies["always home"].resize(1);
-                        tallies["always home"][0].add(r.totals[kAlwaysHome]);
-                        tallies["always home|" + country].resize(1);
-                        tallies["always home|" + country][0].add(r.totals[kAlwaysHome]);
+                        tallies["always home"].add(r.totals[kAlwaysHome]);
+                        tallies["always home|" + country].add(r.totals[kAlwaysHome]);
                         draws[country] += r.draws;
                         matches[country] += r.totals[kAlwaysHome].matches;
                         draws["all"] += r.draws;
@@ -205,8 +195,8 @@ int main(int argc, char** argv) {
         auto cell = [&](const BacktestTally& t) {
             std::printf("  %5.1f%% %4.1f%%", rightShare(t), t.nearPicks ? 100.0 * t.nearDraws / t.nearPicks : 0.0);
         };
-        for (const auto& [country, files] : countries) cell(tallies[name + "|" + country].at(0));
-        cell(tallies[name].at(0));
+        for (const auto& [country, files] : countries) cell(tallies.at(name + "|" + country));
+        cell(tallies.at(name));
         std::printf("\n");
     }
     std::printf("%-40s", "matches / draw rate");

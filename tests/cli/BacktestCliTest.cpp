@@ -12,15 +12,13 @@ namespace {
 using test::CliRun;
 using test::readFile;
 
-class BacktestCli : public testing::Test {
+class BacktestCli : public test::CliTest {
 protected:
     BacktestCli() {
         DataOps db;
         test::BacktestLeague league(db);
         EXPECT_TRUE(db.save(dir.file("SMALL.STK"), true));
     }
-    CliRun cli(std::vector<std::string> args) { return test::runCli(dir, std::move(args)); }
-    test::TempDir dir;
 };
 
 TEST_F(BacktestCli, PrintsTheCountAsCsvAndAsATableAndSavesNothing) {

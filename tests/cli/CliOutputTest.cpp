@@ -13,8 +13,6 @@ namespace goalvane {
 namespace {
 
 using test::CliRun;
-using test::runCli;
-using test::TempDir;
 using test::TestLeague;
 
 constexpr PackedDate kSat = packDate(1997, 8, 16);
@@ -34,7 +32,7 @@ bool validUtf8(std::string_view text) {
 
 // A league whose teams have accented names (Windows-1252 in the file), one played pools match,
 // and the database's Unix mode off: files would get CR LF.
-class CliOutput : public ::testing::Test {
+class CliOutput : public test::CliTest {
 protected:
     void SetUp() override {
         TestLeague league("Liga Espa\xF1ola");
@@ -52,8 +50,6 @@ protected:
         ASSERT_FALSE(league.data.hasOption(UnixMode));
         ASSERT_TRUE(league.data.save(dir.file("SOCCER.STK"), true));
     }
-    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
-    TempDir dir;
 };
 
 TEST_F(CliOutput, StandardOutputIsUtf8WithLineFeeds) {

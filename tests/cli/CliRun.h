@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -64,5 +66,13 @@ inline CliRun finishCli(const CliChild& child) {
 inline CliRun runCli(const TempDir& dir, std::vector<std::string> args) {
     return finishCli(startCli(dir, std::move(args)));
 }
+
+// The fixture of the tests that run gvane-cli in a fresh folder of their own.
+class CliTest : public ::testing::Test {
+protected:
+    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
+
+    TempDir dir;
+};
 
 } // namespace goalvane::test

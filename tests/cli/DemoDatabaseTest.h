@@ -13,15 +13,12 @@
 namespace goalvane::test {
 
 // DEMO.STK, made by the tool itself in a fresh folder.
-class DemoDatabaseTest : public ::testing::Test {
+class DemoDatabaseTest : public CliTest {
 protected:
     void SetUp() override {
         const CliRun demo = cli({"demo", "DEMO.STK"});
         ASSERT_EQ(demo.exitCode, 0) << demo.err;
     }
-    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
-
-    TempDir dir;
 };
 
 } // namespace goalvane::test

@@ -9,7 +9,6 @@ namespace {
 
 using test::CliRun;
 using test::readFile;
-using test::runCli;
 using test::TempDir;
 using test::TestLeague;
 using test::writeFile;
@@ -42,13 +41,10 @@ void writeDatabase(const TempDir& dir) {
     ASSERT_TRUE(league.data.save(dir.file("SOCCER.STK"), true));
 }
 
-class GvaneCli : public ::testing::Test {
+class GvaneCli : public test::CliTest {
 protected:
     void SetUp() override { writeDatabase(dir); }
-    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
     std::string database() const { return readFile(dir.file("SOCCER.STK")); }
-
-    TempDir dir;
 };
 
 TEST_F(GvaneCli, NewCreatesAnEmptyDatabaseAndNeverReplacesAFile) {

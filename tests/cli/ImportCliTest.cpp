@@ -14,11 +14,10 @@ namespace {
 
 using test::CliRun;
 using test::readFile;
-using test::TempDir;
 using test::TestLeague;
 using test::writeFile;
 
-class ImportCli : public ::testing::Test {
+class ImportCli : public test::CliTest {
 protected:
     void SetUp() override {
         TestLeague league;
@@ -26,10 +25,7 @@ protected:
         ASSERT_TRUE(league.data.save(dir.file("SOCCER.STK"), true));
         ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
     }
-    CliRun cli(std::vector<std::string> args) { return test::runCli(dir, std::move(args)); }
     std::string database() const { return readFile(dir.file("SOCCER.STK")); }
-
-    TempDir dir;
 };
 
 TEST_F(ImportCli, WhatIsNoResultsOrExchangeFileIsRefusedWithItsReasonAndExitStatus1) {

@@ -17,20 +17,16 @@ namespace {
 
 using test::CliRun;
 using test::readFile;
-using test::runCli;
-using test::TempDir;
 using test::TestLeague;
 using test::writeFile;
 
-class LeagueCommands : public ::testing::Test {
+class LeagueCommands : public test::CliTest {
 protected:
-    CliRun cli(std::vector<std::string> args) { return runCli(dir, std::move(args)); }
     std::unique_ptr<DataOps> load(const std::string& name) {
         auto data = std::make_unique<DataOps>();
         EXPECT_TRUE(data->load(dir.file(name)));
         return data;
     }
-    TempDir dir;
 };
 
 // A football-data results file: accented names, a win, draws, a 3-3.

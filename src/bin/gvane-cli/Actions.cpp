@@ -6,19 +6,6 @@
 #include "league/DataOps.h"
 
 namespace goalvane::cli {
-namespace {
-
-std::size_t wordCount(std::string_view text) {
-    std::size_t count = 0;
-    bool inWord = false;
-    for (const char c : text) {
-        if (c != ' ' && !inWord) ++count;
-        inWord = c != ' ';
-    }
-    return count;
-}
-
-} // namespace
 
 std::string actionsDescription(std::string_view intro, std::span<const Action> actions) {
     std::string text = std::string(intro) + "\n\nactions:";
@@ -38,7 +25,8 @@ int runAction(std::span<const Action> actions, const Arguments& arguments) {
     std::string names;
     for (const Action& a : actions) names += (names.empty() ? "" : ", ") + std::string(a.name);
     if (action == actions.end()) return fail("unknown action \"" + name + "\"; one of: " + names);
-    if (arguments.operands().size() != 2 + wordCount(action->operands))
+    const OperandCount operands = operandCount(action->operands);
+    if (arguments.operands().size() != 2 + operands.required + operands.optional)
         return fail(name + " takes " + (action->operands.empty() ? std::string("nothing more") : std::string(action->operands)));
 
     DataFileChange file(arguments.operand(0));

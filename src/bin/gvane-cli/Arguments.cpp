@@ -47,22 +47,17 @@ std::string description(std::string_view text) {
     }
 }
 
-// How many operands a command's usage names; those in brackets ("[ARG]") may be left out.
-struct OperandCount {
-    std::size_t required = 0;
-    std::size_t optional = 0;
-};
-OperandCount operandCount(const CommandSpec& spec) {
+} // namespace
+
+OperandCount operandCount(std::string_view operands) {
     OperandCount count;
     bool inWord = false;
-    for (const char c : spec.operands) {
+    for (const char c : operands) {
         if (c != ' ' && !inWord) ++(c == '[' ? count.optional : count.required);
         inWord = c != ' ';
     }
     return count;
 }
-
-} // namespace
 
 bool Arguments::has(std::string_view option) const {
     return std::any_of(options_.begin(), options_.end(), [&](const auto& o) { return o.first == option; });
@@ -120,7 +115,7 @@ std::variant<Arguments, int> parseArguments(const CommandSpec& spec, int argc, c
         }
         arguments.options_.emplace_back(word, value);
     }
-    const OperandCount count = operandCount(spec);
+    const OperandCount count = operandCount(spec.operands);
     if (arguments.operands_.size() < count.required || arguments.operands_.size() > count.required + count.optional)
         return usageError(spec, "expected " + std::string(spec.operands));
     return arguments;

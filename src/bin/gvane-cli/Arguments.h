@@ -49,6 +49,13 @@ private:
 // error and exit code 2.
 std::variant<Arguments, int> parseArguments(const CommandSpec& spec, int argc, char** argv);
 
+// How many operands a usage such as "DATA.STK FILE [ARG]" names; those in brackets may be left out.
+struct OperandCount {
+    std::size_t required = 0;
+    std::size_t optional = 0;
+};
+OperandCount operandCount(std::string_view operands);
+
 // "usage: gvane-cli NAME OPERANDS [options]" and the option list.
 std::string helpText(const CommandSpec& spec);
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "app/AtomicFile.h"
@@ -74,7 +74,6 @@ std::string cannotWrite(const DataOps& data, const std::string& path) {
     const int error = data.lastSaveError();
     return "cannot write " + path + (error != 0 ? ": " + systemReason(error) : std::string());
 }
-
 
 int DataFileChange::lock(const Arguments& arguments) {
     std::chrono::milliseconds wait = WriterLock::kDefaultWait;

@@ -8,9 +8,6 @@
 #include "league/NewRecords.h"
 
 namespace goalvane::cli {
-namespace {
-
-} // namespace
 
 std::optional<std::int16_t> parseTenths(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';

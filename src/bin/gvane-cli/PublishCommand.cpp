@@ -9,6 +9,7 @@
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "publish/PublishSite.h"
+#include "store/Clock.h"
 
 namespace goalvane::cli {
 namespace {
@@ -37,7 +38,7 @@ int run(const Arguments& arguments) {
     NoProgress progress;
     recalculate(data, kResetWindowDate, *windowEnd, progress);
     const std::string& folder = arguments.operand(1);
-    const SiteWriteResult result = publishSite(data, folder, std::time(nullptr));
+    const SiteWriteResult result = publishSite(data, folder, wallClockNow());
     if (!result.ok) return fail(result.error);
     // The folder is not repeated: its name is the user's bytes, not the core's text.
     writeOut("site published: " + std::to_string(result.written) + " files written, " +

@@ -1,5 +1,7 @@
 #include "store/DateClass.h"
 
+#include "store/Clock.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -44,7 +46,7 @@ std::string name(const char* full, bool shortName) {
 } // namespace
 
 PackedDate DateClass::today() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = wallClockNow();
     std::tm local{};
     localtime_r(&now, &local);
     return packDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);

@@ -4,6 +4,7 @@
 
 #include "app/SettingsFile.h"
 #include "publish/PublishSite.h"
+#include "store/Clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ void publishLeagueSite(QWidget* owner, DataOps& db, SettingsFile& settings) {
             settings.writeString(kSection, kFolderKey, QFile::encodeName(folder).toStdString());
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const SiteWriteResult result = publishSite(db, QFile::encodeName(folder).toStdString(), std::time(nullptr));
+        const SiteWriteResult result = publishSite(db, QFile::encodeName(folder).toStdString(), wallClockNow());
         QApplication::restoreOverrideCursor();
         QMessageBox box(result.ok ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("Publish"),
                         result.ok ? QStringLiteral("The league's site is in %1: %2 files written, %3 unchanged, %4 "

@@ -1,8 +1,9 @@
 #include "store/DateClass.h"
 
+#include "store/Clock.h"
+
 #include <gtest/gtest.h>
 
-#include <ctime>
 
 namespace goalvane {
 namespace {
@@ -85,21 +86,10 @@ TEST(DateClass, LongText) {
     for (const auto& c : cases) EXPECT_EQ(DateClass::longText(c.date), c.expected) << std::hex << c.date;
 }
 
-std::string todayText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return DateClass::longText(packDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
-}
-
-TEST(DateClass, LongTextOfZeroAndMinusOneIsToday) {
-    const std::string before = todayText();
-    const std::string zero = DateClass::longText(0);
-    const std::string minusOne = DateClass::longText(-1);
-    const std::string after = todayText(); // the day may turn between the readings
-    EXPECT_FALSE(zero.empty());
-    EXPECT_TRUE(zero == before || zero == after) << zero;
-    EXPECT_TRUE(minusOne == before || minusOne == after) << minusOne;
+TEST(DateClass, LongTextOfZeroAndMinusOneIsTheClocksToday) {
+    const FixedClock clock(FixedClock::localNoon(2027, 1, 3));
+    EXPECT_EQ(DateClass::longText(0), "Sun 03 Jan 2027");
+    EXPECT_EQ(DateClass::longText(-1), "Sun 03 Jan 2027");
 }
 
 TEST(DateClass, MonthBounds) {
@@ -137,18 +127,22 @@ TEST(DateClass, DaysBetween) {
         EXPECT_EQ(DateClass::daysBetween(c.from, c.to), c.days) << std::hex << c.from << " to " << c.to;
 }
 
-TEST(DateClass, ZeroAndMinusOneMeanToday) {
-    const PackedDate today = DateClass::today();
-    ASSERT_TRUE(DateClass::isValid(today));
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    EXPECT_EQ(DateClass::year(today), local.tm_year + 1900);
+TEST(DateClass, ZeroAndMinusOneMeanTheClocksToday) {
+    const FixedClock clock(FixedClock::localNoon(2024, 2, 28));
+    EXPECT_EQ(DateClass::today(), packDate(2024, 2, 28));
     for (PackedDate meansToday : {0, -1}) {
         EXPECT_TRUE(DateClass::isValid(meansToday));
-        EXPECT_EQ(DateClass::addDays(meansToday, 1), DateClass::addDays(today, 1));
-        EXPECT_EQ(DateClass::daysBetween(meansToday, DateClass::addDays(today, 10)), 10);
+        EXPECT_EQ(DateClass::addDays(meansToday, 2), packDate(2024, 3, 1));
+        EXPECT_EQ(DateClass::daysBetween(meansToday, packDate(2024, 3, 9)), 10);
     }
+}
+
+TEST(DateClass, TodayFollowsTheRealClockWhenNothingIsFixed) {
+    {
+        const FixedClock clock(FixedClock::localNoon(1997, 8, 16));
+        EXPECT_EQ(DateClass::today(), packDate(1997, 8, 16));
+    }
+    EXPECT_GT(DateClass::year(DateClass::today()), 2020);
 }
 
 } // namespace

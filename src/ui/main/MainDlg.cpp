@@ -353,16 +353,12 @@ void MainDlg::showFreeResources() {
         diagnostic_->setText(QString::fromStdString(freeResourcesLine(*resources)));
 }
 
-std::string MainDlg::dataFileName() const {
-    return settings_.readString("Files", "LastDataFile", "soccer.stk");
-}
-
 // A data file that is there but does not load is kept: it is set aside under a new name before
 // the new database can be saved under its own, and the user is told. A new database takes its
 // table layout from MASTER.CFG beside the program.
 void MainDlg::loadAtStart() {
     if (files_.load()) return;
-    const std::string name = dataFileName();
+    const std::string name = db_.dataFileName();
     if (dataFileExists(name)) {
         const QString why = unreadableDataFile(name);
         if (const std::optional<std::string> aside = setAsideDamagedFile(name)) {
@@ -453,7 +449,7 @@ MainDlg::ChangedFileAnswer MainDlg::askAboutChangedFile(bool ending) {
                     QStringLiteral("The data file %1 has been changed by another program since Goalvane "
                                    "loaded or saved it, and the changes of data made in this window "
                                    "since then are not in it.")
-                        .arg(fileNameText(dataFileName())),
+                        .arg(fileNameText(db_.dataFileName())),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ChangedFileQuestion"));
     box.setInformativeText(
@@ -501,7 +497,7 @@ bool MainDlg::carryOut(ChangedFileAnswer answer) {
         QMessageBox::warning(this, kProductName,
                              QStringLiteral("The data file %1 could not be read again; the database in "
                                             "this window is unchanged.")
-                                 .arg(fileNameText(dataFileName())));
+                                 .arg(fileNameText(db_.dataFileName())));
         return false;
     case ChangedFileAnswer::SaveCopy:
         return saveCopyElsewhere();
@@ -544,7 +540,7 @@ void MainDlg::showSaveFailure(DataFilePolicy::Outcome outcome) {
     QMessageBox::warning(this, kProductName,
                          QStringLiteral("The database could not be saved to %1%2.\n\nYour changes are kept "
                                         "while Goalvane runs; use \"File\" to save them under another name.")
-                             .arg(fileNameText(dataFileName()), saveFailureReason(outcome, files_.lastError())));
+                             .arg(fileNameText(db_.dataFileName()), saveFailureReason(outcome, files_.lastError())));
 }
 
 // The save at the end of every refresh. A failure keeps the database in memory, marked modified,
@@ -597,7 +593,7 @@ bool MainDlg::saveBeforeEnding() {
                this, kProductName,
                QStringLiteral("The database could not be saved to %1%2.\n\nEnd Goalvane anyway? "
                               "The changes since the last save would be lost.")
-                   .arg(fileNameText(dataFileName()), saveFailureReason(outcome, files_.lastError())),
+                   .arg(fileNameText(db_.dataFileName()), saveFailureReason(outcome, files_.lastError())),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -661,7 +657,7 @@ void MainDlg::refresh() {
 }
 
 void MainDlg::updateCaption() {
-    const std::string name = dataFileName();
+    const std::string name = db_.dataFileName();
     const QString file = fileNameText(baseNameOf(name) + extensionOf(name)).toUpper();
     setWindowTitle(kProductName + QStringLiteral("   (") + file + QLatin1Char(')'));
 }
@@ -975,7 +971,7 @@ void MainDlg::recalculateAll() {
 // "File": load another data file, or save the database under another name (either name becomes
 // the data file from then on), or publish the league's web site.
 void MainDlg::fileCommand() {
-    FileDlg dialog(this, fileNameText(hostPath(dataFileName())), QStringLiteral("Data Files (*.STK *.stk)"), true);
+    FileDlg dialog(this, fileNameText(hostPath(db_.dataFileName())), QStringLiteral("Data Files (*.STK *.stk)"), true);
     const int result = dialog.run();
     if (result == FileDlg::PublishButton) {
         publishLeagueSite(this, db_, settings_);
@@ -1006,7 +1002,7 @@ void MainDlg::fileCommand() {
     }
 
     if (extensionOf(name).empty()) name = replaceExtension(name, "stk");
-    if (hostPath(name) != hostPath(dataFileName()) && dataFileExists(name) &&
+    if (hostPath(name) != hostPath(db_.dataFileName()) && dataFileExists(name) &&
         QMessageBox::question(
             this, kProductName,
             QStringLiteral("This will OVERWRITE existing file! Confirm save the database to "

@@ -137,7 +137,6 @@ private:
     void updateCaption();
     void showSelectors();
     void fillTeamList();
-    std::string dataFileName() const;
     void saveModified();
     bool saveBeforeEnding();
     bool settleChangedFile(bool ending);

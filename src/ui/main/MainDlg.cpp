@@ -75,6 +75,8 @@ constexpr int kStartTimerMs = 10;
 constexpr int kResourcesFirstMs = 100;
 constexpr int kResourcesPeriodMs = 5000;
 constexpr int kChangedFileSettleMs = 200;
+const QString kChangedOnDiskLine = QStringLiteral("The data file has been changed by another program; you "
+                                                  "will be asked what to keep at the next save.");
 
 // Data file names are kept as the settings file holds them: bytes, "\" or "/" between
 // directories. On this system the bytes are the file system's.
@@ -429,8 +431,7 @@ void MainDlg::takeChangedFile() {
         refresh();
         break;
     case DataFilePolicy::Outcome::ChangedOnDisk:
-        diagnostic_->setText(QStringLiteral("The data file has been changed by another program; you "
-                                            "will be asked what to keep at the next save."));
+        if (!putOffAt_) diagnostic_->setText(kChangedOnDiskLine);
         break;
     default:
         break;
@@ -481,8 +482,10 @@ MainDlg::ChangedFileAnswer MainDlg::askAboutChangedFile(bool ending) {
 // activations in between ask nothing.
 bool MainDlg::settleChangedFile(bool ending) {
     asking_ = true;
+    diagnostic_->setText(kChangedOnDiskLine);
     const bool settled = carryOut(askAboutChangedFile(ending));
     asking_ = false;
+    if (settled && diagnostic_->text() == kChangedOnDiskLine) diagnostic_->clear();
     return settled;
 }
 
@@ -512,6 +515,9 @@ bool MainDlg::carryOut(ChangedFileAnswer answer) {
     }
     case ChangedFileAnswer::Later:
         putOffAt_ = db_.changeCount();
+        diagnostic_->setText(QStringLiteral("The data file has been changed by another program; the "
+                                            "changes made in this window are not saved to it until "
+                                            "you choose at the next save after a change."));
         return false;
     }
     return false;
@@ -559,10 +565,16 @@ void MainDlg::saveModified() {
         QMetaObject::invokeMethod(this, &MainDlg::refresh, Qt::QueuedConnection);
         return;
     case DataFilePolicy::Outcome::ChangedOnDisk:
-        if (asking_ || (putOffAt_ && *putOffAt_ == db_.changeCount())) return;
+        // One question for one change on disk, however many refreshes come before it is asked.
+        if (asking_ || questionQueued_ || putOffAt_ == db_.changeCount()) return;
+        questionQueued_ = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
+                questionQueued_ = false;
+                // A recalculation in progress pumps messages: the database must not be replaced
+                // under it. The refresh after it asks again.
+                if (db_.statisticsBusy() || putOffAt_ == db_.changeCount()) return;
                 if (settleChangedFile(false)) refresh();
             },
             Qt::QueuedConnection);
@@ -630,8 +642,9 @@ void MainDlg::changeEvent(QEvent* event) {
 
 // --- Refresh -----------------------------------------------------------------------------------
 
+// Not while a recalculation pumps messages: its tables are half done.
 void MainDlg::refresh() {
-    if (refreshing_) return;
+    if (refreshing_ || db_.statisticsBusy()) return;
     refreshing_ = true;
     layoutButtons();
     updateCaption();

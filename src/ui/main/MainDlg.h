@@ -185,6 +185,7 @@ private:
     // The change count when the user put off the question about the changed file: it is not
     // asked again at a refresh until they change more.
     std::optional<std::uint64_t> putOffAt_;
+    bool questionQueued_ = false;
     QFileSystemWatcher* watcher_ = nullptr;
 
     SelectorButton* leagueSelector_ = nullptr;

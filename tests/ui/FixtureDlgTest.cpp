@@ -211,6 +211,57 @@ TEST_F(FixtureDlgTest, ATeamDoubleClickOnAFullListStartsANewLastFixture) {
     saveScreenshot(*dlg, QStringLiteral("fixtures_team_added"));
 }
 
+// On a date whose fixtures are all complete, a placed team picked (a double-click or Return on
+// it) is refused with the fixture it plays in, and that fixture's result stays.
+TEST_F(FixtureDlgTest, APickOfAPlacedTeamKeepsItsPlayedResult) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Return" : "double-click");
+        while (db.fixtureCount(kMatchDay) > 0) db.deleteFixture(0, kMatchDay);
+        addFixture(db, kMatchDay, league.teams[3], league.teams[4], 1, 2, 1); // Dunmore 2-1 Eastfield
+        open();
+        QString told;
+        onNextModal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
+        if (byKey) {
+            OwnerDrawList* picker = dlg->pickerList();
+            const auto& entries = dlg->pickerEntries();
+            const auto it = std::find_if(entries.begin(), entries.end(),
+                                         [](const PickerEntry& e) { return e.name == "Eastfield City"; });
+            ASSERT_NE(it, entries.end());
+            picker->setFocus();
+            picker->setCurrentRow(int(it - entries.begin()));
+            QTest::keyClick(picker, Qt::Key_Return);
+        } else {
+            pickEntry("Eastfield City");
+        }
+        ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
+        EXPECT_TRUE(told.contains(QStringLiteral("Dunmore United v Eastfield City"))) << told.toStdString();
+        ASSERT_EQ(db.fixtureCount(kMatchDay), 1u);
+        EXPECT_EQ(fixture(0).awayTeam, league.teams[4]);
+        EXPECT_EQ(fixture(0).status, 1);
+        EXPECT_EQ(fixture(0).homeGoals, 2);
+        EXPECT_EQ(dlg->fixtureList()->count(), 1);
+        EXPECT_TRUE(dlg->isVisible()); // Return picked; it did not end the dialog
+    }
+}
+
+// A team against itself is refused as it is picked away.
+TEST_F(FixtureDlgTest, ATeamPickedAgainstItselfIsRefused) {
+    addFixture(db, kMatchDay, league.teams[4], 0);
+    open();
+    QString told;
+    onNextModal<QMessageBox>([&told](QMessageBox* box) {
+        told = box->text();
+        box->accept();
+    });
+    pickEntry("Eastfield City");
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
+    EXPECT_TRUE(told.contains(QStringLiteral("cannot play against itself"))) << told.toStdString();
+    EXPECT_EQ(fixture(0).awayTeam, 0u);
+}
+
 TEST_F(FixtureDlgTest, SelectedTeamRemovedHidesEachTeamOnceItIsPlaced) {
     setOptionWord(db, SelectedTeamRemoved);
     addFixture(db, kMatchDay, league.teams[1], league.teams[2]);

@@ -34,6 +34,9 @@ protected:
         dlg->initialise();
         dlg->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        // The pixel checks look at what the rows draw: no focus frame across them, as before any
+        // key (the window shows it from the start otherwise).
+        dlg->setAttribute(Qt::WA_KeyboardFocusChange, false);
         dlg->setFixtureDate(date);
         return *dlg;
     }

@@ -183,6 +183,21 @@ TEST_F(MainDlgTest, TheSelectorsAndButtonsWorkByKeys) {
 
     window.activateWindow(); // the window system's part when the popup closes
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The focus is back on the selector that opened the popup: Space opens it again, and a Tab
+    // goes on from it.
+    EXPECT_TRUE(waitUntil([selector] { return selector->hasFocus(); }));
+    bool again = false;
+    onNextPopup([&again](QMenu* menu) {
+        again = true;
+        menu->close();
+    });
+    key(Qt::Key_Space);
+    EXPECT_TRUE(again);
+    EXPECT_TRUE(waitUntil([selector] { return selector->hasFocus(); }));
+    QWidget* next = selector->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus || !next->isVisible()) next = next->nextInFocusChain();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
     ASSERT_TRUE(tabTo(control(MainDlg::LeagueEdit)));
     bool edited = false;
     onNextModal<LeagueDlg>([&](LeagueDlg* league) {

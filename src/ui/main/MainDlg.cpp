@@ -877,6 +877,8 @@ void MainDlg::command(int id) {
         }
     }
     if (refreshAfter) refresh();
+    // The busy state took the focus from the selector whose popup closed: it goes back there.
+    if (id == LeagueSelector || id == DivisionSelector) control(id)->setFocus(Qt::PopupFocusReason);
 }
 
 // The prediction dialog over the current league's coupons and pools points.

@@ -952,9 +952,9 @@ void MainDlg::deleteTeam() {
         messageBox(this, 3005, StyleExclamationOk);
         return;
     }
-    if (messageBox(this, 1007, StyleQuestionYesNoDefaultNo) != ResultYes) return;
     const auto id = static_cast<std::uint32_t>(list_->rowData(row));
     TeamRecord team;
+    if (!confirmTeamDeletion(id)) return;
     if (db_.findTeam(id, team) && team.homeField != 0) {
         const std::int32_t field = db_.findField(team.homeField);
         if (field >= 0) db_.deleteField(static_cast<std::uint32_t>(field));
@@ -964,6 +964,26 @@ void MainDlg::deleteTeam() {
     if (remaining > 0 && db_.getTeam(std::min<std::uint32_t>(row, remaining - 1), team))
         db_.selectTeam(team.id);
     recalculateAll();
+}
+
+// The question names the team and what becomes of its fixtures, which stay in the league.
+bool MainDlg::confirmTeamDeletion(std::uint32_t id) {
+    TeamRecord team;
+    const QString name = db_.findTeam(id, team) ? fromAnsi(textOf(team.name)) : QStringLiteral("???");
+    int fixtures = 0;
+    MatchDayRecord day;
+    for (std::uint32_t d = 0; db_.getMatchDay(d, day); ++d) {
+        FixtureRecord fixture;
+        for (std::uint32_t k = 0; db_.getFixture(day.date, k, fixture); ++k)
+            if (fixture.homeTeam == id || fixture.awayTeam == id) ++fixtures;
+    }
+    const QString detail =
+        fixtures == 0 ? QStringLiteral("%1 has no fixtures.").arg(name)
+                      : QStringLiteral("%1 plays in %2 fixture(s) of the league: they stay, with \"???\" in its "
+                                       "place, until you delete them.")
+                            .arg(name)
+                            .arg(fixtures);
+    return messageBoxWithDetail(this, 1007, StyleQuestionYesNoDefaultNo, detail) == ResultYes;
 }
 
 void MainDlg::turnPage(int step) {

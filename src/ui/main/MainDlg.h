@@ -155,6 +155,7 @@ private:
     void deleteLeague();
     void deleteDivision();
     void deleteTeam();
+    bool confirmTeamDeletion(std::uint32_t id);
     void turnPage(int step);
     void selectRound(int round);
     void pickWindowDate(bool start);

@@ -179,11 +179,13 @@ TEST_F(SchedDlgTest, ADatedWeekIsCommittedAtReturnAndReplacesTheRoundsFixtures) 
     EXPECT_TRUE(dlg->session().scheduler().dirty());
     saveScreenshot(*dlg, QStringLiteral("sched_week_dated"));
 
+    // The resting team's played result is named in the question.
     QString question;
     answerNextMessage(QMessageBox::Yes, &question);
     EXPECT_EQ(returnFromDialog(), 1);
-    EXPECT_EQ(question,
-              QStringLiteral("Confirm (#1015)|Do you wish to commit this schedule to the database?"));
+    EXPECT_EQ(question, QStringLiteral("Confirm (#1031)|Committing this schedule replaces 1 played result(s), on "
+                                       "Sat 10 Aug 2024, with fixtures not yet played. Do you wish to commit this "
+                                       "schedule to the database?"));
 
     int scheduled = 0;
     bool otherKept = false, otherRoundKept = false;
@@ -263,6 +265,68 @@ TEST_F(SchedDlgTest, TheCalendarOpensAWeekOnAndTheKeysGoBackToTheWeeks) {
     EXPECT_EQ(dlg->scheduleList()->currentRow(), 3);
     EXPECT_EQ(combo->currentIndex(), division);
     EXPECT_EQ(dlg->session().scheduler().weekDate(1), kWeekOne);
+}
+
+// Without a mouse: Return (or Space) on a week opens its calendar, Return there dates it, and the
+// closing question, whose default is No when played results would go, is answered by keys.
+TEST_F(SchedDlgTest, AScheduleIsDatedAndCommittedByKeysAlone) {
+    addFixture(db, kWeekOne, ids[0], ids[1], kStatusPlayed, 2, 1, false, kRound); // the calendar opens here
+    open();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    OwnerDrawList* weeks = dlg->scheduleList();
+    weeks->setFocus();
+    ASSERT_TRUE(waitUntil([weeks] { return weeks->hasFocus(); }));
+    QTest::keyClick(weeks, Qt::Key_Home);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        onNextModal<CalendarDlg>([](CalendarDlg* calendar) {
+            ASSERT_TRUE(waitUntil([calendar] { return QApplication::focusWidget() &&
+                                                      QApplication::focusWidget()->window() == calendar; }));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClick(weeks, key);
+        EXPECT_TRUE(dlg->isVisible()); // Return dated the week; it did not leave
+        EXPECT_EQ(dlg->focusWidget(), weeks);
+        QTest::keyClick(weeks, Qt::Key_Down);
+    }
+    EXPECT_EQ(dlg->session().scheduler().weekDate(1), kWeekOne);
+    EXPECT_EQ(dlg->session().scheduler().weekDate(2), DateClass::addDays(kWeekOne, 7));
+
+    // Leaving by keys: Return on "Return", then Return in the question takes its default, No.
+    QWidget* returnButton = controlOf(*dlg, SchedDlg::ReturnButton);
+    returnButton->setFocus();
+    QString question;
+    onNextModal<QMessageBox>([&question](QMessageBox* box) {
+        question = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    int result = -1;
+    QObject::connect(dlg.get(), &QDialog::finished, [&result](int code) { result = code; });
+    QTest::keyClick(returnButton, Qt::Key_Return);
+    EXPECT_TRUE(question.contains(QStringLiteral("replaces 1 played result(s)"))) << question.toStdString();
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(fixturesOn(kWeekOne).size(), 1u);
+    EXPECT_EQ(+fixturesOn(kWeekOne)[0].homeGoals, 2);
+
+    // Once more, committing: Yes by its key.
+    open();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    dlg->scheduleList()->setFocus();
+    onNextModal<CalendarDlg>([](CalendarDlg* calendar) {
+        ASSERT_TRUE(waitUntil([calendar] { return QApplication::focusWidget() &&
+                                                  QApplication::focusWidget()->window() == calendar; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(dlg->scheduleList(), Qt::Key_Return);
+    onNextModal<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier); });
+    result = -1;
+    QObject::connect(dlg.get(), &QDialog::finished, [&result](int code) { result = code; });
+    controlOf(*dlg, SchedDlg::ReturnButton)->setFocus();
+    QTest::keyClick(controlOf(*dlg, SchedDlg::ReturnButton), Qt::Key_Return);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(fixturesOn(kWeekOne).size(), 2u); // the week's two matches, nothing played
+    for (const FixtureRecord& f : fixturesOn(kWeekOne)) EXPECT_EQ(+f.status, kStatusNotPlayed);
 }
 
 // The question on leaving offers Cancel besides Yes and No: the dialog stays with its dates.

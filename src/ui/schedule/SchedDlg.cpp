@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -134,6 +135,13 @@ void SchedDlg::buildControls() {
         rebuildMatchList();
     });
     connect(schedule_, &QListWidget::itemDoubleClicked, this, [this] { command(ScheduleList); });
+    // Return or Space on a week dates it as the double-click does (Return does not leave).
+    schedule_->setKeyHandler([this](const QKeyEvent& event) {
+        if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter && event.key() != Qt::Key_Space)
+            return false;
+        command(ScheduleList);
+        return true;
+    });
     schedule_->setMinimumWidth(columns_.pattern + kLeastPatternWidth + 2 * schedule_->frameWidth() +
                                schedule_->verticalScrollBar()->sizeHint().width());
 

@@ -2,8 +2,8 @@
 # Installs the build into a scratch DESTDIR and checks what a desktop expects of it: the files in
 # their folders, the desktop entry, the AppStream file, the MIME types (a data file is recognised
 # by its header alone), the manual pages, every gvane-cli command and printed report and its
-# completion run from there, and the
-# program started from its menu entry with its data in the per-user folder.
+# completion run from there, and the program started from its menu entry with its data in the
+# per-user folder.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1

@@ -264,6 +264,34 @@ TEST_F(FixtureDlgTest, ATeamPickedAgainstItselfIsRefused) {
     EXPECT_EQ(fixture(0).awayTeam, 0u);
 }
 
+// A fixture's status and pools tick have keys of their own, which do what a click on them does.
+TEST_F(FixtureDlgTest, TheStatusAndThePoolsTickByKeys) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 6);
+    addFixture(db, kMatchDay, league.teams[2], league.teams[3]);
+    open();
+    OwnerDrawList* list = dlg->fixtureList();
+    list->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int status;
+        bool pools;
+    } steps[] = {
+        {Qt::Key_S, Qt::NoModifier, 7, false},   {Qt::Key_S, Qt::NoModifier, 0, false}, // 7 wraps to 0
+        {Qt::Key_S, Qt::ShiftModifier, 7, false}, {Qt::Key_P, Qt::NoModifier, 7, true},
+        {Qt::Key_P, Qt::NoModifier, 7, false},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(list, step.key, step.modifiers);
+        EXPECT_EQ(fixture(0).status, step.status);
+        EXPECT_EQ((fixture(0).flags & FixtureOnCoupon) != 0, step.pools);
+    }
+    QTest::keyClick(list, Qt::Key_P);
+    EXPECT_EQ(fixture(0).couponNumber, 1); // numbered at once, as by a click
+    EXPECT_EQ(fixture(1).status, 0);       // only the selected fixture
+    EXPECT_TRUE(list->toolTip().contains(QStringLiteral("S steps the status")));
+}
+
 TEST_F(FixtureDlgTest, SelectedTeamRemovedHidesEachTeamOnceItIsPlaced) {
     setOptionWord(db, SelectedTeamRemoved);
     addFixture(db, kMatchDay, league.teams[1], league.teams[2]);

@@ -349,6 +349,38 @@ TEST_F(SchedDlgTest, CancelInTheClosingQuestionStaysInTheDialogWithTheDates) {
 
 // Names of 24 characters, the longest a team has, stand whole in the match lines of both display
 // modes; beside a team's weeks they end in an ellipsis before the weeks start.
+// The week scale's numbers never print over each other: five teams' ten weeks are each numbered
+// by their last digit, twenty teams' 38 weeks every fifth week (every tenth where the scale is
+// too narrow even for that).
+TEST_F(SchedDlgTest, TheWeekScaleNumbersStandApart) {
+    const DivisionRecord twenty = addDivision(db, "Twenty Teams");
+    for (int team = 1; team <= 20; ++team) addTeam(db, twenty, "Team " + std::to_string(team));
+    const struct {
+        DivisionRecord division;
+        QStringList numbers; // one of these
+    } cases[] = {
+        {five, {QStringLiteral("1 2 3 4 5 6 7 8 9 0")}},
+        {twenty, {QStringLiteral("5 10 15 20 25 30 35"), QStringLiteral("10 20 30")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(textOf(c.division.name));
+        db.selectDivision(c.division.id);
+        open();
+        std::vector<DrawnText> drawn = textDrawnBy(*controlOf(*dlg, SchedDlg::WeekScale));
+        std::sort(drawn.begin(), drawn.end(), [](const DrawnText& a, const DrawnText& b) { return a.at.x() < b.at.x(); });
+        QStringList numbers;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            numbers << drawn[i].text;
+            if (i > 0) {
+                EXPECT_LE(drawn[i - 1].rect.right(), drawn[i].rect.left()) << drawn[i].text.toStdString();
+            }
+        }
+        EXPECT_TRUE(c.numbers.contains(numbers.join(QLatin1Char(' ')))) << numbers.join(QLatin1Char(' ')).toStdString();
+        saveScreenshot(*dlg, QStringLiteral("sched_week_scale_") + QString::number(numbers.size()));
+        dlg.reset();
+    }
+}
+
 TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
     const QString& heathcote = kLongName;
     const QString netherholt = QStringLiteral("Netherholt Athletic Club");

@@ -67,6 +67,11 @@ namespace {
 
 const QColor kDarkGrey(0x80, 0x80, 0x80);
 
+// The colours of match days with fixtures on the pools coupon.
+bool onCoupon(int colourId) {
+    return colourId == ColourPoolsPlayed || colourId == ColourPoolsUnplayed;
+}
+
 // A day: picked by a click, Space or Return; the arrows move the selected date by a day or a
 // week and the focus with it.
 class DayCell final : public QAbstractButton {
@@ -295,6 +300,8 @@ void CalendarDlg::drawDayCell(QPainter& painter, int cell, const QRect& rect, bo
         const QColor mark = colourOf(db_, colourId);
         painter.fillRect(edgeRect(left + 4, top + 4, left + 8, bottom - 6), mark);
         painter.fillRect(edgeRect(right - 8, top + 4, right - 4, bottom - 6), mark);
+        // The coupon's days are underlined too: "Pools/?" and "!Pools/?" are two close blues.
+        if (onCoupon(colourId)) painter.fillRect(edgeRect(left + 10, bottom - 5, right - 10, bottom - 3), Qt::black);
     }
 
     drawLineTo(painter, left, bottom - 1, left, top, kDarkGrey);
@@ -312,6 +319,9 @@ void CalendarDlg::drawDayCell(QPainter& painter, int cell, const QRect& rect, bo
 
 void CalendarDlg::drawLegendSwatch(QPainter& painter, int colourId, const QRect& rect) const {
     drawFramedRect(painter, rect, Qt::black, colourOf(db_, colourId));
+    if (onCoupon(colourId))
+        painter.fillRect(edgeRect(rect.left() + 2, bottomEdge(rect) - 3, rightEdge(rect) - 2, bottomEdge(rect) - 2),
+                         Qt::black);
 }
 
 } // namespace goalvane

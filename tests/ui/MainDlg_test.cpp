@@ -193,6 +193,9 @@ TEST_F(MainDlgTest, TheSelectorsAndButtonsWorkByKeys) {
     });
     key(Qt::Key_Space);
     EXPECT_TRUE(again);
+    EXPECT_EQ(window.focusWidget(), selector);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(waitUntil([selector] { return selector->hasFocus(); }));
     QWidget* next = selector->nextInFocusChain();
     while (next->focusPolicy() == Qt::NoFocus || !next->isVisible()) next = next->nextInFocusChain();

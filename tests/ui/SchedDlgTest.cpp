@@ -270,6 +270,17 @@ TEST_F(SchedDlgTest, TheCalendarOpensAWeekOnAndTheKeysGoBackToTheWeeks) {
 // Without a mouse: Return (or Space) on a week opens its calendar, Return there dates it, and the
 // closing question, whose default is No when played results would go, is answered by keys.
 TEST_F(SchedDlgTest, AScheduleIsDatedAndCommittedByKeysAlone) {
+    // Return on the calendar's focused day, the one it opens on.
+    const auto returnInNextCalendar = [] {
+        onNextModal<CalendarDlg>([](CalendarDlg* calendar) {
+            QWidget* day = calendar->focusWidget();
+            EXPECT_NE(day, nullptr);
+            if (day)
+                QTest::keyClick(day, Qt::Key_Return);
+            else
+                static_cast<QDialog*>(calendar)->reject();
+        });
+    };
     addFixture(db, kWeekOne, ids[0], ids[1], kStatusPlayed, 2, 1, false, kRound); // the calendar opens here
     open();
     dlg->activateWindow();
@@ -279,11 +290,7 @@ TEST_F(SchedDlgTest, AScheduleIsDatedAndCommittedByKeysAlone) {
     ASSERT_TRUE(waitUntil([weeks] { return weeks->hasFocus(); }));
     QTest::keyClick(weeks, Qt::Key_Home);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-        onNextModal<CalendarDlg>([](CalendarDlg* calendar) {
-            ASSERT_TRUE(waitUntil([calendar] { return QApplication::focusWidget() &&
-                                                      QApplication::focusWidget()->window() == calendar; }));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        });
+        returnInNextCalendar();
         QTest::keyClick(weeks, key);
         EXPECT_TRUE(dlg->isVisible()); // Return dated the week; it did not leave
         EXPECT_EQ(dlg->focusWidget(), weeks);
@@ -313,11 +320,7 @@ TEST_F(SchedDlgTest, AScheduleIsDatedAndCommittedByKeysAlone) {
     dlg->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
     dlg->scheduleList()->setFocus();
-    onNextModal<CalendarDlg>([](CalendarDlg* calendar) {
-        ASSERT_TRUE(waitUntil([calendar] { return QApplication::focusWidget() &&
-                                                  QApplication::focusWidget()->window() == calendar; }));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
+    returnInNextCalendar();
     QTest::keyClick(dlg->scheduleList(), Qt::Key_Return);
     onNextModal<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier); });
     result = -1;

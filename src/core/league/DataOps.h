@@ -161,6 +161,11 @@ public:
     bool getFixture(PackedDate date, std::uint32_t index, FixtureRecord& out);
     std::uint32_t fixtureCount(PackedDate date);
 
+    // Any league's divisions, match days and fixtures, read without selecting it: nothing moves.
+    bool getDivisionOf(const LeagueRecord& league, std::uint32_t index, DivisionRecord& out);
+    bool getMatchDayOf(const LeagueRecord& league, std::uint32_t index, MatchDayRecord& out);
+    bool getFixtureOf(const MatchDayRecord& day, std::uint32_t index, FixtureRecord& out);
+
     // Fields and officials of the current league.
     bool getField(std::uint32_t index, FieldRecord& out);
     std::uint32_t fieldCount();

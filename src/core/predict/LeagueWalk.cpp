@@ -1,48 +1,26 @@
 #include "predict/LeagueWalk.h"
 
-#include "league/DataOps.h"
 #include "league/Statistics.h"
+#include "predict/CarriedRatings.h"
 #include "predict/PoolsResult.h"
 
 #include <algorithm>
 
 namespace goalvane {
 
-LeagueHistory readLeagueHistory(DataOps& db) {
-    LeagueHistory history;
-    if (db.currentLeague() == 0 || db.findLeague(db.currentLeague(), &history.league) < 0) return history;
-    db.pushCursors();
-    history.options = db.options();
-    history.round = statisticsRound(db);
-    DivisionRecord division;
-    for (std::uint32_t i = 0; db.getDivision(i, division); ++i) {
-        std::vector<TeamRecord>& teams = history.divisions.emplace_back();
-        if (division.teamsStack == 0) continue;
-        TeamRecord team;
-        for (std::uint32_t j = 0; db.getTeam(j, team, division.teamsStack); ++j) teams.push_back(team);
-    }
-    MatchDayRecord day;
-    for (std::uint32_t i = 0; db.getMatchDay(i, day); ++i) {
-        LeagueHistory::Day& d = history.days.emplace_back();
-        d.date = day.date;
-        const std::uint32_t count = db.fixtureCount(day.date);
-        d.fixtures.resize(count);
-        for (std::uint32_t k = 0; k < count; ++k)
-            if (!db.getFixture(day.date, k, d.fixtures[k])) d.fixtures[k] = FixtureRecord{};
-    }
-    std::stable_sort(history.days.begin(), history.days.end(),
-                     [](const LeagueHistory::Day& a, const LeagueHistory::Day& b) { return a.date < b.date; });
-    db.popCursors();
-    return history;
-}
-
 LeagueWalk::LeagueWalk(const LeagueHistory& history) : history_(history) {
+    const std::unordered_map<std::uint32_t, double> carried = carriedRatings(history);
+    if (!carried.empty()) ratings_.setK(kCarriedRatingK);
     for (const std::vector<TeamRecord>& division : history.divisions) {
         for (TeamRecord team : division) {
             startFromOffsets(team);
             teams_[std::uint32_t(team.id)] = team; // a copy of the packed field
         }
-        ratings_.startDivision(division);
+        if (division.empty() || !carried.count(std::uint32_t(division.front().id))) {
+            ratings_.startDivision(division);
+            continue;
+        }
+        for (const TeamRecord& team : division) ratings_.setRating(team.id, carried.at(std::uint32_t(team.id)));
     }
 }
 
@@ -59,7 +37,8 @@ void LeagueWalk::advanceTo(PackedDate date) {
             if (home != teams_.end()) addPlayedFixture(home->second, true, f, league, history_.options);
             if (away != teams_.end()) addPlayedFixture(away->second, false, f, league, history_.options);
             ratings_.addResult(f.homeTeam, f.awayTeam,
-                               outcomeOf(resultKind(f.homeGoals, f.awayGoals, f.flags, history_.options)));
+                               outcomeOf(resultKind(f.homeGoals, f.awayGoals, f.flags, history_.options)),
+                               f.homeGoals - f.awayGoals);
         }
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // Team ratings for the "Rating difference" factor: an Elo walk over a league's played fixtures in
-// date order. Each team starts from its last season's points per game against its division's
-// average, so a champion starts high and a promoted team low; after each result both ratings
-// move by K x (score - expected score), where the expected score of the home team comes from the
-// rating difference plus the home advantage.
+// date order. Each team starts from where earlier seasons of the data file left it
+// (CarriedRatings) or, without any, from its last season's points per game against its
+// division's average, so a champion starts high and a promoted team low; after each result both
+// ratings move by K x margin multiplier x (score - expected score), where the expected score of
+// the home team comes from the rating difference plus the home advantage.
 
 #include "league/Records.h"
 
@@ -15,7 +16,10 @@
 namespace goalvane {
 
 constexpr double kRatingBase = 1500.0;
+// K of a walk that starts from last season's statistics, and the smaller one of ratings carried
+// over from earlier seasons, which know more about each team from the start.
 constexpr double kRatingK = 20.0;
+constexpr double kCarriedRatingK = 10.0;
 constexpr double kRatingHomeAdvantage = 65.0;
 // A team that made its division's average points per game starts at the base; each 10% above or
 // below it is worth 30 rating points.
@@ -24,22 +28,35 @@ constexpr double kRatingSpread = 300.0;
 // below the base.
 constexpr double kRatingNewcomer = 100.0;
 
+// How much more a win by more goals moves the ratings: 1 for one goal (or a draw), 1.5 for two,
+// (11 + margin) / 8 beyond.
+double marginMultiplier(int goalMargin);
+
+// The expected score (0..1) of a home team rated that much above its visitor, home advantage included.
+double expectedHomeScore(double difference);
+
 class TeamRatings {
 public:
+    explicit TeamRatings(double k = kRatingK) : k_(k) {}
     // Starting ratings of one division's teams from their "Statistics At End Of Last Season".
     void startDivision(std::span<const TeamRecord> teams);
+    void setRating(std::uint32_t teamId, double rating) { ratings_[teamId] = rating; }
+    void setK(double k) { k_ = k; }
     // The rating of a team; an unknown team has the base rating.
     double rating(std::uint32_t teamId) const;
-    // Moves both ratings after a result: outcome PredictHome, PredictDraw or PredictAway.
-    void addResult(std::uint32_t homeTeam, std::uint32_t awayTeam, int outcome);
+    // Moves both ratings after a result: outcome PredictHome, PredictDraw or PredictAway, won by
+    // goalMargin goals.
+    void addResult(std::uint32_t homeTeam, std::uint32_t awayTeam, int outcome, int goalMargin);
     // Home rating + home advantage - away rating, rounded: the raw value of the factor.
     std::int32_t difference(std::uint32_t homeTeam, std::uint32_t awayTeam) const;
 
 private:
+    double k_;
     std::unordered_map<std::uint32_t, double> ratings_;
 };
 
-// The expected score (0..1) of a home team rated that much above its visitor, home advantage included.
-double expectedHomeScore(double difference);
+// The change of the home rating after a result between teams rated home and away (the away
+// rating moves by as much the other way).
+double ratingChange(double home, double away, int outcome, int goalMargin, double k);
 
 } // namespace goalvane

@@ -85,6 +85,9 @@ void BacktestTally::add(const BacktestTally& o) {
     permPicks += o.permPicks;
     permDraws += o.permDraws;
     permPoints += o.permPoints;
+    scored += o.scored;
+    logLoss += o.logLoss;
+    brier += o.brier;
 }
 
 std::array<std::int32_t, 2> repairedDrawWindow(std::int32_t low, std::int32_t high) {
@@ -103,8 +106,41 @@ int markedLines(DataOps& db, int perm) {
     return static_cast<int>(std::count_if(record.rows, record.rows + lines, [](std::uint16_t r) { return r != 0; }));
 }
 
+namespace {
+
+bool hasCoupon(const LeagueHistory::Day& day) {
+    return std::any_of(day.fixtures.begin(), day.fixtures.end(),
+                       [](const FixtureRecord& f) { return (f.flags & FixtureOnCoupon) != 0; });
+}
+
+bool within(PackedDate date, const DateRange& range) {
+    return date >= range.from && date <= range.to;
+}
+
+// Each algorithm's logit fitted on the training matches, and the range's matches scored with it.
+void scoreProbabilities(BacktestResult& result, const std::vector<Scored>& training,
+                        const std::vector<Scored>& inRange) {
+    result.trainingMatches = static_cast<int>(training.size());
+    if (training.empty()) return;
+    const std::int32_t middle = static_cast<std::int32_t>((static_cast<std::int64_t>(result.low) + result.high) / 2);
+    std::vector<CalledMatch> called(training.size());
+    for (int a = 0; a < kPredictionAlgorithms; ++a) {
+        for (std::size_t k = 0; k < training.size(); ++k) called[k] = {training[k].calc[a], outcomeOf(training[k].kind)};
+        result.logits[a] = fitOrderedLogit(called, middle);
+        BacktestTally& t = result.totals[a];
+        for (const Scored& m : inRange) {
+            const OutcomeProbabilities p = result.logits[a].probabilities(m.calc[a]);
+            ++t.scored;
+            t.logLoss += logLoss(p, outcomeOf(m.kind));
+            t.brier += brierScore(p, outcomeOf(m.kind));
+        }
+    }
+}
+
+} // namespace
+
 BacktestResult backtest(DataOps& db, PackedDate from, PackedDate to, const PoolsPoints& points, int permLines,
-                        Progress& progress) {
+                        Progress& progress, std::optional<DateRange> training) {
     BacktestResult result;
     result.permLines = permLines;
     const auto [low, high] =
@@ -112,18 +148,18 @@ BacktestResult backtest(DataOps& db, PackedDate from, PackedDate to, const Pools
     result.low = low;
     result.high = high;
     const auto& factors = db.settings().factors;
+    const DateRange range{from, to};
+    const DateRange fitted = training ? *training : DateRange{0, from - 1};
 
     const LeagueHistory history = readLeagueHistory(db);
     std::vector<const LeagueHistory::Day*> coupons;
     for (const LeagueHistory::Day& day : history.days)
-        if (day.date >= from && day.date <= to &&
-            std::any_of(day.fixtures.begin(), day.fixtures.end(),
-                        [](const FixtureRecord& f) { return (f.flags & FixtureOnCoupon) != 0; }))
+        if (hasCoupon(day) && (within(day.date, range) || within(day.date, fitted)))
             coupons.push_back(&day);
 
     progress.start(kTitle, 0, static_cast<std::int32_t>(coupons.size()));
     LeagueWalk walk(history);
-    std::vector<Scored> matches;
+    std::vector<Scored> matches, trainingMatches, rangeMatches;
     for (std::size_t c = 0; c < coupons.size(); ++c) {
         const LeagueHistory::Day& day = *coupons[c];
         walk.advanceTo(day.date);
@@ -138,21 +174,32 @@ BacktestResult backtest(DataOps& db, PackedDate from, PackedDate to, const Pools
             const std::int32_t rating = walk.ratings().difference(f.homeTeam, f.awayTeam);
             for (int a = 0; a < kPredictionAlgorithms; ++a) m.calc[a] = predictionValue(factors[a], *home, *away, rating);
         }
-        if (!matches.empty()) {
+        if (within(day.date, fitted)) trainingMatches.insert(trainingMatches.end(), matches.begin(), matches.end());
+        if (within(day.date, range) && !matches.empty()) {
             BacktestCoupon& coupon = result.coupons.emplace_back(scoreCoupon(matches, low, high, points, permLines));
             coupon.date = day.date;
             for (int a = 0; a < kBacktestRows; ++a) result.totals[a].add(coupon.rows[a]);
             for (const Scored& m : matches) result.draws += isDraw(m.kind) ? 1 : 0;
+            rangeMatches.insert(rangeMatches.end(), matches.begin(), matches.end());
         }
         progress.setPosition(static_cast<std::int32_t>(c + 1), true);
         progress.pumpMessages();
     }
+    scoreProbabilities(result, trainingMatches, rangeMatches);
     progress.close();
     return result;
 }
 
 double rightShare(const BacktestTally& tally) {
     return tally.matches > 0 ? 100.0 * tally.right / tally.matches : 0.0;
+}
+
+double meanLogLoss(const BacktestTally& tally) {
+    return tally.scored > 0 ? tally.logLoss / tally.scored : 0.0;
+}
+
+double meanBrier(const BacktestTally& tally) {
+    return tally.scored > 0 ? tally.brier / tally.scored : 0.0;
 }
 
 double rightMargin(const BacktestTally& tally) {
@@ -178,7 +225,7 @@ std::string points(std::int32_t tenths) {
 std::vector<std::string> backtestHeadings(const BacktestResult& result) {
     std::vector<std::string> headings = {"Algorithm",   "Matches",     "Right",  "Share",
                                          "+/- 2 SE",    "Draws called", "Draws right",
-                                         "Draws in 3 nearest", "Points"};
+                                         "Draws in 3 nearest", "Points", "Log-loss", "Brier"};
     if (result.permLines > 0) headings.insert(headings.end(), {"Perm picks", "Perm draws", "Perm points"});
     return headings;
 }
@@ -194,7 +241,9 @@ std::vector<std::string> backtestCells(const BacktestResult& result, int row) {
                                       std::to_string(t.drawsCalled),
                                       std::to_string(t.drawsRight),
                                       home ? std::string("-") : std::to_string(t.nearDraws) + " of " + std::to_string(t.nearPicks),
-                                      points(t.points)};
+                                      points(t.points),
+                                      t.scored > 0 ? format("%.3f", meanLogLoss(t)) : std::string("-"),
+                                      t.scored > 0 ? format("%.3f", meanBrier(t)) : std::string("-")};
     if (result.permLines > 0) {
         if (home)
             cells.insert(cells.end(), {"-", "-", "-"});
@@ -210,7 +259,12 @@ std::string backtestSummary(const BacktestResult& result) {
     std::snprintf(text, sizeof text, "%zu coupons, %d matches, %d draws (%.1f%%), draw window %d..%d",
                   result.coupons.size(), matches, result.draws, matches > 0 ? 100.0 * result.draws / matches : 0.0,
                   result.low, result.high);
-    return text;
+    std::string summary = text;
+    if (result.trainingMatches > 0)
+        summary += ", probabilities fitted on " + std::to_string(result.trainingMatches) + " matches";
+    else
+        summary += ", no played coupon to fit probabilities on";
+    return summary;
 }
 
 } // namespace goalvane

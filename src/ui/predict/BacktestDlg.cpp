@@ -44,6 +44,20 @@ private:
     QProgressBar* bar_;
 };
 
+// What each column measures, a line each.
+QString measuresText() {
+    return QStringLiteral(
+        "Share: how often the call (Home, Draw or Away) was right; a gap between two algorithms smaller "
+        "than +/- 2 SE may be luck.\n"
+        "Draws in 3 nearest: of the three matches on each coupon nearest a draw, how many ended one; "
+        "what picking draws needs.\n"
+        "Points: the pools points of the 8 best matches called a draw on each coupon, added up.\n"
+        "Log-loss: how sure the algorithm was of the results that came (its CALC read as home, draw and "
+        "away chances); lower is better, 1.099 is a third each.\n"
+        "Brier: the squared distance of those chances from what happened; lower is better, 0.667 is a "
+        "third each.");
+}
+
 const QColor kAlgorithmColours[kPredictionAlgorithms] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
                                                           QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd)};
 
@@ -101,6 +115,8 @@ BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLi
     dates_ = new DateRangeBox(this, StartDateButton, EndDateButton);
     summary_ = named(new QLabel(this), Summary);
     summary_->setWordWrap(true);
+    measures_ = named(new QLabel(measuresText(), this), Measures);
+    measures_->setWordWrap(true);
     table_ = named(new QTableWidget(this), Table);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
@@ -123,6 +139,7 @@ BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(table_);
+    layout->addWidget(measures_);
     layout->addWidget(chart_, 1);
     layout->addLayout(buttons);
     dates_->showRange(start_, end_);

@@ -27,6 +27,7 @@ public:
         Table = 107,
         Chart = 108,
         Summary = 109,
+        Measures = 110,
         StartDateButton = 804,
         EndDateButton = 805,
         ProgressBar = 840,
@@ -65,6 +66,7 @@ private:
     QTableWidget* table_;
     BacktestChart* chart_;
     QLabel* summary_;
+    QLabel* measures_;
     QProgressBar* progress_;
 };
 

@@ -7,6 +7,7 @@
 #include "app/Progress.h"
 #include "exchange/ImportMerge.h"
 #include "exchange/RecordName.h"
+#include "exchange/ResultsOdds.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 
@@ -22,7 +23,7 @@ bool resultsNameNewTeams(DataOps& data, const ResultsFile& results) {
     });
 }
 
-ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, Progress& progress,
+ExchangeReadCounts mergeResults(DataOps& data, const ResultsFile& results, ImportMerge& merge, Progress& progress,
                                 std::int64_t totalBytes, const std::function<void(const ReportedLine&)>& onReported,
                                 std::vector<std::string>& notes) {
     ExchangeReadCounts counts;
@@ -51,6 +52,8 @@ ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, 
             line.homeGoals = match.played ? match.homeGoals : 0;
             line.awayGoals = match.played ? match.awayGoals : 0;
             merged = merge.merge(line);
+            if (merged.outcome != ImportMerge::Outcome::Rejected && match.odds)
+                keepOdds(data, line.date, line.homeTeam, line.awayTeam, *match.odds);
         }
         if (counts.count(merged) && onReported) onReported(ReportedLine{match.lineNumber, match.text, merged});
         const std::int64_t done = totalBytes * std::int64_t(i + 1) / std::int64_t(total);

@@ -1,0 +1,31 @@
+#pragma once
+
+// The betting market's view of fixtures, as results files bring it: home, draw and away
+// probabilities with the bookmaker's margin taken out. The data file's records have no room for
+// them, so they are kept apart (OddsFile), by league, date and the two teams.
+
+#include "store/PackedDate.h"
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace goalvane {
+
+struct MarketOdds {
+    double home = 0, draw = 0, away = 0; // add up to 1
+};
+
+struct OddsKey {
+    std::uint32_t league;
+    PackedDate date;
+    std::uint32_t homeTeam, awayTeam;
+
+    friend bool operator<(const OddsKey& a, const OddsKey& b) {
+        return std::tie(a.league, a.date, a.homeTeam, a.awayTeam) < std::tie(b.league, b.date, b.homeTeam, b.awayTeam);
+    }
+};
+
+using FixtureOdds = std::map<OddsKey, MarketOdds>;
+
+} // namespace goalvane

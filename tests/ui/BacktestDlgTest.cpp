@@ -35,7 +35,8 @@ TEST(BacktestDlgTest, OpensFromThePredictionDialogAndShowsTheCountedTable) {
     int barValue = -1, barMaximum = -2;
     onNextModal<BacktestDlg>([&](BacktestDlg* window) {
         auto* table = controlOf<QTableWidget>(*window, BacktestDlg::Table);
-        EXPECT_TRUE(waitUntil([&] { return table->rowCount() == kBacktestRows; }));
+        // No odds: the algorithms and always-home, no market row.
+        EXPECT_TRUE(waitUntil([&] { return table->rowCount() == kAlwaysHome + 1; }));
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList& row = rows.emplace_back();
             for (int c = 0; c < table->columnCount(); ++c) row << table->item(r, c)->text();
@@ -49,7 +50,7 @@ TEST(BacktestDlgTest, OpensFromThePredictionDialogAndShowsTheCountedTable) {
     });
     predictions.command(PredDlg::BacktestButton);
 
-    ASSERT_EQ(rows.size(), std::size_t(kBacktestRows));
+    ASSERT_EQ(rows.size(), std::size_t(kAlwaysHome + 1));
     // Algorithm, matches, right, share, margin, draws called, draws right, 3 nearest, points,
     // log-loss and Brier (none: no coupon before the range to fit the probabilities on).
     EXPECT_EQ(rows[0].join(QLatin1Char('|')), QStringLiteral("1|6|3|50.0%|40.8|5|2|2 of 6|18.0|-|-"));
@@ -69,7 +70,7 @@ TEST(BacktestDlgTest, ShowsTheScoresOfTheProbabilitiesAndWhatEachMeasureMeans) {
     BacktestDlg window(db, PoolsPoints{10, 20, 30, 40, 50}, 0);
     window.setDateRange(kBacktestDays[1], kBacktestDays[1]);
     auto* table = controlOf<QTableWidget>(window, BacktestDlg::Table);
-    ASSERT_EQ(table->rowCount(), kBacktestRows);
+    ASSERT_EQ(table->rowCount(), kAlwaysHome + 1);
     const int columns = table->columnCount();
     EXPECT_EQ(table->horizontalHeaderItem(columns - 2)->text(), QStringLiteral("Log-loss"));
     EXPECT_EQ(table->horizontalHeaderItem(columns - 1)->text(), QStringLiteral("Brier"));

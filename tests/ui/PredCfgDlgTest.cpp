@@ -71,8 +71,9 @@ TEST_F(PredCfgDlgTest, OpensOnAlgorithmOneWithEachBarInItsPlace) {
             EXPECT_FALSE(controlOf<QRadioButton>(*dlg, PredCfgDlg::FirstAlgorithm + a)->isChecked());
         EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->currentText(),
                   QStringLiteral("Home vs Away Goal Difference"));
-        EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->count(), 10);
+        EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->count(), 11);
         EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->itemText(9), QStringLiteral("Rating difference"));
+        EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->itemText(10), QStringLiteral("Market"));
         EXPECT_EQ(inBar<QLabel>(0, PredCfgBar::MulText)->text(), QStringLiteral("10"));
         EXPECT_TRUE(inBar<QRadioButton>(0, PredCfgBar::ThisSeason)->isChecked());
         for (int s = 0; s < kPredictionFactors; ++s) {

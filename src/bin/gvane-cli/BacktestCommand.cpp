@@ -78,15 +78,15 @@ int run(const Arguments& arguments) {
         backtest(data, *from, *to, currentPoolsPoints(data), permLines, progress, training);
 
     std::vector<int> rows;
-    for (int row = 0; row < kBacktestRows; ++row)
-        if (!arguments.has("--algorithm") || row == *algorithm || row == kAlwaysHome) rows.push_back(row);
+    for (int row : shownBacktestRows(result))
+        if (!arguments.has("--algorithm") || row == *algorithm || row >= kAlwaysHome) rows.push_back(row);
 
     std::string out;
     if (arguments.has("--csv")) {
         out = "algorithm,matches,right,draws_called,draws_right,points,log_loss,brier\n";
         for (int row : rows) {
             const BacktestTally& t = result.totals[row];
-            out += (row == kAlwaysHome ? std::string("home") : std::to_string(row + 1)) + ',' +
+            out += (row == kAlwaysHome ? std::string("home") : row == kMarket ? std::string("market") : std::to_string(row + 1)) + ',' +
                    std::to_string(t.matches) + ',' + std::to_string(t.right) + ',' + std::to_string(t.drawsCalled) +
                    ',' + std::to_string(t.drawsRight) + ',' + numberText(t.points, 1, false) + ',' +
                    (t.scored > 0 ? fixed4(meanLogLoss(t)) + ',' + fixed4(meanBrier(t)) : std::string(",")) + '\n';

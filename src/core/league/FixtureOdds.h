@@ -28,4 +28,11 @@ struct OddsKey {
 
 using FixtureOdds = std::map<OddsKey, MarketOdds>;
 
+// The odds of a league's fixture of that date between those teams, or nullptr.
+inline const MarketOdds* findOdds(const FixtureOdds& odds, std::uint32_t league, PackedDate date,
+                                  std::uint32_t homeTeam, std::uint32_t awayTeam) {
+    const auto it = odds.find(OddsKey{league, date, homeTeam, awayTeam});
+    return it == odds.end() ? nullptr : &it->second;
+}
+
 } // namespace goalvane

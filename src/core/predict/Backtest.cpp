@@ -26,48 +26,86 @@ int classify(std::int32_t calc, std::int32_t low, std::int32_t high) {
 struct Scored {
     int kind;
     std::array<std::int32_t, kPredictionAlgorithms> calc;
+    std::optional<MarketOdds> odds;
 };
 
-// The picks nearest a draw: the count matches whose CALC lies nearest the middle of the window
-// (earlier coupon lines first among equals); their draws and the points of the best 8.
-void nearestDraws(const std::vector<Scored>& matches, int algorithm, std::int32_t middle, int count,
-                  const PoolsPoints& points, int& picks, int& draws, std::int32_t* bestPoints) {
-    std::vector<std::size_t> order(matches.size());
+int marketCall(const MarketOdds& odds) {
+    return odds.home >= odds.draw && odds.home >= odds.away ? PredictHome
+           : odds.draw >= odds.away                         ? PredictDraw
+                                                            : PredictAway;
+}
+
+// One row's view of a coupon: the matches it calls, its call of each, and how far from a draw
+// it sees each (nearest first); no distances for a row that picks no draws.
+struct RowView {
+    std::vector<const Scored*> matches;
+    std::vector<int> calls;
+    std::vector<double> distances;
+};
+
+// The picks nearest a draw: the count matches the row sees nearest one (earlier coupon lines
+// first among equals); their draws and the points of the best 8.
+void nearestDraws(const RowView& view, int count, const PoolsPoints& points, int& picks, int& draws,
+                  std::int32_t* bestPoints) {
+    std::vector<std::size_t> order(view.matches.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
-    auto distance = [&](std::size_t k) { return std::llabs(static_cast<long long>(matches[k].calc[algorithm]) - middle); };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return view.distances[a] < view.distances[b]; });
     order.resize(std::min(order.size(), static_cast<std::size_t>(std::max(count, 0))));
     std::vector<std::int32_t> won;
     for (std::size_t k : order) {
         ++picks;
-        if (isDraw(matches[k].kind)) ++draws;
-        won.push_back(poolsPointsOf(matches[k].kind, points));
+        if (isDraw(view.matches[k]->kind)) ++draws;
+        won.push_back(poolsPointsOf(view.matches[k]->kind, points));
     }
     if (bestPoints) *bestPoints += sumOfBest(std::move(won), kCountedMatches);
 }
 
+BacktestTally tallyRow(const RowView& view, const PoolsPoints& points, int permLines) {
+    BacktestTally t;
+    std::vector<std::int32_t> drawPoints;
+    for (std::size_t k = 0; k < view.matches.size(); ++k) {
+        const int actual = outcomeOf(view.matches[k]->kind);
+        ++t.matches;
+        if (view.calls[k] == actual) ++t.right;
+        if (view.calls[k] == PredictDraw) {
+            ++t.drawsCalled;
+            if (actual == PredictDraw) ++t.drawsRight;
+            drawPoints.push_back(poolsPointsOf(view.matches[k]->kind, points));
+        }
+    }
+    t.points = sumOfBest(std::move(drawPoints), kCountedMatches);
+    if (view.distances.empty()) return t;
+    nearestDraws(view, kNearDrawPicks, points, t.nearPicks, t.nearDraws, nullptr);
+    if (permLines > 0) nearestDraws(view, permLines, points, t.permPicks, t.permDraws, &t.permPoints);
+    return t;
+}
+
+// An algorithm with the market kind picks its draws by P(draw) on a coupon whose every match has
+// odds, any other by the distance of its CALC from the middle of the draw window. The market
+// itself calls the outcome it gives most, and picks by P(draw), on the matches with odds.
 BacktestCoupon scoreCoupon(const std::vector<Scored>& matches, std::int32_t low, std::int32_t high,
-                           const PoolsPoints& points, int permLines) {
+                           const PoolsPoints& points, int permLines, const std::array<bool, kPredictionAlgorithms>& market) {
     BacktestCoupon coupon;
     const std::int32_t middle = static_cast<std::int32_t>((static_cast<std::int64_t>(low) + high) / 2);
-    for (int a = 0; a < kBacktestRows; ++a) {
-        BacktestTally& t = coupon.rows[a];
-        std::vector<std::int32_t> drawPoints;
+    const bool allOdds = std::all_of(matches.begin(), matches.end(), [](const Scored& m) { return m.odds.has_value(); });
+    for (int row = 0; row < kBacktestRows; ++row) {
+        RowView view;
         for (const Scored& m : matches) {
-            const int predicted = a == kAlwaysHome ? PredictHome : classify(m.calc[a], low, high);
-            const int actual = outcomeOf(m.kind);
-            ++t.matches;
-            if (predicted == actual) ++t.right;
-            if (predicted == PredictDraw) {
-                ++t.drawsCalled;
-                if (actual == PredictDraw) ++t.drawsRight;
-                drawPoints.push_back(poolsPointsOf(m.kind, points));
+            if (row == kMarket && !m.odds) continue;
+            view.matches.push_back(&m);
+            if (row == kMarket) {
+                view.calls.push_back(marketCall(*m.odds));
+                view.distances.push_back(-m.odds->draw);
+            } else if (row == kAlwaysHome) {
+                view.calls.push_back(PredictHome);
+            } else {
+                view.calls.push_back(classify(m.calc[row], low, high));
+                view.distances.push_back(market[row] && allOdds ? -m.odds->draw
+                                                                : std::fabs(double(m.calc[row]) - double(middle)));
             }
         }
-        t.points = sumOfBest(std::move(drawPoints), kCountedMatches);
-        if (a == kAlwaysHome) continue;
-        nearestDraws(matches, a, middle, kNearDrawPicks, points, t.nearPicks, t.nearDraws, nullptr);
-        if (permLines > 0) nearestDraws(matches, a, middle, permLines, points, t.permPicks, t.permDraws, &t.permPoints);
+        coupon.rows[row] = tallyRow(view, points, permLines);
     }
     return coupon;
 }
@@ -117,9 +155,18 @@ bool within(PackedDate date, const DateRange& range) {
     return date >= range.from && date <= range.to;
 }
 
-// Each algorithm's logit fitted on the training matches, and the range's matches scored with it.
+// Each algorithm's logit fitted on the training matches, and the range's matches scored with it;
+// the market's own probabilities scored where there are odds.
 void scoreProbabilities(BacktestResult& result, const std::vector<Scored>& training,
                         const std::vector<Scored>& inRange) {
+    for (const Scored& m : inRange) {
+        if (!m.odds) continue;
+        const OutcomeProbabilities p = {m.odds->home, m.odds->draw, m.odds->away};
+        BacktestTally& t = result.totals[kMarket];
+        ++t.scored;
+        t.logLoss += logLoss(p, outcomeOf(m.kind));
+        t.brier += brierScore(p, outcomeOf(m.kind));
+    }
     result.trainingMatches = static_cast<int>(training.size());
     if (training.empty()) return;
     const std::int32_t middle = static_cast<std::int32_t>((static_cast<std::int64_t>(result.low) + result.high) / 2);
@@ -148,6 +195,8 @@ BacktestResult backtest(DataOps& db, PackedDate from, PackedDate to, const Pools
     result.low = low;
     result.high = high;
     const auto& factors = db.settings().factors;
+    std::array<bool, kPredictionAlgorithms> market{};
+    for (int a = 0; a < kPredictionAlgorithms; ++a) market[a] = usesMarket(factors[a]);
     const DateRange range{from, to};
     const DateRange fitted = training ? *training : DateRange{0, from - 1};
 
@@ -171,12 +220,17 @@ BacktestResult backtest(DataOps& db, PackedDate from, PackedDate to, const Pools
             if (!home || !away) continue; // nothing to predict from
             Scored& m = matches.emplace_back();
             m.kind = resultKind(f.homeGoals, f.awayGoals, f.flags, history.options);
-            const std::int32_t rating = walk.ratings().difference(f.homeTeam, f.awayTeam);
-            for (int a = 0; a < kPredictionAlgorithms; ++a) m.calc[a] = predictionValue(factors[a], *home, *away, rating);
+            MatchInputs inputs;
+            inputs.ratingDifference = walk.ratings().difference(f.homeTeam, f.awayTeam);
+            if (const MarketOdds* odds = findOdds(db.odds(), history.league.id, day.date, f.homeTeam, f.awayTeam)) {
+                m.odds = *odds;
+                inputs.marketDifference = marketDifference(*odds);
+            }
+            for (int a = 0; a < kPredictionAlgorithms; ++a) m.calc[a] = predictionValue(factors[a], *home, *away, inputs);
         }
         if (within(day.date, fitted)) trainingMatches.insert(trainingMatches.end(), matches.begin(), matches.end());
         if (within(day.date, range) && !matches.empty()) {
-            BacktestCoupon& coupon = result.coupons.emplace_back(scoreCoupon(matches, low, high, points, permLines));
+            BacktestCoupon& coupon = result.coupons.emplace_back(scoreCoupon(matches, low, high, points, permLines, market));
             coupon.date = day.date;
             for (int a = 0; a < kBacktestRows; ++a) result.totals[a].add(coupon.rows[a]);
             for (const Scored& m : matches) result.draws += isDraw(m.kind) ? 1 : 0;
@@ -222,6 +276,13 @@ std::string points(std::int32_t tenths) {
 
 } // namespace
 
+std::vector<int> shownBacktestRows(const BacktestResult& result) {
+    std::vector<int> rows;
+    for (int row = 0; row < kBacktestRows; ++row)
+        if (row != kMarket || result.totals[kMarket].matches > 0) rows.push_back(row);
+    return rows;
+}
+
 std::vector<std::string> backtestHeadings(const BacktestResult& result) {
     std::vector<std::string> headings = {"Algorithm",   "Matches",     "Right",  "Share",
                                          "+/- 2 SE",    "Draws called", "Draws right",
@@ -233,7 +294,7 @@ std::vector<std::string> backtestHeadings(const BacktestResult& result) {
 std::vector<std::string> backtestCells(const BacktestResult& result, int row) {
     const BacktestTally& t = result.totals[row];
     const bool home = row == kAlwaysHome;
-    std::vector<std::string> cells = {home ? std::string("Home") : std::to_string(row + 1),
+    std::vector<std::string> cells = {home ? std::string("Home") : row == kMarket ? std::string("Market") : std::to_string(row + 1),
                                       std::to_string(t.matches),
                                       std::to_string(t.right),
                                       format("%.1f%%", rightShare(t)),

@@ -24,9 +24,11 @@ namespace goalvane {
 class DataOps;
 class Progress;
 
-// The rows of a back-test: the four algorithms, then always-home.
-constexpr int kBacktestRows = 5;
+// The rows of a back-test: the four algorithms, then always-home, then the betting market (on
+// the matches with odds only).
+constexpr int kBacktestRows = 6;
 constexpr int kAlwaysHome = 4;
+constexpr int kMarket = 5;
 // Draw picks per coupon for the near-draw figure: the matches whose CALC lies nearest the draw window.
 constexpr int kNearDrawPicks = 3;
 
@@ -91,9 +93,12 @@ double rightMargin(const BacktestTally& tally);
 double meanLogLoss(const BacktestTally& tally);
 double meanBrier(const BacktestTally& tally);
 
+// The rows the window and the command line show: the algorithms and always-home, and the market
+// when some match had odds.
+std::vector<int> shownBacktestRows(const BacktestResult& result);
 // The table of a back-test as the window and the command line show it: the headings, and the
-// cells of one row (kBacktestRows of them: "1".."4", then "Home"). The perm's three columns are
-// there only when a perm was chosen.
+// cells of one row ("1".."4", "Home", "Market"). The perm's three columns are there only when a
+// perm was chosen.
 std::vector<std::string> backtestHeadings(const BacktestResult& result);
 std::vector<std::string> backtestCells(const BacktestResult& result, int row);
 // "N coupons, N matches, N draws (N.N%), draw window L..H", and what the probabilities were

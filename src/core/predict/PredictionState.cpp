@@ -96,9 +96,12 @@ void PredictionState::calculatePredictions() {
         // Without both teams there is nothing to compute from: the old values stay.
         TeamRecord home, away;
         if (!db_.findTeam(f.homeTeam, home) || !db_.findTeam(f.awayTeam, away)) continue;
+        MatchInputs inputs;
+        if (walk) inputs.ratingDifference = walk->ratings().difference(f.homeTeam, f.awayTeam);
+        if (const MarketOdds* odds = findOdds(db_.odds(), db_.currentLeague(), date_, f.homeTeam, f.awayTeam))
+            inputs.marketDifference = marketDifference(*odds);
         for (int a = 0; a < kPredictionAlgorithms; ++a)
-            f.prediction[a] = predictionValue(db_.settings().factors[a], home, away,
-                                              walk ? walk->ratings().difference(f.homeTeam, f.awayTeam) : 0);
+            f.prediction[a] = predictionValue(db_.settings().factors[a], home, away, inputs);
         db_.putFixture(date_, i, f);
     }
     rebuildCouponView();

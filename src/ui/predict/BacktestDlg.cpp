@@ -200,12 +200,13 @@ void BacktestDlg::fill() {
     const std::vector<std::string> headings = backtestHeadings(result_);
     table_->clear();
     table_->setColumnCount(int(headings.size()));
-    table_->setRowCount(kBacktestRows);
+    const std::vector<int> rows = shownBacktestRows(result_);
+    table_->setRowCount(int(rows.size()));
     QStringList labels;
     for (const std::string& h : headings) labels << fromAnsi(h);
     table_->setHorizontalHeaderLabels(labels);
-    for (int row = 0; row < kBacktestRows; ++row) {
-        const std::vector<std::string> cells = backtestCells(result_, row);
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const std::vector<std::string> cells = backtestCells(result_, rows[row]);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(fromAnsi(cells[c]));
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);

@@ -82,7 +82,7 @@ TEST(TeamRatings, StartLevelWithoutALastSeasonAndUnknownTeamsAtTheBase) {
 TEST(TeamRatings, TheRatingKindIsTheDifferenceTimesMulPlusOff) {
     TeamRecord home{}, away{};
     const PredictionFactor factors[kPredictionFactors] = {{0, 0, 0, 1, FactorRatingDifference, 3, 7}};
-    EXPECT_EQ(predictionValue(factors, home, away, 40), 40 * 3 + 7) << "whichever season the slot names";
+    EXPECT_EQ(predictionValue(factors, home, away, {40, 0}), 40 * 3 + 7) << "whichever season the slot names";
 }
 
 // A data file whose factors use the rating kind saves and loads with them, and a date's

@@ -124,6 +124,48 @@ TEST(Backtest, LogLossAndBrierScoreOfTheFittedProbabilities) {
     EXPECT_NE(backtestSummary(first).find("no played coupon to fit probabilities on"), std::string::npos);
 }
 
+// The third week with odds: A-C 1-0 at 45/35/20, B-D 0-1 at 38/24/38, and algorithm 2 the market
+// kind alone (CALC 250 and 0). It picks its draw by P(draw): A-C, where its CALC would have picked
+// B-D. The market calls A-C home (right) and B-D home (its likeliest, level with away: wrong).
+TEST(Backtest, TheMarketRowAndAMarketAlgorithmsDrawPicksFollowTheOdds) {
+    DataOps db;
+    BacktestLeague league(db);
+    db.putPredictionFactor(1, 0, PredictionFactor{0, 0, 0, 0, FactorMarket, 1, 0});
+    const BacktestResult before = run(db, kBacktestDays[0], kBacktestDays[1]);
+    EXPECT_EQ(before.totals[kMarket].matches, 0);
+    EXPECT_EQ(shownBacktestRows(before).size(), std::size_t(kAlwaysHome + 1)) << "no odds, no market row";
+    const auto setOdds = [&](int home, int away, MarketOdds odds) {
+        db.setOdds(OddsKey{db.currentLeague(), kBacktestDays[2], league.teams[home], league.teams[away]}, odds);
+    };
+    setOdds(0, 2, {0.45, 0.35, 0.20});
+    setOdds(1, 3, {0.38, 0.24, 0.38});
+
+    const BacktestResult r = run(db, kBacktestDays[2], kBacktestDays[2], 1);
+    const BacktestTally& market = r.totals[kMarket];
+    EXPECT_EQ(market.matches, 2);
+    EXPECT_EQ(market.right, 1);
+    EXPECT_EQ(market.drawsCalled, 0);
+    EXPECT_EQ(market.nearPicks, 2);
+    EXPECT_EQ(market.permPoints, 10) << "its one perm pick is A-C, a home win";
+    EXPECT_EQ(market.scored, 2);
+    EXPECT_NEAR(meanLogLoss(market), (-std::log(0.45) - std::log(0.38)) / 2, 1e-9);
+    EXPECT_NEAR(meanBrier(market), (0.55 * 0.55 + 0.35 * 0.35 + 0.2 * 0.2 + 0.38 * 0.38 + 0.24 * 0.24 + 0.62 * 0.62) / 2,
+                1e-9);
+    EXPECT_EQ(r.totals[1].right, 1) << "CALC 250 home (right), 0 a draw (wrong)";
+    EXPECT_EQ(r.totals[1].permPoints, 10) << "the market algorithm picks by P(draw)";
+    EXPECT_EQ(r.totals[0].permPoints, 50) << "the others by CALC: B-D, an away win";
+    EXPECT_EQ(backtestCells(r, kMarket)[0], "Market");
+    EXPECT_EQ(shownBacktestRows(r).back(), kMarket);
+
+    // Odds after a coupon's date change nothing of it.
+    const BacktestResult after = run(db, kBacktestDays[0], kBacktestDays[1]);
+    for (int row = 0; row < kBacktestRows; ++row) {
+        EXPECT_EQ(after.totals[row].right, before.totals[row].right) << row;
+        EXPECT_EQ(after.totals[row].nearDraws, before.totals[row].nearDraws) << row;
+        EXPECT_EQ(after.totals[row].logLoss, before.totals[row].logLoss) << row;
+    }
+}
+
 TEST(Backtest, PermLinesTakeTheMatchesNearestADraw) {
     DataOps db;
     BacktestLeague league(db);

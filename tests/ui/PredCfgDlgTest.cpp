@@ -178,3 +178,24 @@ TEST_F(PredCfgDlgTest, APresetIsWrittenOnlyWhenPickedAndConfirmed) {
     }
     EXPECT_EQ(stored(0, 0).kind, 1);
 }
+
+// The market preset is offered only for a file with odds.
+TEST_F(PredCfgDlgTest, TheMarketPresetIsOfferedForAFileWithOdds) {
+    std::vector<QStringList> offered;
+    body = [&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) db.setOdds(OddsKey{1, packDate(2024, 8, 3), 1, 2}, MarketOdds{0.5, 0.3, 0.2});
+            onNextModal<QInputDialog>([&](QInputDialog* ask) {
+                offered.push_back(ask->comboBoxItems());
+                ask->reject();
+            });
+            dlg->command(PredCfgDlg::PresetsButton);
+        }
+    };
+    open();
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].size(), kFactorPresetCount - 1);
+    EXPECT_FALSE(offered[0].join(QString()).contains(QStringLiteral("Market:")));
+    ASSERT_EQ(offered[1].size(), kFactorPresetCount);
+    EXPECT_TRUE(offered[1].last().startsWith(QStringLiteral("Market:")));
+}

@@ -235,6 +235,7 @@ BacktestResult backtest(DataOps& db, PackedDate from, PackedDate to, const Pools
             for (int a = 0; a < kBacktestRows; ++a) result.totals[a].add(coupon.rows[a]);
             for (const Scored& m : matches) result.draws += isDraw(m.kind) ? 1 : 0;
             rangeMatches.insert(rangeMatches.end(), matches.begin(), matches.end());
+            for (const Scored& m : matches) result.matches.push_back({outcomeOf(m.kind), m.calc});
         }
         progress.setPosition(static_cast<std::int32_t>(c + 1), true);
         progress.pumpMessages();

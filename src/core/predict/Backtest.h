@@ -58,8 +58,15 @@ struct BacktestCoupon {
     std::array<BacktestTally, kBacktestRows> rows;
 };
 
+// A played pools match of the range: its result and each algorithm's CALC value.
+struct BacktestMatch {
+    int outcome; // PredictHome, PredictDraw or PredictAway
+    std::array<std::int32_t, kPredictionAlgorithms> calc;
+};
+
 struct BacktestResult {
     std::vector<BacktestCoupon> coupons; // by date; only coupons with a played pools match
+    std::vector<BacktestMatch> matches;  // coupon by coupon, in coupon order
     std::array<BacktestTally, kBacktestRows> totals;
     int draws = 0;          // played pools matches that ended a draw
     int permLines = 0;      // lines the perm marks (0: no perm chosen)

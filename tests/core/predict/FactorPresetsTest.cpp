@@ -61,7 +61,7 @@ TEST(FactorPresets, EvenTeamsSitOnTheWindowAndAStrongHomeSideIsAHomeWin) {
         away.current.away = venue(!homeStrong, false);
         PredictionFactor factors[kPredictionFactors];
         std::copy(preset.factors.begin(), preset.factors.end(), factors);
-        return predictionValue(factors, home, away, {homeStrong ? 200 : -200, 0});
+        return predictionValue(factors, home, away, {homeStrong ? 200 : -200, homeStrong ? 300 : -300});
     };
     for (const FactorPreset& preset : factorPresets()) {
         EXPECT_GT(value(preset, true), preset.drawHigh) << preset.name;

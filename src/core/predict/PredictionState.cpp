@@ -271,6 +271,24 @@ void PredictionState::autoFill(std::uint32_t seed) {
         db_.putFixture(date_, static_cast<std::uint32_t>(e.position), e.fixture);
     };
 
+    // An algorithm with the market kind gives the marked lines, in order, to the matches the
+    // market sees likeliest to be drawn, when every match of the coupon has odds.
+    if (usesMarket(db_.settings().factors[algorithm_])) {
+        std::vector<std::pair<double, CouponViewEntry*>> byDraw;
+        for (int i = 0; i < size && i < static_cast<int>(view.size()); ++i)
+            if (const MarketOdds* odds = findOdds(db_.odds(), db_.currentLeague(), date_, view[i].fixture.homeTeam,
+                                                  view[i].fixture.awayTeam))
+                byDraw.emplace_back(odds->draw, &view[i]);
+        if (!byDraw.empty() && byDraw.size() == std::min(view.size(), static_cast<std::size_t>(size))) {
+            std::stable_sort(byDraw.begin(), byDraw.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::size_t next = 0;
+            for (int r = 0; r < size && next < byDraw.size(); ++r)
+                if (permBuffer_.rows[r] != 0) give(*byDraw[next++].second, permBuffer_.rows[r]);
+            rebuildCouponView();
+            return;
+        }
+    }
+
     std::uint32_t spent = 0;
     for (int r = 0; r < size; ++r) {
         const std::uint16_t row = permBuffer_.rows[r];

@@ -21,6 +21,16 @@ bool isProbability(double p) {
     return std::isfinite(p) && p >= 0 && p <= 1;
 }
 
+// Whether path is missing or an odds file this program can read: only then may a save replace
+// or remove it.
+bool replaceable(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) return true;
+    std::ifstream in(path);
+    std::string line;
+    return isRegularFile(path) && std::getline(in, line) && line == kFirstLine;
+}
+
 } // namespace
 
 std::string oddsFileOf(const std::string& dataFile) {
@@ -48,6 +58,7 @@ FixtureOdds readOddsFile(const std::string& dataFile) {
 
 bool writeOddsFile(const std::string& dataFile, const FixtureOdds& odds) {
     const std::string path = oddsFileOf(dataFile);
+    if (!replaceable(path)) return true; // another file, or one that cannot be read: left alone
     if (odds.empty()) {
         std::error_code error;
         std::filesystem::remove(path, error);

@@ -20,7 +20,8 @@ std::string oddsFileOf(const std::string& dataFile);
 FixtureOdds readOddsFile(const std::string& dataFile);
 
 // Replaces the file beside dataFile whole (or removes it when there are no odds); false with
-// errno set when it cannot be written.
+// errno set when it cannot be written. A file of that name that is no odds file, or cannot be
+// read, is never replaced or removed: the odds are then not written.
 bool writeOddsFile(const std::string& dataFile, const FixtureOdds& odds);
 
 } // namespace goalvane

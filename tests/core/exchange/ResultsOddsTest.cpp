@@ -114,6 +114,9 @@ TEST_F(ResultsOddsImport, TheOddsOfEachFixtureAreKeptBesideTheDataFileAndReadAga
     writeFile(oddsFileOf(copy), "not odds at all\n1 131794957 1 2 0.5 0.3 0.2\n");
     ASSERT_TRUE(alone.load(copy));
     EXPECT_TRUE(alone.odds().empty());
+    // A file of that name that is no odds file is never replaced or removed by a save.
+    ASSERT_TRUE(alone.save(copy, true));
+    EXPECT_EQ(test::readFile(oddsFileOf(copy)), "not odds at all\n1 131794957 1 2 0.5 0.3 0.2\n");
 }
 
 TEST_F(ResultsOddsImport, LoadingAnotherFileDropsTheOddsAndASaveWithoutOddsLeavesNoOddsFile) {

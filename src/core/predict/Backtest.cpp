@@ -155,18 +155,18 @@ bool within(PackedDate date, const DateRange& range) {
     return date >= range.from && date <= range.to;
 }
 
+void addScores(BacktestTally& t, const OutcomeProbabilities& p, int kind) {
+    ++t.scored;
+    t.logLoss += logLoss(p, outcomeOf(kind));
+    t.brier += brierScore(p, outcomeOf(kind));
+}
+
 // Each algorithm's logit fitted on the training matches, and the range's matches scored with it;
 // the market's own probabilities scored where there are odds.
 void scoreProbabilities(BacktestResult& result, const std::vector<Scored>& training,
                         const std::vector<Scored>& inRange) {
-    for (const Scored& m : inRange) {
-        if (!m.odds) continue;
-        const OutcomeProbabilities p = {m.odds->home, m.odds->draw, m.odds->away};
-        BacktestTally& t = result.totals[kMarket];
-        ++t.scored;
-        t.logLoss += logLoss(p, outcomeOf(m.kind));
-        t.brier += brierScore(p, outcomeOf(m.kind));
-    }
+    for (const Scored& m : inRange)
+        if (m.odds) addScores(result.totals[kMarket], {m.odds->home, m.odds->draw, m.odds->away}, m.kind);
     result.trainingMatches = static_cast<int>(training.size());
     if (training.empty()) return;
     const std::int32_t middle = static_cast<std::int32_t>((static_cast<std::int64_t>(result.low) + result.high) / 2);
@@ -174,13 +174,7 @@ void scoreProbabilities(BacktestResult& result, const std::vector<Scored>& train
     for (int a = 0; a < kPredictionAlgorithms; ++a) {
         for (std::size_t k = 0; k < training.size(); ++k) called[k] = {training[k].calc[a], outcomeOf(training[k].kind)};
         result.logits[a] = fitOrderedLogit(called, middle);
-        BacktestTally& t = result.totals[a];
-        for (const Scored& m : inRange) {
-            const OutcomeProbabilities p = result.logits[a].probabilities(m.calc[a]);
-            ++t.scored;
-            t.logLoss += logLoss(p, outcomeOf(m.kind));
-            t.brier += brierScore(p, outcomeOf(m.kind));
-        }
+        for (const Scored& m : inRange) addScores(result.totals[a], result.logits[a].probabilities(m.calc[a]), m.kind);
     }
 }
 

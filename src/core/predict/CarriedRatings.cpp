@@ -97,7 +97,7 @@ void startSeason(Ratings& ratings, std::span<const EarlierResult> last, const st
 void walk(Ratings& ratings, std::span<const EarlierResult> season) {
     for (const EarlierResult& r : season) {
         const double home = ratingOf(ratings, r.home), away = ratingOf(ratings, r.away);
-        const double change = ratingChange(home, away, r.outcome, r.goalMargin, kCarriedRatingK);
+        const double change = ratingChange(home, away, r.outcome, r.goalMargin, kCarriedRatingRule);
         ratings[r.home] = home + change;
         ratings[r.away] = away - change;
     }

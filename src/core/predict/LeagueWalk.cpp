@@ -10,7 +10,7 @@ namespace goalvane {
 
 LeagueWalk::LeagueWalk(const LeagueHistory& history) : history_(history) {
     const std::unordered_map<std::uint32_t, double> carried = carriedRatings(history);
-    if (!carried.empty()) ratings_.setK(kCarriedRatingK);
+    if (!carried.empty()) ratings_.setRule(kCarriedRatingRule);
     for (const std::vector<TeamRecord>& division : history.divisions) {
         for (TeamRecord team : division) {
             startFromOffsets(team);

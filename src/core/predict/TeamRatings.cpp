@@ -28,9 +28,10 @@ double expectedHomeScore(double difference) {
     return 1.0 / (1.0 + std::pow(10.0, -difference / 400.0));
 }
 
-double ratingChange(double home, double away, int outcome, int goalMargin, double k) {
+double ratingChange(double home, double away, int outcome, int goalMargin, RatingRule rule) {
     const double score = outcome == PredictHome ? 1.0 : outcome == PredictDraw ? 0.5 : 0.0;
-    return k * marginMultiplier(goalMargin) * (score - expectedHomeScore(home + kRatingHomeAdvantage - away));
+    const double k = rule.byMargin ? rule.k * marginMultiplier(goalMargin) : rule.k;
+    return k * (score - expectedHomeScore(home + kRatingHomeAdvantage - away));
 }
 
 void TeamRatings::startDivision(std::span<const TeamRecord> teams) {
@@ -62,7 +63,7 @@ double TeamRatings::rating(std::uint32_t teamId) const {
 void TeamRatings::addResult(std::uint32_t homeTeam, std::uint32_t awayTeam, int outcome, int goalMargin) {
     const double home = rating(homeTeam);
     const double away = rating(awayTeam);
-    const double change = ratingChange(home, away, outcome, goalMargin, k_);
+    const double change = ratingChange(home, away, outcome, goalMargin, rule_);
     ratings_[homeTeam] = home + change;
     ratings_[awayTeam] = away - change;
 }

@@ -4,8 +4,8 @@
 // date order. Each team starts from where earlier seasons of the data file left it
 // (CarriedRatings) or, without any, from its last season's points per game against its
 // division's average, so a champion starts high and a promoted team low; after each result both
-// ratings move by K x margin multiplier x (score - expected score), where the expected score of
-// the home team comes from the rating difference plus the home advantage.
+// ratings move by K x (score - expected score), where the expected score of the home team comes
+// from the rating difference plus the home advantage.
 
 #include "league/Records.h"
 
@@ -16,10 +16,16 @@
 namespace goalvane {
 
 constexpr double kRatingBase = 1500.0;
-// K of a walk that starts from last season's statistics, and the smaller one of ratings carried
-// over from earlier seasons, which know more about each team from the start.
-constexpr double kRatingK = 20.0;
-constexpr double kCarriedRatingK = 10.0;
+// How far one result moves the ratings: K, and whether a win by more goals moves them further
+// (marginMultiplier). Ratings carried over from earlier seasons know more about each team from
+// the start, so they move less a result, and by the margin; a walk that starts from last
+// season's statistics moves faster, by the result alone (so it measured best).
+struct RatingRule {
+    double k;
+    bool byMargin;
+};
+constexpr RatingRule kStatisticsRatingRule{20.0, false};
+constexpr RatingRule kCarriedRatingRule{10.0, true};
 constexpr double kRatingHomeAdvantage = 65.0;
 // A team that made its division's average points per game starts at the base; each 10% above or
 // below it is worth 30 rating points.
@@ -37,11 +43,11 @@ double expectedHomeScore(double difference);
 
 class TeamRatings {
 public:
-    explicit TeamRatings(double k = kRatingK) : k_(k) {}
+    explicit TeamRatings(RatingRule rule = kStatisticsRatingRule) : rule_(rule) {}
     // Starting ratings of one division's teams from their "Statistics At End Of Last Season".
     void startDivision(std::span<const TeamRecord> teams);
     void setRating(std::uint32_t teamId, double rating) { ratings_[teamId] = rating; }
-    void setK(double k) { k_ = k; }
+    void setRule(RatingRule rule) { rule_ = rule; }
     // The rating of a team; an unknown team has the base rating.
     double rating(std::uint32_t teamId) const;
     // Moves both ratings after a result: outcome PredictHome, PredictDraw or PredictAway, won by
@@ -51,12 +57,12 @@ public:
     std::int32_t difference(std::uint32_t homeTeam, std::uint32_t awayTeam) const;
 
 private:
-    double k_;
+    RatingRule rule_;
     std::unordered_map<std::uint32_t, double> ratings_;
 };
 
 // The change of the home rating after a result between teams rated home and away (the away
 // rating moves by as much the other way).
-double ratingChange(double home, double away, int outcome, int goalMargin, double k);
+double ratingChange(double home, double away, int outcome, int goalMargin, RatingRule rule);
 
 } // namespace goalvane

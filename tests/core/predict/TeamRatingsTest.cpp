@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <unistd.h>
@@ -51,11 +50,9 @@ TEST(TeamRatings, TheWalkOfAFixedSeasonEqualsRatingsWorkedOutByHand) {
     for (const test::BacktestMatch& m : test::kBacktestSeason) {
         const double expected = 1 / (1 + std::pow(10.0, -(r[m.home] + 65 - r[m.away]) / 400));
         const double score = m.homeGoals > m.awayGoals ? 1 : m.homeGoals == m.awayGoals ? 0.5 : 0;
-        // Won by three goals (D-A 0-3): (11 + 3) / 8 times the change of a one-goal win.
-        const int margin = std::abs(m.homeGoals - m.awayGoals);
-        const double multiplier = margin == 3 ? 14.0 / 8 : margin == 2 ? 1.5 : 1.0;
-        r[m.home] += 20 * multiplier * (score - expected);
-        r[m.away] -= 20 * multiplier * (score - expected);
+        // Started from last season's statistics: K 20, whatever the margin.
+        r[m.home] += 20 * (score - expected);
+        r[m.away] -= 20 * (score - expected);
     }
     walk.advanceTo(test::kBacktestLaterDay);
     for (int t = 0; t < 4; ++t) EXPECT_NEAR(walk.ratings().rating(league.teams[t]), r[t], 1e-9) << t;

@@ -34,6 +34,8 @@ protected:
 TEST_F(OddsCli, ImportKeepsTheOddsAndPredictAndBacktestUseThem) {
     const CliRun imported = cli({"import", "SOCCER.STK", "E0.csv"});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_NE(imported.out.find("the odds of 1 match are kept beside the data file"), std::string::npos)
+        << imported.out;
     ASSERT_TRUE(std::filesystem::exists(oddsFileOf(dir.file("SOCCER.STK"))));
 
     // Both matches on the coupon; algorithm 1 the market kind with Off 500.

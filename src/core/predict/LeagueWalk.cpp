@@ -8,23 +8,24 @@
 
 namespace goalvane {
 
-LeagueWalk::LeagueWalk(const LeagueHistory& history) : history_(history) {
-    const std::unordered_map<std::uint32_t, double> carried = carriedRatings(history);
-    if (!carried.empty()) ratings_.setRule(kCarriedRatingRule);
+LeagueWalk::LeagueWalk(const LeagueHistory& history) : history_(history), carried_(carriedRatings(history)) {
     for (const std::vector<TeamRecord>& division : history.divisions) {
         for (TeamRecord team : division) {
             startFromOffsets(team);
             teams_[std::uint32_t(team.id)] = team; // a copy of the packed field
         }
-        if (division.empty() || !carried.count(std::uint32_t(division.front().id))) {
-            ratings_.startDivision(division);
-            continue;
-        }
-        for (const TeamRecord& team : division) ratings_.setRating(team.id, carried.at(std::uint32_t(team.id)));
+        ratings_.startDivision(division);
     }
 }
 
 void LeagueWalk::advanceTo(PackedDate date) {
+    // The carried ratings know every result before the season: a day before it keeps the start
+    // from last season's statistics.
+    if (!carried_.empty() && date >= seasonStart(history_)) {
+        ratings_.setRule(kCarriedRatingRule);
+        for (const auto& [team, rating] : carried_) ratings_.setRating(team, rating);
+        carried_.clear();
+    }
     const LeagueRecord& league = history_.league;
     for (; nextDay_ < history_.days.size() && history_.days[nextDay_].date < date; ++nextDay_) {
         const LeagueHistory::Day& day = history_.days[nextDay_];

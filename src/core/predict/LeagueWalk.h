@@ -17,10 +17,11 @@ namespace goalvane {
 
 class LeagueWalk {
 public:
-    // Every team from its offsets, every rating carried over from earlier seasons or, in a
-    // division without any, from last season's statistics; nothing counted yet.
+    // Every team from its offsets, every rating from last season's statistics; nothing counted yet.
     explicit LeagueWalk(const LeagueHistory& history);
     // Counts the fixtures dated before date that are not counted yet. Dates only move forward.
+    // From the season's start on, the ratings of the divisions with earlier seasons are the ones
+    // carried over from them (CarriedRatings).
     void advanceTo(PackedDate date);
     // The team of that id as it stands, or nullptr.
     const TeamRecord* team(std::uint32_t id) const;
@@ -30,6 +31,7 @@ private:
     const LeagueHistory& history_;
     std::unordered_map<std::uint32_t, TeamRecord> teams_;
     TeamRatings ratings_;
+    std::unordered_map<std::uint32_t, double> carried_; // until the season's start
     std::size_t nextDay_ = 0;
 };
 

@@ -135,6 +135,11 @@ TEST(CarriedRatings, TheLeaguesOwnResultsBeforeItsWindowCarryOver) {
     NoProgress progress;
     recalculate(db, kThisSeason.date, kResetWindowDate, progress);
     expectWorkedOut(db, league);
+    // A coupon of last season is predicted without them: they know the results after it.
+    const LeagueHistory history = readLeagueHistory(db);
+    LeagueWalk walk(history);
+    walk.advanceTo(packDate(2022, 8, 13));
+    EXPECT_EQ(walk.ratings().rating(league.id("A")), kRatingBase);
 }
 
 TEST(CarriedRatings, WithoutEarlierSeasonsThereIsNothingToCarry) {

@@ -107,6 +107,18 @@ TEST_F(PermCfgDlgTest, ClicksMarkLinesOfTheCouponAndBestStaysWithinOf) {
     saveScreenshot(*dlg, QStringLiteral("perm_editor_marked"));
 }
 
+TEST_F(PermCfgDlgTest, BestFollowsOfDownAsLinesAreUnmarked) {
+    open();
+    for (int line = 0; line < 8; ++line) click(line, kCellA);
+    clickBest(0, Qt::LeftButton, 3);
+    for (int line = 0; line < 8; ++line) click(line, kCellA);
+    click(0, kCellA);
+    click(1, kCellA);
+    EXPECT_EQ(text(PermCfgDlg::FirstOf), QStringLiteral("2"));
+    EXPECT_EQ(text(PermCfgDlg::FirstBest), QStringLiteral("-"));
+    EXPECT_EQ(text(PermCfgDlg::TotalNcr), QStringLiteral("-"));
+}
+
 // A fast double click is two clicks, as the window system delivers it (press, release, press
 // with the double click, release): Best moves by two.
 TEST_F(PermCfgDlgTest, ADoubleClickOnBestMovesItByTwo) {
@@ -171,9 +183,10 @@ TEST_F(PermCfgDlgTest, ClearAsksThenUnmarksTheCouponLinesOnly) {
     const PermRecord cleared = stored(0);
     EXPECT_EQ(cleared.rows[0], 0);
     EXPECT_EQ(cleared.rows[50], 0x01);
-    EXPECT_EQ(cleared.best[0], 1);
+    EXPECT_EQ(cleared.best[0], 0); // follows Of down
     EXPECT_EQ(cleared.bestColumns, 3);
     EXPECT_EQ(text(PermCfgDlg::FirstOf), QStringLiteral("-"));
+    EXPECT_EQ(text(PermCfgDlg::FirstBest), QStringLiteral("-"));
 }
 
 TEST_F(PermCfgDlgTest, PermFilesSaveAndLoadAllFourAskingBeforeOverwriting) {

@@ -134,7 +134,7 @@ TEST_F(FixturePrintWiring, FixturesDialogPrintsTheListedFixtures) {
     EXPECT_EQ(settings.readString("Printer", "Font", ""), "Arial");
 }
 
-TEST_F(FixturePrintWiring, TeamReviewPrintsAndACancelledPrinterDialogSays506) {
+TEST_F(FixturePrintWiring, TeamReviewPrintsAndACancelledPrinterDialogSaysNothing) {
     db.setSetting16(SettingTeamReview, 0xFF | ReviewHome | ReviewAway);
     TeamRvwDlg dlg(db, league.teams[0]);
     dlg.show();
@@ -147,10 +147,7 @@ TEST_F(FixturePrintWiring, TeamReviewPrintsAndACancelledPrinterDialogSays506) {
     onNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
     MessageWatch message;
     static_cast<QAbstractButton*>(controlOf(dlg, TeamRvwDlg::PrintButton))->click();
-    const QString shown = message.shown;
-    EXPECT_TRUE(
-        shown.startsWith(QStringLiteral("Information (#506)|Printing did not continue to completion.")))
-        << shown.toStdString();
+    EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
 }
 
 } // namespace

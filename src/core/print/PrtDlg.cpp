@@ -46,7 +46,7 @@ void PrtDlg::fail(int message) {
 
 bool PrtDlg::choosePrinter(const PrinterChoice& choice) {
     if (!choice.chosen) {
-        aborted_ = true;
+        aborted_ = cancelled_ = true;
         return false;
     }
     if (!choice.device) {
@@ -133,7 +133,7 @@ void PrtDlg::showProgress() {
 }
 
 void PrtDlg::pumpMessages() {
-    if (window_ && window_->pumpMessages()) aborted_ = true;
+    if (window_ && window_->pumpMessages()) aborted_ = cancelled_ = true;
 }
 
 void PrtDlg::text(std::string_view text, std::int32_t x, std::int32_t y, std::int32_t size, TextAlign align,

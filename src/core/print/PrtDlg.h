@@ -91,6 +91,8 @@ public:
     std::int32_t lastPage() const { return lastPage_; }
     std::int32_t pageNumber() const { return pageNumber_; }
     bool aborted() const { return aborted_; }
+    // Whether the user stopped the job: cancelled the printer dialog or pressed "Cancel".
+    bool cancelled() const { return cancelled_; }
     // Whether the current page lies in the chosen range (is printed).
     bool pageInRange() const { return inRange(); }
     std::int32_t progress() const { return progress_; }
@@ -124,6 +126,7 @@ private:
     bool pageStarted_ = false;
     bool devicePageStarted_ = false;
     bool aborted_ = false;
+    bool cancelled_ = false;
     ColourRef textColour_ = 0x000000;
     // The font last set on the device, by (size, bold, escapement).
     bool hasFont_ = false;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -88,6 +89,9 @@ TEST(HelpWindow, OpensAtTheKeywordsTopic) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->browser()->documentTitle(), QStringLiteral("The Main Window"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Goalvane Help - The Main Window"));
+    // The topic's 730-pixel picture shows whole: the page needs no scrolling across.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->browser()->document()->size().width() > 730; }));
+    EXPECT_FALSE(window->browser()->horizontalScrollBar()->isVisible());
     saveScreenshot(*window, QStringLiteral("help_main_dialog"));
 
     showHelp(nullptr, QStringLiteral("Calendar Dialog"));

@@ -10,6 +10,7 @@
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 
@@ -76,6 +77,8 @@ TEST_F(MainDlgPrint, PrintPreviewsTheCurrentDivisionsPage) {
     // As large as the main window at least, the page across its width.
     EXPECT_GE(previewSize.width(), dlg->width());
     EXPECT_GE(previewSize.height(), dlg->height());
+    // and most of the screen's height, so that a page can be read.
+    EXPECT_GE(previewSize.height(), dlg->screen()->availableGeometry().height() * 9 / 10);
     EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
     EXPECT_EQ(message.shown, QString()); // a closed preview prints nothing and says nothing
     EXPECT_TRUE(button(MainDlg::ExitButton)->isEnabled());

@@ -2,6 +2,7 @@
 // figures, the combinations shown, the perm radios, Clear and the perm files.
 
 #include "MainDlgFixture.h"
+#include "PrintTestSupport.h"
 #include "UiTestSupport.h"
 
 #include "app/SettingsFile.h"
@@ -197,6 +198,7 @@ TEST_F(PermCfgDlgTest, PermFilesSaveAndLoadAllFourAskingBeforeOverwriting) {
     open();
     click(0, kCellC); // shown, not yet stored: the file holds it all the same
 
+    writeFile(path("mine.PRM"), "old"); // there already: saving over it asks
     file(true, path("mine.txt"));
     EXPECT_EQ(asked, QStringLiteral("This will OVERWRITE existing file! Confirm save perms to file %1?")
                          .arg(QString::fromStdString(path("mine.PRM"))));
@@ -239,3 +241,20 @@ TEST_F(PermCfgDlgTest, PermFilesSaveAndLoadAllFourAskingBeforeOverwriting) {
     EXPECT_EQ(buffer.rows[0], 0x04);
     EXPECT_EQ(text(PermCfgDlg::FirstOf + 2), QStringLiteral("1"));
 }
+
+// Only a file that is there can be overwritten: a new name is saved without a question.
+TEST_F(PermCfgDlgTest, SavingUnderANewNameAsksNothing) {
+    db.setSetting32(SettingOptions, std::int32_t(AskConfirmation));
+    open();
+    MessageWatch message;
+    onNextModal<FileDlg>([this](FileDlg* files) {
+        onNextModal<QFileDialog>([this](QFileDialog* chooser) {
+            chooseFile(chooser, QString::fromStdString(path("new.PRM")));
+        });
+        files->command(FileDlg::SaveButton);
+    });
+    dlg->command(PermCfgDlg::FileButton);
+    EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
+    EXPECT_TRUE(readPermFile(path("new.PRM")));
+}
+

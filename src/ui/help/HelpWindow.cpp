@@ -26,7 +26,7 @@ namespace goalvane {
 namespace {
 
 const QString kContents = QStringLiteral("qrc:/help/contents.html");
-constexpr int kWidestPicture = 730; // the topics' screenshots, in pixels
+constexpr int kWidestPicture = 853; // the widest of the topics' screenshots (the prediction window), in pixels
 
 QPointer<HelpWindow> theWindow;
 

@@ -210,10 +210,10 @@ TEST_F(WindowPlacementWmTest, ADialogMadeLargerMakesTheMainWindowAsMuchLarger) {
     QSize mainWhileGrown, dialogShrunk;
     openFixtures([&](FixtureDlg& dialog) {
         dialog.resize(dialog.size() + growth);
-        settle();
+        settleWindows();
         mainWhileGrown = dlg->size();
         dialog.resize(first - growth); // below its first size: it stops there
-        settle();
+        settleWindows();
         dialogShrunk = dialog.size();
     });
     EXPECT_EQ(mainWhileGrown, first + growth);
@@ -221,7 +221,7 @@ TEST_F(WindowPlacementWmTest, ADialogMadeLargerMakesTheMainWindowAsMuchLarger) {
     EXPECT_EQ(dlg->size(), first);
     openFixtures([&](FixtureDlg& dialog) {
         dialog.resize(dialog.size() + growth);
-        settle();
+        settleWindows();
     });
     const Seen next = openSchedule();
     EXPECT_EQ(next.dialogSize, first + growth);

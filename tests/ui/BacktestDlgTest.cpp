@@ -7,6 +7,7 @@
 #include "../core/predict/BacktestLeague.h"
 
 #include "app/SettingsFile.h"
+#include "store/DateClass.h"
 #include "ui/predict/BacktestDlg.h"
 #include "ui/predict/PredDlg.h"
 
@@ -81,6 +82,11 @@ TEST(BacktestDlgTest, RefusesAStartAfterTheEndAndKeepsTheRange) {
     window.setDateRange(kBacktestDays[2], kBacktestDays[0]);
     EXPECT_TRUE(refusal.startsWith(QStringLiteral("The start date is after the end date"))) << refusal.toStdString();
     EXPECT_EQ(window.result().coupons.size(), 3u);
+    EXPECT_GT(bar->maximum(), bar->minimum()) << "the bar is not left busy";
+    // A range without coupons says so, its bar at rest too.
+    window.setDateRange(DateClass::addDays(kBacktestDays[2], 1), DateClass::addDays(kBacktestDays[2], 30));
+    EXPECT_EQ(window.result().coupons.size(), 0u);
+    EXPECT_TRUE(controlOf<QLabel>(window, BacktestDlg::Summary)->text().startsWith(QStringLiteral("0 coupons")));
     EXPECT_GT(bar->maximum(), bar->minimum()) << "the bar is not left busy";
 
     EXPECT_TRUE(controlOf<QLabel>(window, BacktestDlg::TableCaption)->text().contains(QStringLiteral("+/- 2 SE")));

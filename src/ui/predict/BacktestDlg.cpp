@@ -35,7 +35,8 @@ class BarProgress final : public Progress {
 public:
     explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
     void start(std::string_view, std::int32_t minimum, std::int32_t maximum) override {
-        bar_->setRange(minimum, std::max(minimum, maximum));
+        // A range of no coupons keeps a bar at rest: an empty range would show it busy for ever.
+        bar_->setRange(minimum, std::max(minimum + 1, maximum));
         bar_->setValue(minimum);
     }
     void setPosition(std::int32_t value, bool) override { bar_->setValue(value); }

@@ -27,7 +27,7 @@ bool takeRememberedPlace(QWidget* window, const SettingsFile& settings) {
     const QRect kept(settings.readInt(kSection, "Left", 0), settings.readInt(kSection, "Top", 0), width, height);
     if (!QGuiApplication::screenAt(kept.center())) return false;
     const QRect area = availableAreaAt(kept.center());
-    const QSize size = kept.size().expandedTo(window->minimumSize()).boundedTo(area.size().expandedTo(window->minimumSize()));
+    const QSize size = kept.size().boundedTo(area.size()).expandedTo(window->minimumSize());
     window->resize(size);
     window->move(keptInside(kept.topLeft(), size, area));
     return true;

@@ -27,7 +27,8 @@ public:
         Table = 107,
         Chart = 108,
         Summary = 109,
-        Measures = 110,
+        TableCaption = 110,
+        ChartCaption = 111,
         StartDateButton = 804,
         EndDateButton = 805,
         ProgressBar = 840,
@@ -66,7 +67,6 @@ private:
     QTableWidget* table_;
     BacktestChart* chart_;
     QLabel* summary_;
-    QLabel* measures_;
     QProgressBar* progress_;
 };
 

@@ -82,7 +82,7 @@ TEST(BacktestDlgTest, ShowsTheScoresOfTheProbabilitiesAndWhatEachMeasureMeans) {
     EXPECT_EQ(table->item(2, columns - 1)->text(), QStringLiteral("0.760"));
     EXPECT_EQ(table->item(kAlwaysHome, columns - 1)->text(), QStringLiteral("-"));
     const QString caption = controlOf<QLabel>(window, BacktestDlg::TableCaption)->text();
-    for (const char* measure : {"+/- 2 SE:", "Draws in 3 nearest:", "Log-loss:", "Brier:"})
+    for (const char* measure : {"+/- 2 SE:", "Draws in 3 nearest:", "Log-loss and Brier:"})
         EXPECT_TRUE(caption.contains(QLatin1String(measure))) << measure;
     EXPECT_TRUE(controlOf<QLabel>(window, BacktestDlg::Summary)->text().contains(QStringLiteral("fitted on 2 matches")));
 }

@@ -48,17 +48,13 @@ private:
     QProgressBar* bar_;
 };
 
-// What the columns that need it measure, a line each.
+// What the columns that need it measure.
 QString tableCaptionText() {
     return QStringLiteral(
-        "+/- 2 SE: two standard errors of the share, in points; two algorithms closer than this cannot "
-        "be told apart.\n"
-        "Draws in 3 nearest: the draws among the three matches of each coupon whose value lies nearest "
-        "the middle of the draw window (the market: its likeliest draws).\n"
-        "Log-loss: how sure the algorithm was of the results that came, its values read as chances of a "
-        "home win, a draw and an away win; lower is better, a third each is 1.099.\n"
-        "Brier: the squared distance of those chances from what happened; lower is better, a third each "
-        "is 0.667.");
+        "+/- 2 SE: two standard errors of the share, in points; two algorithms closer than this cannot be "
+        "told apart. Draws in 3 nearest: the draws among the three matches of each coupon whose value lies "
+        "nearest the middle of the draw window. Log-loss and Brier: how good the values are as chances of "
+        "a home win, a draw and an away win; lower is better (a third each gives 1.099 and 0.667).");
 }
 
 const QColor kAlgorithmColours[kPredictionAlgorithms] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),

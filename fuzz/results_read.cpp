@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     using namespace goalvane;
     const std::string_view input(reinterpret_cast<const char*>(bytes), size);
     resultsFormatOf(input);
-    for (const ResultsFormat format : {ResultsFormat::FootballDataCsv, ResultsFormat::OpenFootballJson}) {
+    for (const ResultsFormat format : {ResultsFormat::Csv, ResultsFormat::OpenFootballJson}) {
         const ResultsFile results = readResultsFile(input, format);
         if (!results.refusal.empty() && !results.matches.empty()) __builtin_trap();
         DataOps data;

@@ -33,7 +33,9 @@ TEST_F(ImportCli, WhatIsNoResultsOrExchangeFileIsRefusedWithItsReasonAndExitStat
     mkdir(dir.file("folder").c_str(), 0700);
     const std::string before = database();
     const std::pair<const char*, const char*> cases[] = {
-        {"players.csv", "it is neither a results file nor an exchange file (no line of it is a fixture)"},
+        {"players.csv", "its columns are not those of a results layout the import knows: it needs columns for the "
+                        "date, home, away, home-goals and away-goals (or one score column), which gvane-cli import "
+                        "--column ROLE=NAME names; its columns are Name, Club, Position, Goals"},
         {"folder", "it is not a regular file (a folder, a FIFO or a device)"},
         {"fifo", "it is not a regular file (a folder, a FIFO or a device)"},
         {"/dev/zero", "it is not a regular file (a folder, a FIFO or a device)"},
@@ -68,8 +70,9 @@ TEST_F(ImportCli, RowsLeftUnreadAtTheLimitAreCountedAndExitStatus1) {
     writeFile(dir.file("big.csv"), csv);
     const CliRun run = cli({"import", "SOCCER.STK", "big.csv"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "0 new, 0 updated, 30000 rejected\n3 matches after the first 30000 were left unread: "
-                       "nothing of them was imported\n");
+    EXPECT_EQ(run.out, "0 new, 0 updated, 30000 rejected\nthe import failed: nothing was imported: all 30000 of its "
+                       "lines were rejected\n3 matches after the first 30000 were left unread: nothing of them was "
+                       "imported; import the file in parts, by date ranges (--from, --to) or by rows picked (--where)\n");
     EXPECT_NE(run.err.find("The maximum number of records have been imported or exported!"), std::string::npos);
     EXPECT_NE(run.err.find("the rest of the file was left unread"), std::string::npos) << run.err;
 }

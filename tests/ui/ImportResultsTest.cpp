@@ -103,8 +103,10 @@ TEST_F(ImportResultsTest, TheWindowRefusesWhatIsNoResultsFileAndListsTranslitera
     });
     EXPECT_FALSE(runImport(db, settings, nullptr));
     EXPECT_EQ(message, QString::fromStdString("Error (#3017)|Nothing was imported from " + path("players.csv") +
-                                              ": it is neither a results file nor an exchange file (no line of it "
-                                              "is a fixture)."));
+                                              ": its columns are not those of a results layout the import "
+                                              "knows: it needs columns for the date, home, away, home-goals and "
+                                              "away-goals (or one score column), which gvane-cli import --column "
+                                              "ROLE=NAME names; its columns are Name, Club, Position, Goals."));
 
     writeFile(path("tr.json"), R"([{"date": "1997-08-16", "team1": "Beşiktaş", "team2": "Ashford Town", "score": {"ft": [2, 0]}}])");
     settings.writeString("Files", "AutoImportFile", path("tr.json"));

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "exchange/ExchangeLine.h"
@@ -22,7 +24,9 @@ class DataOps;
 // Results files give every match round 0, and a team may have two matches on a date (a
 // postponed listing beside the played match, or both meetings of a pairing): there a match never
 // removes another. A fixture of that date with the same home and away team (any round) is
-// updated; any other match goes into the first round of its date in which neither team plays.
+// updated, unless this merge has stored a match in it already (the pairing's second meeting of
+// that date in the file); any other match goes into the first round of its date in which neither
+// team plays.
 class ImportMerge {
 public:
     enum class Outcome { Added, Updated, Rejected };
@@ -44,9 +48,27 @@ public:
 
     Merged merge(const ExchangeLine& line);
 
+    bool inRange(PackedDate date) const { return date >= start_ && date <= end_; }
+
+    // A match of a results file: its date and the names of its teams.
+    struct Listed {
+        PackedDate date = 0;
+        std::string homeTeam;
+        std::string awayTeam;
+    };
+    // Results rule, before the file's matches (listed, all in range) are merged: an unplayed
+    // fixture (status 0, no score) of the league from the first to the last date listed, whose
+    // home and away team the file lists on other dates but not on its own, was moved. It goes to
+    // the listed date nearest its own that has no fixture of the pair yet (in a round where neither
+    // team plays), or is deleted when there is none. Returns an entry for the error file per
+    // fixture moved.
+    std::vector<std::string> moveUnplayed(const std::vector<Listed>& listed);
+
     // Results rule: matches stored in a round other than their line's, beside another match of
     // a team of theirs that day.
     int laterRounds() const { return laterRounds_; }
+    // Results rule: matches of a pairing that this merge had stored on their date already.
+    int repeatedPairings() const { return repeatedPairings_; }
     // The earliest date of the lines merged so far; 0 before the first.
     PackedDate firstDate() const { return firstDate_; }
 
@@ -54,10 +76,11 @@ private:
     std::uint32_t knownTeam(const std::string& name);
     std::uint32_t addTeam(const std::string& name);
     // The round a results-file match goes into, or -1 when both teams play in every round.
-    int resultsRound(PackedDate date, std::uint32_t home, std::uint32_t away);
-    // What save fixture will do with fixture on date: whether it updates a stored one, and the
-    // fixtures it removes.
-    bool foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed);
+    int resultsRound(PackedDate date, std::uint32_t home, std::uint32_t away, bool& repeats);
+    // What save fixture will do with fixture on date: whether it updates a stored one (copied
+    // into updated), and the fixtures it removes.
+    bool foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed,
+                     FixtureRecord& updated);
 
     DataOps& data_;
     PackedDate start_;
@@ -65,6 +88,9 @@ private:
     std::uint32_t newTeamDivision_;
     Rule rule_;
     int laterRounds_ = 0;
+    int repeatedPairings_ = 0;
+    // Results rule: the matches this merge stored, as date, round, home and away team.
+    std::set<std::tuple<PackedDate, int, std::uint32_t, std::uint32_t>> merged_;
     PackedDate firstDate_ = 0;
     std::unordered_map<std::string, std::uint32_t> teams_;     // ids of names looked up (0: none)
     std::unordered_map<std::string, std::uint32_t> fields_;    // first field of each name

@@ -1,6 +1,7 @@
 #include "exchange/ResultsImport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "app/Cp1252.h"
@@ -11,6 +12,33 @@
 #include "league/FixedText.h"
 
 namespace goalvane {
+namespace {
+
+// The statuses a file marks beside Listed, as the file words them and as a status name of the
+// records that means the same starts.
+struct StatusWord {
+    ResultsStatus status;
+    std::string_view word;
+    std::string_view stem;
+};
+constexpr StatusWord kStatusWords[] = {{ResultsStatus::Postponed, "postponed", "postpone"},
+                                       {ResultsStatus::Cancelled, "cancelled", "cancel"},
+                                       {ResultsStatus::Abandoned, "abandoned", "abandon"}};
+
+// The status of the records whose name starts with stem (case aside); 0 (not played) when none
+// does.
+int recordsStatus(DataOps& data, std::string_view stem) {
+    for (int k = 2; k < kStatusCount; ++k) {
+        const std::string_view name = data.statusName(k);
+        if (name.size() >= stem.size() && std::equal(stem.begin(), stem.end(), name.begin(), [](char a, char b) {
+                return a == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
 
 bool resultsNameNewTeams(DataOps& data, const ResultsFile& results) {
     const auto unknown = [&data](const std::string& text) {
@@ -22,10 +50,10 @@ bool resultsNameNewTeams(DataOps& data, const ResultsFile& results) {
     });
 }
 
-ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, Progress& progress,
-                                std::int64_t totalBytes, const std::function<void(const ReportedLine&)>& onReported,
-                                std::vector<std::string>& notes) {
-    ExchangeReadCounts counts;
+ResultsMerged mergeResults(DataOps& data, const ResultsFile& results, ImportMerge& merge, Progress& progress,
+                           std::int64_t totalBytes, const std::function<void(const ReportedLine&)>& onReported,
+                           std::vector<std::string>& notes) {
+    ResultsMerged out;
     std::set<std::string> told;
     const auto nameOf = [&](const std::string& text, std::string& name) {
         const RecordName made = recordNameOf(text);
@@ -35,31 +63,70 @@ ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, 
             notes.push_back("the name \"" + text + "\" is imported as \"" + cp1252ToUtf8(name) + "\"");
         return std::string();
     };
+    // The records' status of each marked one, and how many matches marked so had none.
+    int statuses[std::size(kStatusWords)];
+    int unnamed[std::size(kStatusWords)] = {};
+    for (std::size_t s = 0; s < std::size(kStatusWords); ++s) statuses[s] = recordsStatus(data, kStatusWords[s].stem);
+
+    // Each match as a line, or why it is none; the in-range ones are listed for the moves.
+    struct Line {
+        ExchangeLine line;
+        std::string rejection;
+    };
+    std::vector<Line> lines(results.matches.size());
+    std::vector<ImportMerge::Listed> listed;
+    for (std::size_t i = 0; i < results.matches.size(); ++i) {
+        const ResultsMatch& match = results.matches[i];
+        Line& made = lines[i];
+        made.rejection = match.rejection;
+        if (made.rejection.empty()) made.rejection = nameOf(match.homeTeam, made.line.homeTeam);
+        if (made.rejection.empty()) made.rejection = nameOf(match.awayTeam, made.line.awayTeam);
+        if (!made.rejection.empty()) continue;
+        ExchangeLine& line = made.line;
+        // A referee the records cannot name is no official of theirs.
+        line.referee = recordNameOf(match.referee).name;
+        line.date = match.date;
+        line.status = match.played ? 1 : 0;
+        for (std::size_t s = 0; s < std::size(kStatusWords); ++s) {
+            if (match.status != kStatusWords[s].status) continue;
+            line.status = statuses[s];
+            if (line.status == 0) ++unnamed[s];
+        }
+        line.homeGoals = match.played ? match.homeGoals : 0;
+        line.awayGoals = match.played ? match.awayGoals : 0;
+        if (merge.inRange(line.date)) listed.push_back({line.date, line.homeTeam, line.awayTeam});
+    }
+    out.moved = merge.moveUnplayed(listed);
+
+    ExchangeReadCounts& counts = out.counts;
+    int inRange = 0;
     const std::size_t total = results.matches.size();
     for (std::size_t i = 0; i < total; ++i) {
-        const ResultsMatch& match = results.matches[i];
-        ImportMerge::Merged merged;
-        merged.rejection = match.rejection;
-        ExchangeLine line;
-        if (merged.rejection.empty()) merged.rejection = nameOf(match.homeTeam, line.homeTeam);
-        if (merged.rejection.empty()) merged.rejection = nameOf(match.awayTeam, line.awayTeam);
-        if (merged.rejection.empty()) {
-            // A referee the records cannot name is no official of theirs.
-            line.referee = recordNameOf(match.referee).name;
-            line.date = match.date;
-            line.status = match.played ? 1 : 0;
-            line.homeGoals = match.played ? match.homeGoals : 0;
-            line.awayGoals = match.played ? match.awayGoals : 0;
-            merged = merge.merge(line);
+        const Line& made = lines[i];
+        if (made.rejection.empty() && !merge.inRange(made.line.date)) {
+            ++out.outsideRange;
+            continue;
         }
+        // The limit counts the matches in range only.
+        if (inRange++ == kExchangeRecordLimit) counts.limitReached = true;
+        if (counts.limitReached) {
+            ++counts.unread;
+            continue;
+        }
+        ImportMerge::Merged merged;
+        merged.rejection = made.rejection;
+        if (merged.rejection.empty()) merged = merge.merge(made.line);
+        const ResultsMatch& match = results.matches[i];
         if (counts.count(merged) && onReported) onReported(ReportedLine{match.lineNumber, match.text, merged});
         const std::int64_t done = totalBytes * std::int64_t(i + 1) / std::int64_t(total);
         progress.setPosition(static_cast<std::int32_t>(std::min<std::int64_t>(done, INT32_MAX)), false);
     }
     counts.exchangeText = true;
-    counts.unread = results.unread;
-    counts.limitReached = results.unread > 0;
-    return counts;
+    for (std::size_t s = 0; s < std::size(kStatusWords); ++s)
+        if (unnamed[s] > 0)
+            notes.push_back(std::to_string(unnamed[s]) + " matches the file marks " + std::string(kStatusWords[s].word) +
+                            " are imported as not played: no match status of the records is named so");
+    return out;
 }
 
 } // namespace goalvane

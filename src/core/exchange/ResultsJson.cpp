@@ -1,19 +1,20 @@
 // The openfootball JSON season files: {"name": ..., "matches": [...]} or, in older files,
 // {"name": ..., "rounds": [{"name": ..., "matches": [...]}, ...]}, or a bare array of matches. A
 // match has "date" (YYYY-MM-DD), "team1" and "team2" (names, or objects with a "name"), and
-// "score" with "ft" as [home, away] once played; older files give "score1" and "score2".
-// Everything else is passed over.
+// "score" with "ft" as [home, away] once played (the score after 90 minutes: "et" and "p" are
+// passed over); older files give "score1" and "score2". A "status" of "postponed", "cancelled" or
+// "abandoned" is kept. Everything else is passed over.
 //
 // The file is read as a stream of parse events: only the match being read is held as a JSON
 // value, so time and memory grow with the file's size and its matches, never more.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "exchange/ExchangeReader.h"
 #include "exchange/ResultsFile.h"
 #include "store/DateClass.h"
 
@@ -56,6 +57,17 @@ bool goalsOf(const Json& value, int& goals) {
     return true;
 }
 
+// What a "status" tells beside the score, case aside.
+ResultsStatus statusOf(const Json& value) {
+    if (!value.is_string()) return ResultsStatus::Listed;
+    std::string text = value.get<std::string>();
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (text.starts_with("postpone")) return ResultsStatus::Postponed;
+    if (text.starts_with("cancel")) return ResultsStatus::Cancelled;
+    if (text.starts_with("abandon")) return ResultsStatus::Abandoned;
+    return ResultsStatus::Listed;
+}
+
 ResultsMatch matchOf(const Json& entry, std::int64_t place) {
     ResultsMatch match;
     match.lineNumber = place;
@@ -74,6 +86,7 @@ ResultsMatch matchOf(const Json& entry, std::int64_t place) {
         match.rejection = "a team name is blank";
         return match;
     }
+    if (entry.contains("status")) match.status = statusOf(entry["status"]);
     // The full-time score; a match not yet played has none.
     const Json* home = nullptr;
     const Json* away = nullptr;
@@ -81,7 +94,7 @@ ResultsMatch matchOf(const Json& entry, std::int64_t place) {
         const Json& ft = entry["score"]["ft"];
         if (ft.is_null()) return match;
         if (!ft.is_array() || ft.size() != 2) {
-            match.rejection = "the score is not two numbers 0 to 32767";
+            match.rejection = "the score is not two whole numbers 0 to 32767";
             return match;
         }
         home = &ft[0];
@@ -94,7 +107,7 @@ ResultsMatch matchOf(const Json& entry, std::int64_t place) {
         return match;
     }
     if (!goalsOf(*home, match.homeGoals) || !goalsOf(*away, match.awayGoals)) {
-        match.rejection = "the score is not two numbers 0 to 32767";
+        match.rejection = "the score is not two whole numbers 0 to 32767";
         return match;
     }
     match.played = true;
@@ -210,11 +223,7 @@ private:
 
     void finishMatch() {
         if (match_.is_object() && (match_.contains("team1") || match_.contains("team2"))) ++matchLike_;
-        // Past the limit a match is only counted: it would not be imported.
-        if (out_.matches.size() < std::size_t(kExchangeRecordLimit))
-            out_.matches.push_back(matchOf(match_, static_cast<std::int64_t>(out_.matches.size()) + 1));
-        else
-            ++out_.unread;
+        out_.matches.push_back(matchOf(match_, static_cast<std::int64_t>(out_.matches.size()) + 1));
         match_ = Json();
     }
 
@@ -248,7 +257,6 @@ ResultsFile readOpenFootballJson(std::string_view bytes) {
             out.refusal = "it has no \"matches\" and no \"rounds\"";
         }
         out.matches.clear();
-        out.unread = 0;
     }
     return out;
 }

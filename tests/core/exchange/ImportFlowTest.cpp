@@ -256,8 +256,9 @@ TEST_F(ImportFlowTest, RejectedLinesGoToTheErrorFileWithTheirNumbersAndReasons) 
                                              "a line that is passed over\n"
                                              "1997.08.16.00:Town A:2:1:Town B:1:::::0\n");
     EXPECT_EQ(summaryLine(summary), "1 new, 0 updated, 4 rejected");
+    EXPECT_EQ(summary.failure, "more than half of its lines were rejected (4 of 5)");
     EXPECT_EQ(readFile(dir.file("IMPORT.ERR")),
-              messageText(514, "2") +
+              "the import failed: more than half of its lines were rejected (4 of 5)\n" + messageText(514, "2") +
                   " (the round must be 0 to 7)\n1997.08.16.08:Town A:2:1:Town B:1:::::0\n" +
                   messageText(514, "3") +
                   " (the date is not a real date)\n1997.02.31.00:Town A:2:1:Town B:1:::::0\n" +
@@ -356,7 +357,9 @@ TEST_F(ImportFlowTest, WhatIsNoResultsOrExchangeFileIsRefusedAndTheUnusualFormsA
     };
     const Case cases[] = {
         {"a CSV of players", "Name,Club,Position,Goals\nKane,Bayern,FW,36\n",
-         "it is neither a results file nor an exchange file (no line of it is a fixture)", nullptr},
+         "its columns are not those of a results layout the import knows: it needs columns for the date, home, away, "
+         "home-goals and away-goals (or one score column), which gvane-cli import --column ROLE=NAME names; its "
+         "columns are Name, Club, Position, Goals", nullptr},
         {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR", "it is neither a results file nor an exchange file (no line of "
          "it is a fixture)", nullptr},
         {"a JSON array of players", "[{\"name\": \"Kane\", \"goals\": 36}]", "it is an array of something other than matches",

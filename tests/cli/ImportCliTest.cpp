@@ -77,6 +77,50 @@ TEST_F(ImportCli, RowsLeftUnreadAtTheLimitAreCountedAndExitStatus1) {
     EXPECT_NE(run.err.find("the rest of the file was left unread"), std::string::npos) << run.err;
 }
 
+TEST_F(ImportCli, ColumnsAreNamedAndRowsPickedAndAFileOfSeveralDivisionsIsRefusedWithItsValues) {
+    writeFile(dir.file("two.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n"
+                                   "E0,1997-08-23,Town A,Town B,1,0\nE1,1997-08-23,City C,Town A,2,2\n");
+    writeFile(dir.file("other.csv"), "Played on,Host,Guest,Result\n30.08.1997,Town B,City C,3-1\n");
+    struct Case {
+        std::vector<std::string> command;
+        int exitCode;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"import", "SOCCER.STK", "two.csv"}, 1, "",
+         "its Div column holds more than one value, and one table cannot hold them all: E0 (1 matches), E1 (1 "
+         "matches); import one at a time (gvane-cli import --where Div=VALUE)"},
+        {{"import", "SOCCER.STK", "two.csv", "--where", "Div=E0"}, 0,
+         "1 new, 0 updated, 0 rejected\n1 rows the choice of rows passed over\n", ""},
+        {{"import", "SOCCER.STK", "other.csv", "--column", "date=Played on", "--column", "home=Host", "--column",
+          "away=Guest", "--column", "score=Result"},
+         0, "1 new, 0 updated, 0 rejected\n", ""},
+        {{"import", "SOCCER.STK", "other.csv", "--column", "when=Played on"}, 1, "",
+         "--column needs ROLE=NAME, ROLE one of date, home, away, home-goals, away-goals, score"},
+        {{"import", "SOCCER.STK", "other.csv", "--where", "=E0"}, 1, "", "--where needs COLUMN=VALUE"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = cli(c.command);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.command.back() << run.err;
+        EXPECT_EQ(run.out, c.out) << c.command.back();
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(ImportCli, AnImportThatRejectedMoreThanHalfOfItsLinesExitsWithStatus1) {
+    writeFile(dir.file("half.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n"
+                                    "E0,1997-08-23,Town A,Town B,1,0\nE0,1997-08-23,Nobody,Town A,2,2\n"
+                                    "E0,1997-08-30,Nobody,Town A,2,2\n");
+    const CliRun run = cli({"import", "SOCCER.STK", "half.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "1 new, 0 updated, 2 rejected\nthe import failed: more than half of its lines were rejected "
+                       "(2 of 3)\n");
+    EXPECT_NE(run.err.find("the import failed: more than half of its lines were rejected (2 of 3)"), std::string::npos);
+    // What was imported is saved all the same.
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "half.csv"}).out.substr(0, 28), "0 new, 1 updated, 2 rejected");
+}
+
 TEST_F(ImportCli, AFifoOrADeviceAsTheDataFileThePatternOrTheHeaderIsRefusedAtOnce) {
     const std::vector<std::vector<std::string>> commands = {
         {"info", "fifo"},

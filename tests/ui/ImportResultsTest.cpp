@@ -128,4 +128,26 @@ TEST_F(ImportResultsTest, TheWindowRefusesWhatIsNoResultsFileAndListsTranslitera
     EXPECT_TRUE(viewErrors);
 }
 
+TEST_F(ImportResultsTest, TheSummarySaysSoWhenMostLinesWereRejected) {
+    writeFile(path("US.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n"
+                              "E1,08/16/1997,Ashford Town,Rushden Diamonds,3,1\n"
+                              "E1,08/16/1997,,Rushden Diamonds,3,1\n"
+                              "E1,08/17/1997,,Rushden Diamonds,3,1\n");
+    settings.writeString("Files", "AutoImportFile", path("US.csv"));
+    QString notes;
+    onNextModal<QInputDialog>([&](QInputDialog* chooser) {
+        auto* combo = chooser->findChild<QComboBox*>();
+        combo->setCurrentIndex(combo->findText(QStringLiteral("First Division")));
+        onNextModal<ImportRes>([&](ImportRes* summary) {
+            notes = summary->findChild<QLabel*>(QStringLiteral("notes"))->text();
+            summary->command(ImportRes::OkayButton);
+        });
+        chooser->accept();
+    });
+    EXPECT_TRUE(runImport(db, settings, nullptr));
+    EXPECT_EQ(notes, QStringLiteral("the import failed: more than half of its lines were rejected (2 of 3)\n"
+                                    "the dates of its Date column are read as mm/dd/yyyy (US order), as some of "
+                                    "them can be read no other way"));
+}
+
 } // namespace

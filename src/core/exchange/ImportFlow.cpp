@@ -48,9 +48,11 @@ std::string reportOf(const ReportedLine& reported) {
     return out;
 }
 
-// The whole of a file, or nothing when it is larger than limit bytes or cannot be read.
-std::optional<std::string> wholeFile(std::FILE* in, std::size_t limit) {
+// The whole of a file of about size bytes, in one buffer; nothing when it is larger than limit
+// bytes or cannot be read.
+std::optional<std::string> wholeFile(std::FILE* in, std::int64_t size, std::size_t limit) {
     std::string bytes;
+    bytes.reserve(std::clamp<std::size_t>(std::size_t(std::max<std::int64_t>(size, 0)), 0, limit));
     char buffer[65536];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
         if (bytes.size() + n > limit) return std::nullopt;
@@ -142,7 +144,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
                                          : unknownCsvLayout(header));
     } else {
         // Read and checked whole first, so that a damaged file stores nothing.
-        const std::optional<std::string> bytes = wholeFile(in, kLargestResultsFile);
+        const std::optional<std::string> bytes = wholeFile(in, size, kLargestResultsFile);
         std::fclose(in);
         if (!bytes) return refuse("it is larger than 64 MB or cannot be read");
         const ResultsFile results = readResultsFile(*bytes, format, options.selection);

@@ -54,23 +54,41 @@ std::uint32_t ImportMerge::addTeam(const std::string& name) {
     return team.id;
 }
 
-int ImportMerge::resultsRound(PackedDate date, std::uint32_t home, std::uint32_t away, bool& repeats) {
+std::vector<FixtureRecord>& ImportMerge::fixturesOn(PackedDate date) {
+    const auto [found, added] = dates_.try_emplace(date);
+    FixtureRecord stored;
+    if (added)
+        for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i)
+            found->second.push_back(stored);
+    return found->second;
+}
+
+ImportMerge::ResultsPlace ImportMerge::resultsPlace(PackedDate date, std::uint32_t home, std::uint32_t away) {
     FixtureRecord match{};
     match.homeTeam = home;
     match.awayTeam = away;
     bool busy[kRoundCount] = {};
-    FixtureRecord stored;
-    repeats = false;
-    for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i) {
+    ResultsPlace place;
+    const std::vector<FixtureRecord>& day = fixturesOn(date);
+    for (std::size_t i = 0; i < day.size(); ++i) {
+        const FixtureRecord& stored = day[i];
         if (stored.homeTeam == 0 || stored.awayTeam == 0 || stored.round >= kRoundCount) continue;
         const bool samePair = stored.homeTeam == home && stored.awayTeam == away;
-        if (samePair && !merged_.contains({date, stored.round, home, away})) return stored.round;
-        repeats = repeats || samePair;
+        // Save fixture would remove a fixture of the round before it that shares a team.
+        if (samePair && !busy[stored.round] && !merged_.contains({date, stored.round, home, away})) {
+            place.round = stored.round;
+            place.stored = static_cast<int>(i);
+            return place;
+        }
+        place.repeats = place.repeats || samePair;
         if (shareATeam(stored, match)) busy[stored.round] = true;
     }
-    for (int round = 0; round < kRoundCount; ++round)
-        if (!busy[round]) return round;
-    return -1;
+    for (int round = 0; round < kRoundCount; ++round) {
+        if (busy[round]) continue;
+        place.round = round;
+        return place;
+    }
+    return place;
 }
 
 std::vector<std::string> ImportMerge::moveUnplayed(const std::vector<Listed>& listed) {
@@ -113,15 +131,16 @@ std::vector<std::string> ImportMerge::moveUnplayed(const std::vector<Listed>& li
         const std::uint64_t pair = pairKey(moved.homeTeam, moved.awayTeam);
         const std::string line = formatExchangeLine(exportLineOf(data_, it->date, moved, false), ':');
         if (!data_.deleteFixture(it->index, it->date)) continue;
+        dates_.erase(it->date);
         const auto distance = [&](PackedDate date) { return std::abs(DateClass::daysBetween(it->date, date)); };
         PackedDate to = 0;
         for (const PackedDate date : datesOf[pair])
             if (!stored.contains({pair, date}) && (to == 0 || distance(date) < distance(to))) to = date;
-        bool repeats = false;
-        const int round = to == 0 ? -1 : resultsRound(to, moved.homeTeam, moved.awayTeam, repeats);
+        const int round = to == 0 ? -1 : resultsPlace(to, moved.homeTeam, moved.awayTeam).round;
         moved.round = static_cast<std::uint16_t>(round);
         moved.sequence = kSequenceLast;
         if (round >= 0 && data_.saveFixture(to, moved)) {
+            fixturesOn(to).push_back(moved);
             stored.emplace(pair, to);
             told.push_back("This fixture, not played, is moved to " + DateClass::longText(to) +
                            ", where the file has its match:\n" + line);
@@ -133,8 +152,7 @@ std::vector<std::string> ImportMerge::moveUnplayed(const std::vector<Listed>& li
     return told;
 }
 
-bool ImportMerge::foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed,
-                              FixtureRecord& updated) {
+bool ImportMerge::foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed) {
     // The walk of save fixture: fixtures of the round that share a team go until the same
     // match is met.
     std::vector<FixtureRecord> going;
@@ -143,7 +161,6 @@ bool ImportMerge::foreseeSave(PackedDate date, const FixtureRecord& fixture, std
     for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i) {
         if (stored.round != fixture.round || stored.homeTeam == 0 || stored.awayTeam == 0) continue;
         if (stored.homeTeam == fixture.homeTeam && stored.awayTeam == fixture.awayTeam) {
-            updated = stored;
             updates = true;
             break;
         }
@@ -173,9 +190,10 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
         }
     }
     int round = line.round;
-    bool repeats = false;
+    ResultsPlace place;
     if (rule_ == Rule::Results) {
-        round = resultsRound(line.date, fixture.homeTeam, fixture.awayTeam, repeats);
+        place = resultsPlace(line.date, fixture.homeTeam, fixture.awayTeam);
+        round = place.round;
         if (round < 0) {
             merged.rejection = "a team of it plays in all eight rounds of that date already";
             return merged;
@@ -208,22 +226,43 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     fixture.round = static_cast<std::uint16_t>(round);
 
     std::vector<std::string> removed;
-    FixtureRecord stored{};
-    const bool updates = foreseeSave(line.date, fixture, removed, stored);
-    // A results file's match without a result (postponed, cancelled) leaves the score of a
-    // fixture that has a status alone: the save would take its 0-0 and keep the status.
-    if (rule_ == Rule::Results && updates && fixture.status != 1 && stored.status != 0) {
-        fixture.homeGoals = stored.homeGoals;
-        fixture.awayGoals = stored.awayGoals;
+    bool updates = false;
+    if (rule_ == Rule::Exchange) {
+        updates = foreseeSave(line.date, fixture, removed);
+    } else if (place.stored >= 0) {
+        // The place never shares a team with another fixture of its round: nothing is removed.
+        updates = true;
+        // A results file's match without a result (postponed, cancelled) leaves the score of a
+        // fixture that has a status alone: the save would take its 0-0 and keep the status.
+        const FixtureRecord& stored = fixturesOn(line.date)[std::size_t(place.stored)];
+        if (fixture.status != 1 && stored.status != 0) {
+            fixture.homeGoals = stored.homeGoals;
+            fixture.awayGoals = stored.awayGoals;
+        }
     }
     if (!data_.saveFixture(line.date, fixture)) {
         merged.rejection = "the fixture could not be stored";
         return merged;
     }
+    if (rule_ == Rule::Results) {
+        // As save fixture stored it: an update takes the score when the status is not 0, and the
+        // status while the stored one is 0.
+        std::vector<FixtureRecord>& day = fixturesOn(line.date);
+        if (place.stored < 0) {
+            day.push_back(fixture);
+        } else {
+            FixtureRecord& kept = day[std::size_t(place.stored)];
+            if (fixture.status != 0) {
+                kept.homeGoals = fixture.homeGoals;
+                kept.awayGoals = fixture.awayGoals;
+            }
+            if (kept.status == 0) kept.status = fixture.status;
+        }
+    }
     merged.outcome = updates ? Outcome::Updated : Outcome::Added;
     if (firstDate_ == 0 || line.date < firstDate_) firstDate_ = line.date;
     if (round != line.round) ++laterRounds_;
-    if (repeats) ++repeatedPairings_;
+    if (place.repeats) ++repeatedPairings_;
     if (rule_ == Rule::Results) merged_.insert({line.date, round, +fixture.homeTeam, +fixture.awayTeam});
     merged.removed = std::move(removed);
     return merged;

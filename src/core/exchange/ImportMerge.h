@@ -25,8 +25,8 @@ class DataOps;
 // postponed listing beside the played match, or both meetings of a pairing): there a match never
 // removes another. A fixture of that date with the same home and away team (any round) is
 // updated, unless this merge has stored a match in it already (the pairing's second meeting of
-// that date in the file); any other match goes into the first round of its date in which neither
-// team plays.
+// that date in the file) or the save would remove a fixture before it in its round; any other
+// match goes into the first round of its date in which neither team plays.
 class ImportMerge {
 public:
     enum class Outcome { Added, Updated, Rejected };
@@ -75,12 +75,18 @@ public:
 private:
     std::uint32_t knownTeam(const std::string& name);
     std::uint32_t addTeam(const std::string& name);
-    // The round a results-file match goes into, or -1 when both teams play in every round.
-    int resultsRound(PackedDate date, std::uint32_t home, std::uint32_t away, bool& repeats);
-    // What save fixture will do with fixture on date: whether it updates a stored one (copied
-    // into updated), and the fixtures it removes.
-    bool foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed,
-                     FixtureRecord& updated);
+    // Where a results-file match goes on its date.
+    struct ResultsPlace {
+        int round = -1;       // -1 when both teams play in every round
+        int stored = -1;      // the fixture of fixturesOn(date) it updates; -1 for a new one
+        bool repeats = false; // this merge stored a match of the pairing on that date already
+    };
+    ResultsPlace resultsPlace(PackedDate date, std::uint32_t home, std::uint32_t away);
+    // Results rule: the fixtures of date, read once and kept as the merge stores them.
+    std::vector<FixtureRecord>& fixturesOn(PackedDate date);
+    // What save fixture will do with fixture on date: whether it updates a stored one, and the
+    // fixtures it removes.
+    bool foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed);
 
     DataOps& data_;
     PackedDate start_;
@@ -91,6 +97,7 @@ private:
     int repeatedPairings_ = 0;
     // Results rule: the matches this merge stored, as date, round, home and away team.
     std::set<std::tuple<PackedDate, int, std::uint32_t, std::uint32_t>> merged_;
+    std::unordered_map<PackedDate, std::vector<FixtureRecord>> dates_;
     PackedDate firstDate_ = 0;
     std::unordered_map<std::string, std::uint32_t> teams_;     // ids of names looked up (0: none)
     std::unordered_map<std::string, std::uint32_t> fields_;    // first field of each name

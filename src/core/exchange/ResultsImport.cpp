@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app/Cp1252.h"
 #include "app/Progress.h"
@@ -54,12 +55,19 @@ ResultsMerged mergeResults(DataOps& data, const ResultsFile& results, ImportMerg
                            std::int64_t totalBytes, const std::function<void(const ReportedLine&)>& onReported,
                            std::vector<std::string>& notes) {
     ResultsMerged out;
-    std::set<std::string> told;
+    // A file names each team many times: each name is made once, and a transliteration told once.
+    std::unordered_map<std::string, RecordName> made;
+    const auto recordName = [&made](const std::string& text) -> const RecordName& {
+        const auto [found, first] = made.try_emplace(text);
+        if (first) found->second = recordNameOf(text);
+        return found->second;
+    };
+    std::unordered_set<std::string> told;
     const auto nameOf = [&](const std::string& text, std::string& name) {
-        const RecordName made = recordNameOf(text);
-        if (!made.fault.empty()) return "the name \"" + text + "\" " + made.fault;
-        name = made.name;
-        if (made.transliterated && told.insert(text).second)
+        const RecordName& record = recordName(text);
+        if (!record.fault.empty()) return "the name \"" + text + "\" " + record.fault;
+        name = record.name;
+        if (record.transliterated && told.insert(text).second)
             notes.push_back("the name \"" + text + "\" is imported as \"" + cp1252ToUtf8(name) + "\"");
         return std::string();
     };
@@ -77,14 +85,14 @@ ResultsMerged mergeResults(DataOps& data, const ResultsFile& results, ImportMerg
     std::vector<ImportMerge::Listed> listed;
     for (std::size_t i = 0; i < results.matches.size(); ++i) {
         const ResultsMatch& match = results.matches[i];
-        Line& made = lines[i];
-        made.rejection = match.rejection;
-        if (made.rejection.empty()) made.rejection = nameOf(match.homeTeam, made.line.homeTeam);
-        if (made.rejection.empty()) made.rejection = nameOf(match.awayTeam, made.line.awayTeam);
-        if (!made.rejection.empty()) continue;
-        ExchangeLine& line = made.line;
+        Line& entry = lines[i];
+        entry.rejection = match.rejection;
+        if (entry.rejection.empty()) entry.rejection = nameOf(match.homeTeam, entry.line.homeTeam);
+        if (entry.rejection.empty()) entry.rejection = nameOf(match.awayTeam, entry.line.awayTeam);
+        if (!entry.rejection.empty()) continue;
+        ExchangeLine& line = entry.line;
         // A referee the records cannot name is no official of theirs.
-        line.referee = recordNameOf(match.referee).name;
+        line.referee = recordName(match.referee).name;
         line.date = match.date;
         line.status = match.played ? 1 : 0;
         for (std::size_t s = 0; s < std::size(kStatusWords); ++s) {
@@ -102,8 +110,8 @@ ResultsMerged mergeResults(DataOps& data, const ResultsFile& results, ImportMerg
     int inRange = 0;
     const std::size_t total = results.matches.size();
     for (std::size_t i = 0; i < total; ++i) {
-        const Line& made = lines[i];
-        if (made.rejection.empty() && !merge.inRange(made.line.date)) {
+        const Line& entry = lines[i];
+        if (entry.rejection.empty() && !merge.inRange(entry.line.date)) {
             ++out.outsideRange;
             continue;
         }
@@ -114,8 +122,8 @@ ResultsMerged mergeResults(DataOps& data, const ResultsFile& results, ImportMerg
             continue;
         }
         ImportMerge::Merged merged;
-        merged.rejection = made.rejection;
-        if (merged.rejection.empty()) merged = merge.merge(made.line);
+        merged.rejection = entry.rejection;
+        if (merged.rejection.empty()) merged = merge.merge(entry.line);
         const ResultsMatch& match = results.matches[i];
         if (counts.count(merged) && onReported) onReported(ReportedLine{match.lineNumber, match.text, merged});
         const std::int64_t done = totalBytes * std::int64_t(i + 1) / std::int64_t(total);

@@ -5,8 +5,9 @@
 // passed over); older files give "score1" and "score2". A "status" of "postponed", "cancelled" or
 // "abandoned" is kept. Everything else is passed over.
 //
-// The file is read as a stream of parse events: only the match being read is held as a JSON
-// value, so time and memory grow with the file's size and its matches, never more.
+// The file is read as a stream of parse events: only the members of the match being read that
+// the import uses are held as a JSON value, so time and memory grow with the file's size and its
+// matches, never more. The text of a match for the error file is written from those members.
 
 #include <algorithm>
 #include <cctype>
@@ -153,8 +154,18 @@ private:
     // What an open container is to the season.
     enum class Role { Object, Array, Season, Rounds, Round, Matches, Skipped, InMatch };
 
+    // Whether the value that comes next is one the import passes over: inside a container passed
+    // over, or a member of a match other than those read.
+    bool ignored() const {
+        static constexpr std::string_view kRead[] = {"date", "team1", "team2", "score", "score1", "score2", "status"};
+        if (!open_.empty() && open_.back() == Role::Skipped) return true;
+        return building_.size() == 1 && building_.back()->is_object() &&
+               std::find(std::begin(kRead), std::end(kRead), key_) == std::end(kRead);
+    }
+
     // The role a container of kind takes where it opens.
     Role roleOf(Role kind) const {
+        if (ignored()) return Role::Skipped;
         if (!building_.empty()) return Role::InMatch;
         if (open_.empty()) return kind == Role::Object ? Role::Season : Role::Matches;
         const bool isArray = kind == Role::Array;
@@ -200,6 +211,7 @@ private:
     // A scalar: part of the match being built, a match of its own in a list of matches, or
     // passed over.
     bool value(Json v) {
+        if (ignored()) return true;
         if (!building_.empty()) {
             place(std::move(v));
         } else if (!open_.empty() && open_.back() == Role::Matches) {

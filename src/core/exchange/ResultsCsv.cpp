@@ -139,7 +139,7 @@ std::optional<PackedDate> readDate(std::string_view text, bool monthFirst) {
 // A record of empty fields: a blank line, or the commas that end some files.
 bool isBlank(const CsvRecord& record) {
     return std::all_of(record.fields.begin(), record.fields.end(),
-                       [](const std::string& f) { return trimmedCsvField(f).empty(); });
+                       [](std::string_view f) { return trimmedCsvField(f).empty(); });
 }
 
 std::string_view fieldOf(const CsvRecord& record, Column column) {
@@ -198,14 +198,42 @@ bool selected(const CsvRecord& record, const std::vector<std::pair<Column, std::
     return true;
 }
 
+// The rows read, each keeping only the columns the import uses, trimmed, as views into the text:
+// those of the roles, the referee's, then those of kGroupColumns.
+constexpr std::size_t kRefereeField = kRoles;
+constexpr std::size_t kGroupField = kRoles + 1;
+
+class KeptRows {
+public:
+    explicit KeptRows(std::vector<Column> columns) : columns_(std::move(columns)) {}
+
+    void add(const CsvRecord& record) {
+        rows_.push_back({record.lineNumber, record.text});
+        for (const Column column : columns_) fields_.push_back(fieldOf(record, column));
+    }
+    std::size_t size() const { return rows_.size(); }
+    std::int64_t lineNumber(std::size_t row) const { return rows_[row].lineNumber; }
+    std::string_view text(std::size_t row) const { return rows_[row].text; }
+    std::string_view field(std::size_t row, std::size_t kept) const { return fields_[row * columns_.size() + kept]; }
+    bool has(std::size_t kept) const { return columns_[kept].has_value(); }
+
+private:
+    struct Row {
+        std::int64_t lineNumber;
+        std::string_view text;
+    };
+    std::vector<Column> columns_;
+    std::vector<Row> rows_;
+    std::vector<std::string_view> fields_;
+};
+
 // A refusal when a group column of the rows holds more than one value; "" when none does.
-std::string mixedGroups(const std::vector<std::string>& header, const std::vector<const CsvRecord*>& rows) {
-    for (const std::string_view name : kGroupColumns) {
-        const Column column = columnNamed(header, name);
-        if (!column) continue;
+std::string mixedGroups(const KeptRows& rows) {
+    for (std::size_t g = 0; g < kGroupColumns.size(); ++g) {
+        if (!rows.has(kGroupField + g)) continue;
         std::vector<std::pair<std::string_view, int>> values; // in the order they first come
-        for (const CsvRecord* row : rows) {
-            const std::string_view value = fieldOf(*row, column);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::string_view value = rows.field(row, kGroupField + g);
             const auto found = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == value; });
             if (found == values.end()) values.emplace_back(value, 1);
             else ++found->second;
@@ -216,44 +244,44 @@ std::string mixedGroups(const std::vector<std::string>& header, const std::vecto
             listed.push_back((values[i].first.empty() ? std::string("(blank)") : std::string(values[i].first)) + " (" +
                              std::to_string(values[i].second) + " matches)");
         if (values.size() > kListedValues) listed.push_back("and " + std::to_string(values.size() - kListedValues) + " more");
-        return "its " + std::string(name) + " column holds more than one value, and one table cannot hold them all: " +
-               joined(listed) + "; import one at a time (gvane-cli import --where " + std::string(name) + "=VALUE)";
+        const std::string name(kGroupColumns[g]);
+        return "its " + name + " column holds more than one value, and one table cannot hold them all: " +
+               joined(listed) + "; import one at a time (gvane-cli import --where " + name + "=VALUE)";
     }
     return {};
 }
 
 // Whether the slash dates of rows are month first. Day first unless some date reads only month
 // first; refusal is set when some read only one way and others only the other.
-bool slashDatesMonthFirst(const std::vector<const CsvRecord*>& rows, Column column, std::string& refusal) {
-    const CsvRecord* onlyDayFirst = nullptr;
-    const CsvRecord* onlyMonthFirst = nullptr;
-    for (const CsvRecord* row : rows) {
-        const std::string_view text = fieldOf(*row, column);
+bool slashDatesMonthFirst(const KeptRows& rows, std::string& refusal) {
+    constexpr std::size_t kNone = SIZE_MAX;
+    std::size_t onlyDayFirst = kNone, onlyMonthFirst = kNone;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::string_view text = rows.field(row, std::size_t(CsvRole::Date));
         if (text.find('/') == std::string_view::npos) continue;
         const bool dayFirst = slashDate(text, false).has_value();
         const bool monthFirst = slashDate(text, true).has_value();
-        if (dayFirst && !monthFirst && !onlyDayFirst) onlyDayFirst = row;
-        if (monthFirst && !dayFirst && !onlyMonthFirst) onlyMonthFirst = row;
+        if (dayFirst && !monthFirst && onlyDayFirst == kNone) onlyDayFirst = row;
+        if (monthFirst && !dayFirst && onlyMonthFirst == kNone) onlyMonthFirst = row;
     }
-    if (onlyDayFirst && onlyMonthFirst)
+    if (onlyDayFirst != kNone && onlyMonthFirst != kNone)
         refusal = "its dates read neither all as dd/mm/yyyy nor all as mm/dd/yyyy (line " +
-                  std::to_string(onlyDayFirst->lineNumber) + " is only a day first, line " +
-                  std::to_string(onlyMonthFirst->lineNumber) + " only a month first)";
-    return onlyMonthFirst != nullptr;
+                  std::to_string(rows.lineNumber(onlyDayFirst)) + " is only a day first, line " +
+                  std::to_string(rows.lineNumber(onlyMonthFirst)) + " only a month first)";
+    return onlyMonthFirst != kNone;
 }
 
-ResultsMatch matchOf(const CsvRecord& record, const std::array<Column, kRoles>& columns, Column referee,
-                     bool monthFirst) {
-    const auto field = [&](CsvRole role) { return fieldOf(record, columns[std::size_t(role)]); };
+ResultsMatch matchOf(const KeptRows& rows, std::size_t row, bool monthFirst) {
+    const auto field = [&](CsvRole role) { return rows.field(row, std::size_t(role)); };
     ResultsMatch match;
-    match.lineNumber = record.lineNumber;
-    match.text = std::string(record.text);
+    match.lineNumber = rows.lineNumber(row);
+    match.text = rows.text(row);
     match.homeTeam = field(CsvRole::Home);
     match.awayTeam = field(CsvRole::Away);
-    match.referee = fieldOf(record, referee);
+    match.referee = rows.field(row, kRefereeField);
     std::string_view homeGoals = field(CsvRole::HomeGoals);
     std::string_view awayGoals = field(CsvRole::AwayGoals);
-    const bool goalColumns = columns[std::size_t(CsvRole::HomeGoals)] && columns[std::size_t(CsvRole::AwayGoals)];
+    const bool goalColumns = rows.has(std::size_t(CsvRole::HomeGoals)) && rows.has(std::size_t(CsvRole::AwayGoals));
     if (!goalColumns || (homeGoals.empty() && awayGoals.empty())) {
         // One score as "2-1"; "-" or nothing before the match is played.
         const std::string_view score = field(CsvRole::Score);
@@ -289,24 +317,24 @@ ResultsMatch matchOf(const CsvRecord& record, const std::array<Column, kRoles>& 
 
 ResultsFile readResultsCsv(std::string_view bytes, const ResultsSelection& selection) {
     ResultsFile out;
-    std::string converted;
     if (!isUtf8(withoutByteOrderMark(bytes))) {
-        converted = cp1252ToUtf8(bytes);
-        bytes = converted;
+        bytes = out.storage.emplace_back(cp1252ToUtf8(bytes));
         out.readAsCp1252 = true;
     }
-    CsvRecords csv = readCsvRecords(bytes);
-    if (!csv.damage.empty()) {
-        out.refusal = csv.damage;
+    CsvRecords csv(bytes);
+    CsvRecord record;
+    bool any = false;
+    while ((any = csv.next(record)) && isBlank(record)) {
+    }
+    if (!csv.damage().empty()) {
+        out.refusal = csv.damage();
         return out;
     }
-    std::size_t first = 0;
-    while (first < csv.records.size() && isBlank(csv.records[first])) ++first;
-    if (first == csv.records.size()) {
+    if (!any) {
         out.refusal = "it has no header row";
         return out;
     }
-    const std::vector<std::string>& header = csv.records[first].fields;
+    const std::vector<std::string> header(record.fields.begin(), record.fields.end());
     const std::array<Column, kRoles> columns = roleColumns(header, selection, out.refusal);
     if (!out.refusal.empty()) return out;
     std::vector<std::pair<Column, std::string>> where;
@@ -318,25 +346,29 @@ ResultsFile readResultsCsv(std::string_view bytes, const ResultsSelection& selec
         }
     }
 
-    std::vector<const CsvRecord*> rows;
-    for (std::size_t r = first + 1; r < csv.records.size(); ++r) {
-        const CsvRecord& record = csv.records[r];
+    std::vector<Column> kept(columns.begin(), columns.end());
+    kept.push_back(columnNamed(header, "Referee"));
+    for (const std::string_view name : kGroupColumns) kept.push_back(columnNamed(header, name));
+    KeptRows rows(std::move(kept));
+    while (csv.next(record)) {
         if (isBlank(record)) continue;
-        if (selected(record, where)) rows.push_back(&record);
+        if (selected(record, where)) rows.add(record);
         else ++out.notSelected;
     }
-    out.refusal = mixedGroups(header, rows);
+    if (!csv.damage().empty()) {
+        out.refusal = csv.damage();
+        return out;
+    }
+    out.refusal = mixedGroups(rows);
     if (!out.refusal.empty()) return out;
-    const Column date = columns[std::size_t(CsvRole::Date)];
-    const bool monthFirst = slashDatesMonthFirst(rows, date, out.refusal);
+    const bool monthFirst = slashDatesMonthFirst(rows, out.refusal);
     if (!out.refusal.empty()) return out;
     if (monthFirst)
-        out.notes.push_back("the dates of its " + std::string(trimmedCsvField(header[*date])) +
+        out.notes.push_back("the dates of its " + std::string(trimmedCsvField(header[*columns[std::size_t(CsvRole::Date)]])) +
                             " column are read as mm/dd/yyyy (US order), as some of them can be read no other way");
 
-    const Column referee = columnNamed(header, "Referee");
     out.matches.reserve(rows.size());
-    for (const CsvRecord* row : rows) out.matches.push_back(matchOf(*row, columns, referee, monthFirst));
+    for (std::size_t row = 0; row < rows.size(); ++row) out.matches.push_back(matchOf(rows, row, monthFirst));
     return out;
 }
 

@@ -7,6 +7,7 @@
 // matches). They are told apart by their content, not by the file's name.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,7 +25,8 @@ enum class ResultsStatus { Listed, Postponed, Cancelled, Abandoned };
 // One match of a results file, as the file gives it.
 struct ResultsMatch {
     std::int64_t lineNumber = 0; // CSV: the line its row starts on; JSON: its place among the matches
-    std::string text;            // the row or the match object as the file has it, for the error file
+    std::string_view text; // the row or the match object as read, for the error file: a view into the
+                           // bytes read, or into the file's storage
     std::string rejection;       // why the entry cannot be a fixture; empty when it can
     PackedDate date = 0;
     std::string homeTeam; // UTF-8, as in the file
@@ -55,6 +57,7 @@ struct ResultsFile {
     bool readAsCp1252 = false;    // a CSV file that is not UTF-8, read as Windows-1252
     std::vector<std::string> notes; // how the file was read, where the user should know (US dates)
     std::string refusal; // not empty: the file cannot be read as a whole, and nothing of it is used
+    std::deque<std::string> storage; // texts the matches' views point into where not into the bytes read
 };
 
 // The format the first bytes of a file show: JSON starts with "{" or "[", CSV with a header row
@@ -70,6 +73,7 @@ std::vector<std::string> csvHeaderOf(std::string_view head);
 // none named for the roles; lists the columns it has.
 std::string unknownCsvLayout(const std::vector<std::string>& header);
 
+// The matches' texts may be views into bytes: bytes must outlive the file read from them.
 ResultsFile readResultsFile(std::string_view bytes, ResultsFormat format, const ResultsSelection& selection = {});
 ResultsFile readResultsCsv(std::string_view bytes, const ResultsSelection& selection = {});
 ResultsFile readOpenFootballJson(std::string_view bytes);

@@ -76,42 +76,42 @@ ResultsMerged mergeResults(DataOps& data, const ResultsFile& results, ImportMerg
     int unnamed[std::size(kStatusWords)] = {};
     for (std::size_t s = 0; s < std::size(kStatusWords); ++s) statuses[s] = recordsStatus(data, kStatusWords[s].stem);
 
-    // Each match as a line, or why it is none; the in-range ones are listed for the moves.
-    struct Line {
-        ExchangeLine line;
-        std::string rejection;
-    };
-    std::vector<Line> lines(results.matches.size());
-    std::vector<ImportMerge::Listed> listed;
-    for (std::size_t i = 0; i < results.matches.size(); ++i) {
-        const ResultsMatch& match = results.matches[i];
-        Line& entry = lines[i];
-        entry.rejection = match.rejection;
-        if (entry.rejection.empty()) entry.rejection = nameOf(match.homeTeam, entry.line.homeTeam);
-        if (entry.rejection.empty()) entry.rejection = nameOf(match.awayTeam, entry.line.awayTeam);
-        if (!entry.rejection.empty()) continue;
-        ExchangeLine& line = entry.line;
+    // A match as a line for the merge; why it can be none.
+    const auto lineOf = [&](const ResultsMatch& match, ExchangeLine& line) {
+        std::string rejection = match.rejection;
+        if (rejection.empty()) rejection = nameOf(match.homeTeam, line.homeTeam);
+        if (rejection.empty()) rejection = nameOf(match.awayTeam, line.awayTeam);
+        if (!rejection.empty()) return rejection;
         // A referee the records cannot name is no official of theirs.
         line.referee = recordName(match.referee).name;
         line.date = match.date;
         line.status = match.played ? 1 : 0;
-        for (std::size_t s = 0; s < std::size(kStatusWords); ++s) {
-            if (match.status != kStatusWords[s].status) continue;
-            line.status = statuses[s];
-            if (line.status == 0) ++unnamed[s];
-        }
+        for (std::size_t s = 0; s < std::size(kStatusWords); ++s)
+            if (match.status == kStatusWords[s].status) line.status = statuses[s];
         line.homeGoals = match.played ? match.homeGoals : 0;
         line.awayGoals = match.played ? match.awayGoals : 0;
-        if (merge.inRange(line.date)) listed.push_back({line.date, line.homeTeam, line.awayTeam});
+        return rejection;
+    };
+
+    // The matches in range, for the moves first; each name is made once for both walks.
+    std::vector<ImportMerge::Listed> listed;
+    for (const ResultsMatch& match : results.matches) {
+        ExchangeLine line;
+        if (lineOf(match, line).empty() && merge.inRange(line.date))
+            listed.push_back({line.date, line.homeTeam, line.awayTeam});
     }
     out.moved = merge.moveUnplayed(listed);
+    listed = {};
 
     ExchangeReadCounts& counts = out.counts;
     int inRange = 0;
     const std::size_t total = results.matches.size();
     for (std::size_t i = 0; i < total; ++i) {
-        const Line& entry = lines[i];
-        if (entry.rejection.empty() && !merge.inRange(entry.line.date)) {
+        const ResultsMatch& match = results.matches[i];
+        ExchangeLine line;
+        ImportMerge::Merged merged;
+        merged.rejection = lineOf(match, line);
+        if (merged.rejection.empty() && !merge.inRange(line.date)) {
             ++out.outsideRange;
             continue;
         }
@@ -121,11 +121,12 @@ ResultsMerged mergeResults(DataOps& data, const ResultsFile& results, ImportMerg
             ++counts.unread;
             continue;
         }
-        ImportMerge::Merged merged;
-        merged.rejection = entry.rejection;
-        if (merged.rejection.empty()) merged = merge.merge(entry.line);
-        const ResultsMatch& match = results.matches[i];
-        if (counts.count(merged) && onReported) onReported(ReportedLine{match.lineNumber, match.text, merged});
+        if (merged.rejection.empty()) {
+            for (std::size_t s = 0; s < std::size(kStatusWords); ++s)
+                if (match.status == kStatusWords[s].status && line.status == 0) ++unnamed[s];
+            merged = merge.merge(line);
+        }
+        if (counts.count(merged) && onReported) onReported(ReportedLine{match.lineNumber, std::string(match.text), merged});
         const std::int64_t done = totalBytes * std::int64_t(i + 1) / std::int64_t(total);
         progress.setPosition(static_cast<std::int32_t>(std::min<std::int64_t>(done, INT32_MAX)), false);
     }

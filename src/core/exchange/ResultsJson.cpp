@@ -69,10 +69,10 @@ ResultsStatus statusOf(const Json& value) {
     return ResultsStatus::Listed;
 }
 
-ResultsMatch matchOf(const Json& entry, std::int64_t place) {
+ResultsMatch matchOf(const Json& entry, std::int64_t place, std::deque<std::string>& storage) {
     ResultsMatch match;
     match.lineNumber = place;
-    match.text = entry.dump(-1, ' ', false, Json::error_handler_t::replace);
+    match.text = storage.emplace_back(entry.dump(-1, ' ', false, Json::error_handler_t::replace));
     if (!entry.is_object()) {
         match.rejection = "the match is not a JSON object";
         return match;
@@ -235,7 +235,7 @@ private:
 
     void finishMatch() {
         if (match_.is_object() && (match_.contains("team1") || match_.contains("team2"))) ++matchLike_;
-        out_.matches.push_back(matchOf(match_, static_cast<std::int64_t>(out_.matches.size()) + 1));
+        out_.matches.push_back(matchOf(match_, static_cast<std::int64_t>(out_.matches.size()) + 1, out_.storage));
         match_ = Json();
     }
 
@@ -269,6 +269,7 @@ ResultsFile readOpenFootballJson(std::string_view bytes) {
             out.refusal = "it has no \"matches\" and no \"rounds\"";
         }
         out.matches.clear();
+        out.storage.clear();
     }
     return out;
 }

@@ -184,7 +184,8 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         summary.notes.push_back(std::to_string(counts.unread) + (format == ResultsFormat::None ? " lines" : " matches") +
                                 " after the first " + std::to_string(kExchangeRecordLimit) +
                                 " were left unread: nothing of them was imported; import the file in parts, by "
-                                "date ranges (--from, --to) or by rows picked (--where)");
+                                "date ranges (--from, --to)" +
+                                (format == ResultsFormat::Csv ? " or by rows picked (--where)" : ""));
     const int stored = counts.added + counts.updated;
     if (counts.rejected > 0 && (stored == 0 || counts.rejected > stored)) {
         summary.failure = stored == 0 ? "nothing was imported: all " + std::to_string(counts.rejected) + " of its lines were rejected"

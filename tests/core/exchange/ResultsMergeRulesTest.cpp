@@ -148,6 +148,19 @@ TEST_F(ResultsMergeRules, VersionsOfASeasonImportedInOrderLeaveTheFixturesAndThe
     EXPECT_EQ(tableOf(league), tableOf(fresh));
 }
 
+TEST_F(ResultsMergeRules, AMatchNeverUpdatesAFixtureWhoseSaveWouldRemoveAnotherOfItsRound) {
+    // Entered by hand: two fixtures of Town A in round 0, the one the file gives second.
+    league.add(packDate(1997, 8, 16), league.fixture("Town A", "City C", 0, 0, 0, 0));
+    league.add(packDate(1997, 8, 16), league.fixture("Town A", "Town B", 1, 0, 0, 0));
+    FixtureRecord second;
+    ASSERT_TRUE(league.data.getFixture(packDate(1997, 8, 16), 1, second));
+    second.round = 0;
+    ASSERT_TRUE(league.data.putFixture(packDate(1997, 8, 16), 1, second));
+    EXPECT_EQ(summaryLine(import(seasonJson({"1997-08-16 Town A-Town B 2:1"}))), "1 new, 0 updated, 0 rejected");
+    EXPECT_EQ(fixturesOf(league), (Lines{"1997-08-16 0 Town A-City C 0:0 s0", "1997-08-16 0 Town A-Town B 0:0 s0",
+                                         "1997-08-16 1 Town A-Town B 2:1 s1"}));
+}
+
 TEST_F(ResultsMergeRules, APairingMetTwiceOnADateKeepsBothResultsAndAReimportUpdatesThem) {
     const std::string file = "date,home_team,away_team,home_score,away_score,tournament,city,country,neutral\n"
                              "1974-02-17,Town A,Town B,2,1,Friendly,Papeete,Tahiti,FALSE\n"

@@ -1,4 +1,4 @@
-// Fuzzes the results file readers: any bytes are read as a football-data CSV file and as an
+// Fuzzes the results file readers: any bytes are read as a results CSV file and as an
 // openfootball JSON file, and what they give is merged into a small league (new teams into its
 // division), which must never crash, hang or corrupt the database.
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         NoProgress progress;
         std::vector<std::string> notes;
         const ExchangeReadCounts counts =
-            mergeResults(results, merge, progress, std::int64_t(size), [](const ReportedLine&) {}, notes);
+            mergeResults(data, results, merge, progress, std::int64_t(size), [](const ReportedLine&) {}, notes).counts;
         if (counts.added + counts.updated + counts.rejected > kExchangeRecordLimit) __builtin_trap();
         // A match never removes another under the results rule.
         if (counts.removed != 0) __builtin_trap();

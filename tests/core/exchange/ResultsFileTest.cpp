@@ -113,6 +113,11 @@ TEST(ResultsFile, ReadsTheOpenFootballSeasonFiles) {
                 {"date": "2013-08-17", "team1": "Gladbach", "team2": "Hannover", "score1": null, "score2": null}]}]})",
          {"2013-8-9 Bayern M\xC3\xBCnchen-Gladbach 3:1", "2013-8-17 Gladbach-Hannover 3:0",
           "2013-8-17 Gladbach-Hannover -"}},
+        {"escapes in names, and members passed over whatever they hold",
+         R"({"name": "x", "extra": [{"deep": [[1.5e3, true, null, "\""]]}], "matches": [
+              {"date": "2013-08-09", "team1": "Bayern M\u00fcnchen", "team2": "\ud83d\ude00 FC \"Q\"",
+               "lineup1": [{"name": "A", "minute": -12}], "score": {"ft": [3, 1], "et": [4, 1]}}]})",
+         {"2013-8-9 Bayern M\xC3\xBCnchen-\xF0\x9F\x98\x80 FC \"Q\" 3:1"}},
         {"a bare array of matches",
          R"([{"date": "2021-02-03", "team1": "A", "team2": "B", "score": {"ft": [2, 1]}}, 7])",
          {"2021-2-3 A-B 2:1", "! the match is not a JSON object"}},
@@ -130,6 +135,9 @@ TEST(ResultsFile, ReadsTheOpenFootballSeasonFiles) {
         EXPECT_EQ(file.refusal, "") << c.what;
         EXPECT_EQ(summary(file), c.matches) << c.what;
     }
+    // A match's text for the error file is the file's own.
+    const std::string_view season = R"({"matches": [ {"date": "2021-02-30", "team1": "A",  "team2": "B"} ]})";
+    EXPECT_EQ(readOpenFootballJson(season).matches.at(0).text, R"({"date": "2021-02-30", "team1": "A",  "team2": "B"})");
 }
 
 TEST(ResultsFile, RefusesADamagedFileOrOneWithoutWhatAFixtureNeeds) {
@@ -149,6 +157,11 @@ TEST(ResultsFile, RefusesADamagedFileOrOneWithoutWhatAFixtureNeeds) {
         {ResultsFormat::OpenFootballJson, "[{\"name\": \"Messi\", \"goals\": 30}, {\"name\": \"Kane\"}]",
          "it is an array of something other than matches"},
         {ResultsFormat::OpenFootballJson, "[1, 2, 3]", "it is an array of something other than matches"},
+        {ResultsFormat::OpenFootballJson, R"({"matches": [{"team1": "\udc00"}]})", "goes wrong at line 1"},
+        {ResultsFormat::OpenFootballJson, "{\"matches\": [{\"team1\": \"a\tb\"}]}", "goes wrong at line 1"},
+        {ResultsFormat::OpenFootballJson, "{\"matches\": [{\"x\": 01}]}", "goes wrong at line 1"},
+        {ResultsFormat::OpenFootballJson, "{\"matches\": [{\"x\": 1e999}]}", "it is not JSON text a season file can hold"},
+        {ResultsFormat::OpenFootballJson, "{\"matches\": []} x", "goes wrong at line 1"},
         {ResultsFormat::Csv, "Div,Date,HomeTeam,AwayTeam,FTR\nE0,14/08/99,A,B,H\n",
          "its columns are Div, Date, HomeTeam, AwayTeam, FTR"},
         {ResultsFormat::Csv, "Div,Date,Home,FTHG,FTAG\n", "its columns are Div, Date, Home, FTHG, FTAG"},

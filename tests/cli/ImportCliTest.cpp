@@ -92,7 +92,7 @@ TEST_F(ImportCli, ColumnsAreNamedAndRowsPickedAndAFileOfSeveralDivisionsIsRefuse
          "its Div column holds more than one value, and one table cannot hold them all: E0 (1 matches), E1 (1 "
          "matches); import one at a time (gvane-cli import --where Div=VALUE)"},
         {{"import", "SOCCER.STK", "two.csv", "--where", "Div=E0"}, 0,
-         "1 new, 0 updated, 0 rejected\n1 rows the choice of rows passed over\n", ""},
+         "1 new, 0 updated, 0 rejected\n1 rows were passed over: --where did not pick them\n", ""},
         {{"import", "SOCCER.STK", "other.csv", "--column", "date=Played on", "--column", "home=Host", "--column",
           "away=Guest", "--column", "score=Result"},
          0, "1 new, 0 updated, 0 rejected\n", ""},

@@ -158,7 +158,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         if (results.readAsCp1252) summary.notes.push_back("the file is not UTF-8 text and was read as Windows-1252");
         summary.notes.insert(summary.notes.end(), results.notes.begin(), results.notes.end());
         if (results.notSelected > 0)
-            summary.notes.push_back(std::to_string(results.notSelected) + " rows the choice of rows passed over");
+            summary.notes.push_back(std::to_string(results.notSelected) + " rows were passed over: --where did not pick them");
         startProgress();
         ImportMerge merge(data, start, end, newTeamDivision, ImportMerge::Rule::Results);
         ResultsMerged merged = mergeResults(data, results, merge, progress, size, onReported, summary.notes);

@@ -322,10 +322,10 @@ ResultsFile readResultsCsv(std::string_view bytes, const ResultsSelection& selec
         out.readAsCp1252 = true;
     }
     CsvRecords csv(bytes);
+    // The header is the first record that is not blank.
     CsvRecord record;
-    bool any = false;
-    while ((any = csv.next(record)) && isBlank(record)) {
-    }
+    bool any = csv.next(record);
+    while (any && isBlank(record)) any = csv.next(record);
     if (!csv.damage().empty()) {
         out.refusal = csv.damage();
         return out;

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
+#include <string>
 
 #include <nlohmann/json.hpp>
 

@@ -142,7 +142,7 @@ TEST_F(GvaneCli, ImportTakesADateRangeAndALeague) {
                                   "1997.08.30.00:Far X:2:2:Far Y:1:::::0\n");
     const CliRun run = cli({"import", "SOCCER.STK", "in.lgx", "--league", "Second", "--to", "19970820"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "1 new, 0 updated, 1 rejected\n");
+    EXPECT_EQ(run.out, "1 new, 0 updated, 0 rejected, 1 outside the range\n");
     // The league named became the current one.
     EXPECT_NE(cli({"info", "SOCCER.STK"}).out.find("League: Second (current)"), std::string::npos);
     const CliRun unknown = cli({"import", "SOCCER.STK", "in.lgx", "--league", "Third"});

@@ -164,7 +164,6 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         ResultsMerged merged = mergeResults(data, results, merge, progress, size, onReported, summary.notes);
         counts = merged.counts;
         summary.moved = static_cast<int>(merged.moved.size());
-        summary.outsideRange = merged.outsideRange;
         for (const std::string& moved : merged.moved) reports += moved + "\n";
         summary.firstDate = merge.firstDate();
         progress.close();
@@ -198,6 +197,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
     summary.updated = counts.updated;
     summary.rejected = counts.rejected;
     summary.removed = counts.removed;
+    summary.outsideRange = counts.outsideRange;
     summary.unread = counts.unread;
     std::string errors;
     for (const std::string& note : summary.notes) errors += note + "\n";

@@ -65,7 +65,7 @@ struct ImportSummary {
     int rejected = 0;        // "Errors Found": each one is in the error file
     int removed = 0;         // stored fixtures that an exchange line replaced: named in the error file
     int moved = 0;           // unplayed fixtures a results file gives on another date: named in the error file
-    int outsideRange = 0;    // matches of a results file dated outside the range: passed over
+    int outsideRange = 0;    // lines or matches dated outside the range: passed over
     std::int64_t unread = 0; // lines or matches after the line limit, not imported
     PackedDate firstDate = 0; // the earliest date of a fixture added or updated; 0 when none
     // What else the user should know, each also at the head of the error file: that most lines

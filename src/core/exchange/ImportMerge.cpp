@@ -173,8 +173,8 @@ bool ImportMerge::foreseeSave(PackedDate date, const FixtureRecord& fixture, std
 
 ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     Merged merged;
-    if (line.date < start_ || line.date > end_) {
-        merged.rejection = "the date is outside the range imported";
+    if (!inRange(line.date)) {
+        merged.outcome = Outcome::OutsideRange;
         return merged;
     }
     // Every check comes before a new team is made, so that a rejected line leaves no trace.

@@ -29,7 +29,7 @@ class DataOps;
 // match goes into the first round of its date in which neither team plays.
 class ImportMerge {
 public:
-    enum class Outcome { Added, Updated, Rejected };
+    enum class Outcome { Added, Updated, Rejected, OutsideRange };
     enum class Rule { Exchange, Results };
 
     struct Merged {
@@ -38,7 +38,7 @@ public:
         std::vector<std::string> removed; // fixtures removed to make room, as exchange lines
     };
 
-    // Lines dated outside start..end are rejected. A team name that is neither a team's nor a
+    // Lines dated outside start..end are passed over (OutsideRange). A team name that is neither a team's nor a
     // replacement's becomes a new team of newTeamDivision (a division of the current league),
     // or, when that is 0, rejects its line; a rejected line makes no team. The league's teams,
     // fields and officials must not be changed by others while the merge is in use: their names

@@ -112,7 +112,7 @@ ResultsMerged mergeResults(DataOps& data, const ResultsFile& results, ImportMerg
         ImportMerge::Merged merged;
         merged.rejection = lineOf(match, line);
         if (merged.rejection.empty() && !merge.inRange(line.date)) {
-            ++out.outsideRange;
+            ++counts.outsideRange;
             continue;
         }
         // The limit counts the matches in range only.

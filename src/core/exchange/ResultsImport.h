@@ -20,7 +20,6 @@ bool resultsNameNewTeams(DataOps& data, const ResultsFile& results);
 // What the merge of a results file did beside the counts of its matches.
 struct ResultsMerged {
     ExchangeReadCounts counts;
-    int outsideRange = 0;           // matches dated outside the range imported: passed over
     std::vector<std::string> moved; // an entry of the error file per unplayed fixture moved
 };
 

@@ -274,16 +274,25 @@ TEST_F(ImportFlowTest, AnImportWithoutRejectionsLeavesNoErrorFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("IMPORT.ERR")));
 }
 
-TEST_F(ImportFlowTest, ADateRangeRejectsTheLinesOutsideIt) {
+TEST_F(ImportFlowTest, ADateRangePassesOverTheLinesOutsideItAndTheLimitCountsThoseInside) {
     const ImportSummary summary = importText("1997.08.15.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.17.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.16.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.18.00:Town A:2:1:Town B:1:::::0\n",
                                              0, packDate(1997, 8, 16), packDate(1997, 8, 17));
-    EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 2 rejected");
+    EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 0 rejected, 2 outside the range");
+    EXPECT_FALSE(summary.errorFileWritten);
     EXPECT_EQ(summary.start, packDate(1997, 8, 16));
     EXPECT_EQ(summary.end, packDate(1997, 8, 17));
     EXPECT_EQ(summary.firstDate, packDate(1997, 8, 16)); // the earliest imported, not the first line's
+
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += "1997.08.15.00:Town A:2:1:Town B:1:::::0\n";
+    for (int i = 0; i < kExchangeRecordLimit; ++i) text += "1997.08.16.00:Town A:2:1:Town B:1:::::0\n";
+    const ImportSummary full = importText(text, 0, packDate(1997, 8, 16), packDate(1997, 8, 17));
+    EXPECT_EQ(full.outsideRange, 5);
+    EXPECT_EQ(full.updated, kExchangeRecordLimit);
+    EXPECT_EQ(full.unread, 0);
 }
 
 TEST_F(ImportFlowTest, ImportsTheClipboardsText) {

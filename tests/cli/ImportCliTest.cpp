@@ -30,12 +30,14 @@ protected:
 
 TEST_F(ImportCli, WhatIsNoResultsOrExchangeFileIsRefusedWithItsReasonAndExitStatus1) {
     writeFile(dir.file("players.csv"), "Name,Club,Position,Goals\nKane,Bayern,FW,36\n");
+    writeFile(dir.file("empty.lgx"), "");
     mkdir(dir.file("folder").c_str(), 0700);
     const std::string before = database();
     const std::pair<const char*, const char*> cases[] = {
         {"players.csv", "its columns are not those of a results layout the import knows: it needs columns for the "
                         "date, home, away, home-goals and away-goals (or one score column), which gvane-cli import "
                         "--column ROLE=NAME names; its columns are Name, Club, Position, Goals"},
+        {"empty.lgx", "it is empty"},
         {"folder", "it is not a regular file (a folder, a FIFO or a device)"},
         {"fifo", "it is not a regular file (a folder, a FIFO or a device)"},
         {"/dev/zero", "it is not a regular file (a folder, a FIFO or a device)"},

@@ -44,10 +44,11 @@ constexpr CommandSpec kSpec{
     "teams are added to. Prints \"N new, N updated, N rejected\" (and \", N removed\" when exchange lines "
     "removed fixtures of their round that shared a team, \", N moved\" and \", N outside the range\"), then "
     "a line for each name transliterated to Windows-1252 and other notes; every rejected line, removed and "
-    "moved fixture is described in IMPORT.ERR in the current directory. A folder, a FIFO or a device, and a "
-    "file that is neither a results file nor holds an exchange line, are refused with exit status 1; so is an "
-    "import that rejected every line or more than half of them, and one that left matches unread past its "
-    "limit of 30000 in range (what was imported is saved). The database's "
+    "moved fixture is described in IMPORT.ERR in the current directory. A folder, a FIFO or a device, an empty "
+    "file and a file that is neither a results file nor holds an exchange line, are refused with exit status 1; "
+    "a line whose score, coupon number or CALC value holds more than a number (\"2x\") is rejected with its "
+    "reason. An import that rejected every line or more than half of them exits with status 1, and so does one "
+    "that left matches unread past its limit of 30000 in range (what was imported is saved). The database's "
     "Unix mode option, unless --unix or --dos, says how the file is read (in Unix mode a carriage return "
     "is one of a line's characters) and which line ends IMPORT.ERR gets.",
     kOptions};

@@ -266,6 +266,14 @@ TEST_F(ExchangeTest, TheSummaryShowsTheFiguresAndOpensTheErrorFile) {
     EXPECT_EQ(text(errors, ImportRes::ErrorsFound), QStringLiteral("1"));
     saveScreenshot(errors, QStringLiteral("import_summary"));
     EXPECT_TRUE(controlOf(errors, ImportRes::ViewErrors)->isEnabled());
+
+    // Fixtures moved and lines outside the range are told below the figures.
+    summary.moved = 1;
+    summary.outsideRange = 2;
+    ImportRes told(summary, "IMPORT.ERR", nullptr);
+    EXPECT_EQ(told.findChild<QLabel*>(QStringLiteral("notes"))->text(),
+              QStringLiteral("1 unplayed fixtures moved to the date the file gives them\n"
+                             "2 lines dated outside the range were passed over"));
 }
 
 TEST_F(ExchangeTest, AnExchangeFileNamedAtStartIsImportedWithoutTheDialog) {

@@ -112,8 +112,8 @@ TEST(ColourButtonWidget, ShowsItsColourAndCaption) {
 using SelectorButtonTest = ListColours;
 
 TEST_F(SelectorButtonTest, FrameInTextColourDisabledAndPressedInverted) {
-    SelectorButton selector(db);
-    selector.setText(QStringLiteral("Premier Division"));
+    SelectorButton selector(db, QStringLiteral("Division"));
+    selector.setChoice(QStringLiteral("Premier Division"));
     selector.resize(160, 22);
     selector.show();
     QImage image = selector.grab().toImage();

@@ -20,6 +20,7 @@
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/TickBox.h"
 
@@ -100,6 +101,10 @@ void PermCfgDlg::buildControls() {
     list_->setRowHeight(kLineHeight);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawPermLine(painter, row); });
+    list_->setRowText([this](int row) {
+        return QStringLiteral("line %1, ").arg(row + 1) + spokenMarks(perm_.rows[row]);
+    });
+    list_->setAccessibleName(QStringLiteral("Perm"));
     list_->setFixedWidth(kLineWidth + 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width());
     ListMessageForwarder::forward(list_, [this](const QMouseEvent& event) { permListMouse(event); });
     connect(list_, &QListWidget::currentRowChanged, this, [this] {

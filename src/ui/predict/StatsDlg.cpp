@@ -17,6 +17,7 @@
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/TickBox.h"
 
@@ -53,6 +54,8 @@ int tickRight(int j) {
 }
 
 // The bar graph's order: away win, 0-0, 1-1, X-X, home win.
+// The names of the result groups, by group.
+constexpr const char* kGroupNames[kResultGroups] = {"Home Win", "Draw 0-0", "Draw 1-1", "Draw X-X", "Away Win"};
 constexpr int kBarOrder[kResultGroups] = {GroupAwayWin, GroupDraw00, GroupDraw11, GroupDrawXX, GroupHomeWin};
 
 // The captions over the list's columns, at the columns' own pixels.
@@ -127,6 +130,8 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     list_->setBackground(colourOf(db_, ColourListBack));
     list_->setMinimumWidth(kListWidth + 2 * list_->frameWidth() + 20);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawRow(painter, row); });
+    list_->setRowText([this](int row) { return rowText(row); });
+    list_->setAccessibleName(QStringLiteral("Coupon lines"));
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
         if (db_.hasOption(AutoScrollLists)) autoScrollList(*list_, db_.hasOption(AutoMoveCursor));
     });
@@ -400,6 +405,29 @@ void StatsDlg::toggleColumn(int listRow, int column) {
     db_.putFixture(date_, std::uint32_t(position), f);
     if (std::size_t(line) < coupon_.size()) coupon_[std::size_t(line)].fixture = f;
     invalidateListRow(*list_, listRow);
+}
+
+
+// "line 3, frequency 12, points 4.5, marks A, C, prediction Home, Away Win 3.0, ...": the figures,
+// the coupon's marks and prediction, and the points of each group of the bar graph, in its order.
+QString StatsDlg::rowText(int row) const {
+    if (row < 0 || std::size_t(row) >= listed_.rows.size()) return {};
+    const StatisticsRow& line = listed_.rows[std::size_t(row)];
+    QStringList parts{QStringLiteral("line %1").arg(line.line + 1),
+                      QStringLiteral("frequency ") + fromAnsi(numberOrDash(line.frequency, 0, false)),
+                      QStringLiteral("points ") + fromAnsi(numberOrDash(line.points, 1, false))};
+    if (std::size_t(line.line) < coupon_.size()) {
+        const FixtureRecord& f = coupon_[std::size_t(line.line)].fixture;
+        parts.append(spokenMarks(f.couponColumns[perm_]));
+        parts.append(QStringLiteral("prediction ") + predictionBarText(f.prediction[algorithm_], db_));
+    }
+    const CouponLineCount& counts = statistics_.line(line.line);
+    for (const int group : kBarOrder) {
+        if (!(options() & includeBit(group))) continue;
+        parts.append(QString::fromLatin1(kGroupNames[group]) + QLatin1Char(' ') +
+                     fromAnsi(numberOrDash(counts.points[std::size_t(group)], 1, false)));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace goalvane

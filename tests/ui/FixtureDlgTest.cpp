@@ -1,6 +1,7 @@
 // The fixtures dialog on screen: pixel clicks in the fixture list, double-clicks in the picker
 // list, the buttons by control id, and what the user sees after each.
 
+#include "AccessibleTree.h"
 #include "DrawnText.h"
 #include "FixtureLeague.h"
 
@@ -124,6 +125,28 @@ TEST_F(FixtureDlgTest, OpensOnTheDateWithItsFixturesAndTheDivisionsTeams) {
     EXPECT_TRUE(drawnIn(2, 223, 227));  // the home side's shoot-out bar
     EXPECT_FALSE(drawnIn(1, 226, 242)); // no score while not played
     saveScreenshot(*dlg, QStringLiteral("fixtures_dialog"));
+}
+
+TEST_F(FixtureDlgTest, AScreenReaderHearsEachFixtureByItsTeamsScoreStatusAndCouponAsItChanges) {
+    setOptionWord(db, ShootOut);
+    addFixture(db, kMatchDay, league.teams[2], league.teams[3], 1, 0, 2, true);
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1]);
+    addFixture(db, kMatchDay, league.teams[4], league.teams[5], 1, 1, 1);
+    FixtureRecord shootOut = fixtureAt(db, kMatchDay, 2);
+    shootOut.flags |= FixtureAwayWonShootOut;
+    db.putFixture(kMatchDay, 2, shootOut);
+    open();
+    const QStringList expected = {
+        QStringLiteral("Castleton Rovers 0-2 Dunmore United, Played, coupon 1, 15:00"),
+        QStringLiteral("Ashford Town v Bramley Athletic, Not Played, 15:00"),
+        QStringLiteral("Eastfield City 1-1 Fernhill Wanderers, Played, 15:00, away side won the shoot-out"),
+    };
+    EXPECT_EQ(accessibleRowNames(*dlg->fixtureList()), expected);
+    EXPECT_EQ(accessibleRowNames(*dlg->pickerList()).value(0), QStringLiteral("Ashford Town, already playing this round"));
+
+    click(1, kStatusX);
+    EXPECT_EQ(accessibleRowNames(*dlg->fixtureList())[1],
+              QStringLiteral("Ashford Town 0-0 Bramley Athletic, Played, 15:00"));
 }
 
 TEST_F(FixtureDlgTest, ALeftDoubleClickOnTheStatusAdvancesByTwoAndARightOneGoesBackByTwo) {

@@ -1,0 +1,49 @@
+#pragma once
+
+// What a screen reader gets of a window: the accessibility tree that Qt builds in-process.
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace goalvane::test {
+
+// The names of every object in the tree under widget, depth first.
+inline QStringList accessibleNames(QWidget& widget) {
+    QStringList names;
+    const auto walk = [&names](QAccessibleInterface* node, const auto& self) -> void {
+        if (!node || !node->isValid()) return;
+        names.append(node->text(QAccessible::Name));
+        for (int i = 0; i < node->childCount(); ++i) self(node->child(i), self);
+    };
+    walk(QAccessible::queryAccessibleInterface(&widget), walk);
+    return names;
+}
+
+// The names of a list's rows, as its list items in the tree give them.
+inline QStringList accessibleRowNames(QAbstractItemView& list) {
+    QStringList names;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+    for (int i = 0; view && i < view->childCount(); ++i) {
+        QAccessibleInterface* row = view->child(i);
+        if (row && row->role() == QAccessible::ListItem) names.append(row->text(QAccessible::Name));
+    }
+    return names;
+}
+
+// The name of a list's row that a screen reader is told has the focus and is selected; empty when
+// the two differ or there is none.
+inline QString accessibleFocusedRow(QAbstractItemView& list) {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleInterface* focused = view ? view->focusChild() : nullptr;
+    QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+    if (!focused || !table) return {};
+    const QList<QAccessibleInterface*> selected = table->selectedCells();
+    if (selected.size() != 1 || selected.first()->text(QAccessible::Name) != focused->text(QAccessible::Name))
+        return {};
+    return focused->text(QAccessible::Name);
+}
+
+} // namespace goalvane::test

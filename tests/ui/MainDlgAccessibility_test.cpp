@@ -28,9 +28,12 @@ TEST_F(MainDlgTest, AScreenReaderHearsEveryTeamWithItsPointsAndEachSelectorByWha
         const QString heard = QStringLiteral(", %1, Games Played %2, ").arg(name).arg(
             team.current.home.played + team.current.away.played);
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
-            return row.contains(heard) && row.contains(QStringLiteral("Team Points %1").arg(points));
+            return row.contains(heard) && (row + QStringLiteral(", ")).contains(QStringLiteral(", Team Points %1, ").arg(points));
         })) << name.toStdString();
     }
+    // The demo's first page has the home and away team points too, each under its side.
+    EXPECT_TRUE(rows[0].contains(QStringLiteral(", Home Team Points "))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral(", Away Team Points "))) << rows[0].toStdString();
     // In table order, with the band a row is in (one promotion place, two demotion places).
     for (int row = 0; row < rows.size(); ++row)
         EXPECT_TRUE(rows[row].startsWith(QStringLiteral("%1, ").arg(row + 1))) << rows[row].toStdString();

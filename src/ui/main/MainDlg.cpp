@@ -766,7 +766,8 @@ void MainDlg::drawTeamRow(QPainter& painter, const ListRow& row) {
 
 // "1, Queensbury Town, Games Played 15, ..., Team Points 36": the position, the name and each
 // column of the page under the long name of its statistic (the titles are three-letter
-// abbreviations, which a screen reader spells out), then the band the row is in.
+// abbreviations, which a screen reader spells out), a count of one side's matches with the side
+// before it ("Home Team Points 17"), then the band the row is in.
 QString MainDlg::teamRowText(int row) const {
     TeamRecord team;
     if (!rowTeam(row, team)) return {};
@@ -775,8 +776,12 @@ QString MainDlg::teamRowText(int row) const {
     for (int c = 0; c < kColumns; ++c) {
         const int statistic = config_.statistics[page][c];
         if (statistic <= Statistic::Blank || statistic > Statistic::Last) continue;
-        const std::string_view name = stringText(Statistic::FirstTextId + statistic).substr(3);
-        parts.append(fromAnsi(std::string(name)) + QLatin1Char(' ') +
+        QString heading = fromAnsi(std::string(stringText(Statistic::FirstTextId + statistic).substr(3)));
+        if (statistic <= Statistic::GoalDifference && config_.sides[page][c] == SideHome)
+            heading.prepend(QStringLiteral("Home "));
+        if (statistic <= Statistic::GoalDifference && config_.sides[page][c] == SideAway)
+            heading.prepend(QStringLiteral("Away "));
+        parts.append(heading + QLatin1Char(' ') +
                      fromAnsi(StatisticCellText(c, team.current, config_, page, db_.options(),
                                                 config_.resultIndicators)));
     }

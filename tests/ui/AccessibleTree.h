@@ -22,9 +22,13 @@ inline QStringList accessibleNames(QWidget& widget) {
     return names;
 }
 
-// The names of a list's rows, as its list items in the tree give them.
+// The names of a list's rows, as its list items in the tree give them. Read afresh: without a
+// screen reader running, Qt does not tell the view's interface that its rows were replaced, so
+// the rows it keeps from an earlier reading would be stale.
 inline QStringList accessibleRowNames(QAbstractItemView& list) {
     QStringList names;
+    if (QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(&list))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
     for (int i = 0; view && i < view->childCount(); ++i) {
         QAccessibleInterface* row = view->child(i);

@@ -378,6 +378,11 @@ TEST_F(FixtureDlgTest, DetailLinesShowDivisionsVenuesAndOfficials) {
     EXPECT_EQ(dlg->fixtureList()->rowHeight(), 99);
     EXPECT_TRUE(controlOf<QCheckBox>(*dlg, FixtureDlg::FirstDetailBox + 2)->isChecked());
     saveScreenshot(*dlg, QStringLiteral("fixtures_detail_lines"));
+    // A screen reader hears the detail lines after the fixture, those without a name left out.
+    EXPECT_EQ(accessibleRowNames(*dlg->fixtureList()),
+              QStringList({QStringLiteral("Ashford Town 2-2 Netherby Town, Played, coupon 1, 15:00, Premier Division v "
+                                          "First Division, Venue Ashford Park, Referee R. Whistler, Linesman #1 G. Flagg"),
+                           QStringLiteral("Bramley Athletic v ???, Not Played, 15:00, Premier Division v ???")}));
     dlg->command(FixtureDlg::FirstDetailBox + 2);
     EXPECT_EQ(dlg->fixtureList()->rowHeight(), 51);
 }

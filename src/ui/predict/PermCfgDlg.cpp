@@ -102,7 +102,7 @@ void PermCfgDlg::buildControls() {
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawPermLine(painter, row); });
     list_->setRowText([this](int row) {
-        return QStringLiteral("line %1, ").arg(row + 1) + spokenMarks(perm_.rows[row]);
+        return row < kCouponLines ? QStringLiteral("line %1, ").arg(row + 1) + spokenMarks(perm_.rows[row]) : QString();
     });
     list_->setAccessibleName(QStringLiteral("Perm"));
     list_->setFixedWidth(kLineWidth + 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width());

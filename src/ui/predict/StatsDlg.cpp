@@ -54,7 +54,7 @@ int tickRight(int j) {
 }
 
 // The bar graph's order: away win, 0-0, 1-1, X-X, home win.
-// The names of the result groups, by group.
+// The names of the result groups, by group: the include boxes' captions and the bars' names.
 constexpr const char* kGroupNames[kResultGroups] = {"Home Win", "Draw 0-0", "Draw 1-1", "Draw X-X", "Away Win"};
 constexpr int kBarOrder[kResultGroups] = {GroupAwayWin, GroupDraw00, GroupDraw11, GroupDrawXX, GroupHomeWin};
 
@@ -143,15 +143,15 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     auto* includeLayout = new QGridLayout(include);
     const struct {
         int id;
-        const char* text;
-    } includeDefs[] = {{HomeBox, "Home Win"},
-                       {AwayBox, "Away Win"},
-                       {Draw00Box, "Draw 0-0"},
-                       {Draw11Box, "Draw 1-1"},
-                       {DrawXXBox, "Draw X-X"}};
+        int group;
+    } includeDefs[] = {{HomeBox, GroupHomeWin},
+                       {AwayBox, GroupAwayWin},
+                       {Draw00Box, GroupDraw00},
+                       {Draw11Box, GroupDraw11},
+                       {DrawXXBox, GroupDrawXX}};
     for (std::size_t i = 0; i < std::size(includeDefs); ++i) {
         const auto& def = includeDefs[i];
-        auto* box = sendsCommand(this, new QCheckBox(QString::fromLatin1(def.text), include), def.id);
+        auto* box = sendsCommand(this, new QCheckBox(QString::fromLatin1(kGroupNames[def.group]), include), def.id);
         includeBoxes_[std::size_t((def.id - 400) % 5)] = box;
         includeLayout->addWidget(box, int(i) % 3, int(i) / 3);
     }

@@ -44,27 +44,33 @@ def nodes(node, depth=0):
 
 
 def find_table(timeout=20.0):
-    """The division table list of the program's window, once the program is on the bus."""
+    """The program and the division table list of its window, once the program is on the bus;
+    None for the program when the bus was never reached."""
+    reached = False
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         try:
             desktop = pyatspi.Registry.getDesktop(0)
+            reached = True
             for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
                 if app is None:
                     continue
                 for node in nodes(app):
                     if node.name == "Division table" and node.childCount > 0:
                         return app, node
-        except Exception as error:  # the bus is not up yet, or went away
-            last = error
+        except Exception:  # the bus is not up yet, or went away
+            pass
         time.sleep(0.25)
-    return None, None
+    return (False if reached else None), None
 
 
 def main():
     with open(sys.argv[1], encoding="utf-8") as tables:
         division, rows = first_division(tables.read())
     app, table = find_table()
+    if app is None:
+        print("the accessibility bus could not be reached: skipped")
+        return 77
     if table is None:
         print("the division table was not found on the accessibility bus")
         return 1

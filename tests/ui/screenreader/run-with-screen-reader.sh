@@ -13,6 +13,7 @@ if ! command -v Xvfb >/dev/null || ! command -v dbus-run-session >/dev/null ||
   echo "Xvfb, dbus-run-session, at-spi2-core or python3-pyatspi is not installed: skipped"
   exit 77
 fi
+dbus-run-session -- true 2>/dev/null || { echo "no D-Bus session can be started: skipped"; exit 77; }
 work=$(mktemp -d)
 cleanup() {
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null

@@ -2,6 +2,7 @@
 // five teams scheduled as six, week dates from the calendar, the commit at Return and before a
 // division change, the run bars, and a pattern file that cannot be used.
 
+#include "AccessibleTree.h"
 #include "DrawnText.h"
 #include "FixtureLeague.h"
 
@@ -159,6 +160,35 @@ TEST_F(SchedDlgTest, FiveTeamsAreScheduledAsSixWithTheDummyShown) {
     EXPECT_EQ(dlg->listedMatches().size(), 10u); // five at home, five away
     saveScreenshot(*dlg, QStringLiteral("sched_teams_dummy"));
     EXPECT_EQ(returnFromDialog(), 2); // nothing dated, nothing offered
+}
+
+TEST_F(SchedDlgTest, AScreenReaderHearsTheWeeksTheTeamsPatternsAndTheMatches) {
+    open();
+    const QStringList weeks = test::accessibleRowNames(*dlg->scheduleList());
+    ASSERT_EQ(weeks.size(), 10);
+    EXPECT_EQ(weeks.first(), QStringLiteral("Fixture 01"));
+    EXPECT_EQ(weeks.last(), QStringLiteral("Fixture 10"));
+    const QStringList matches = test::accessibleRowNames(*dlg->matchList());
+    ASSERT_EQ(matches.size(), 3);
+    for (const QString& match : matches)
+        EXPECT_TRUE(match.contains(QStringLiteral(" v ")) && match.endsWith(QStringLiteral(", week 01, round 1")))
+            << match.toStdString();
+
+    // A team's pattern says where it plays each week: as often at home as its matches say.
+    QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
+    const int row = 1;
+    QTest::mouseClick(dlg->scheduleList()->viewport(), Qt::LeftButton, {},
+                      dlg->scheduleList()->visualItemRect(dlg->scheduleList()->item(row)).center());
+    const QString team = QString::fromStdString(teamName(row));
+    const QString heard = test::accessibleRowNames(*dlg->scheduleList()).value(row);
+    ASSERT_TRUE(heard.startsWith(team + QStringLiteral(", "))) << heard.toStdString();
+    const QStringList pattern = heard.mid(team.size() + 2).split(QLatin1Char(' '));
+    EXPECT_EQ(pattern.size(), 10);
+    int home = 0;
+    for (const QString& match : test::accessibleRowNames(*dlg->matchList()))
+        if (match.startsWith(team + QStringLiteral(" v "))) ++home;
+    EXPECT_EQ(pattern.count(QStringLiteral("H")), home);
+    EXPECT_EQ(pattern.count(QStringLiteral("A")), 10 - home);
 }
 
 TEST_F(SchedDlgTest, ADatedWeekIsCommittedAtReturnAndReplacesTheRoundsFixtures) {

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
 #error "GOALVANE_SCHEDULE_PATTERN_FILE names the built pattern table"
@@ -189,6 +190,34 @@ TEST_F(SchedDlgTest, AScreenReaderHearsTheWeeksTheTeamsPatternsAndTheMatches) {
         if (match.startsWith(team + QStringLiteral(" v "))) ++home;
     EXPECT_EQ(pattern.count(QStringLiteral("H")), home);
     EXPECT_EQ(pattern.count(QStringLiteral("A")), 10 - home);
+
+    // The run bars say the longest runs they draw: the longest of any team's pattern as heard.
+    QList<QStringList> patterns;
+    for (const QString& row : test::accessibleRowNames(*dlg->scheduleList()))
+        patterns.append(row.section(QStringLiteral(", "), -1).split(QLatin1Char(' ')));
+    for (const auto& [bar, side] : {std::pair{int(SchedDlg::HomeBar), QStringLiteral("H")},
+                                    std::pair{int(SchedDlg::AwayBar), QStringLiteral("A")}}) {
+        const QString name = controlOf(*dlg, bar)->accessibleName();
+        const QRegularExpressionMatch run =
+            QRegularExpression(QStringLiteral("^Longest (home|away) run: ([0-9]+) weeks, weeks ([0-9]+) to ([0-9]+)$"))
+                .match(name);
+        ASSERT_TRUE(run.hasMatch()) << name.toStdString();
+        const int from = run.captured(3).toInt(), to = run.captured(4).toInt();
+        EXPECT_EQ(run.captured(2).toInt(), to - from + 1);
+        int longest = 0;
+        bool drawnRunHeard = false;
+        for (const QStringList& weeksOfTeam : patterns) {
+            for (int week = 0, length = 0; week < weeksOfTeam.size(); ++week) {
+                length = weeksOfTeam[week] == side ? length + 1 : 0;
+                longest = std::max(longest, length);
+            }
+            bool all = to <= weeksOfTeam.size();
+            for (int week = from; all && week <= to; ++week) all = weeksOfTeam[week - 1] == side;
+            drawnRunHeard = drawnRunHeard || all;
+        }
+        EXPECT_EQ(to - from + 1, longest) << name.toStdString();
+        EXPECT_TRUE(drawnRunHeard) << name.toStdString();
+    }
 }
 
 TEST_F(SchedDlgTest, ADatedWeekIsCommittedAtReturnAndReplacesTheRoundsFixtures) {

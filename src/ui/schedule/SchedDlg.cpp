@@ -364,6 +364,19 @@ void SchedDlg::refreshLists() {
     rebuildScheduleList();
     rebuildMatchList();
     for (QWidget* bar : bars_) bar->update();
+    findChild<QWidget*>(controlName(HomeBar))->setAccessibleName(runBarText(true));
+    findChild<QWidget*>(controlName(AwayBar))->setAccessibleName(runBarText(false));
+}
+
+// The longest run that a run bar draws: "Longest home run: 4 weeks, weeks 3 to 6".
+QString SchedDlg::runBarText(bool home) const {
+    const QString side = home ? QStringLiteral("home") : QStringLiteral("away");
+    if (!session_) return QStringLiteral("Longest %1 run").arg(side);
+    const LongestRuns& runs = session_->scheduler().runs();
+    const int start = home ? runs.homeStart : runs.awayStart;
+    const int end = home ? runs.homeEnd : runs.awayEnd;
+    if (end <= start) return QStringLiteral("Longest %1 run: none").arg(side);
+    return QStringLiteral("Longest %1 run: %2 weeks, weeks %3 to %4").arg(side).arg(end - start).arg(start + 1).arg(end);
 }
 
 void SchedDlg::rebuildScheduleList() {

@@ -2,11 +2,18 @@
 
 // What a screen reader gets of a window: the accessibility tree that Qt builds in-process.
 
+#include "DrawnText.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
 
 namespace goalvane::test {
 
@@ -48,6 +55,29 @@ inline QString accessibleFocusedRow(QAbstractItemView& list) {
     if (selected.size() != 1 || selected.first()->text(QAccessible::Name) != focused->text(QAccessible::Name))
         return {};
     return focused->text(QAccessible::Name);
+}
+
+// Every widget of the window that the program draws itself (its own classes, not Qt's) says what
+// it draws: each text it draws, in its name as a screen reader hears it. Lists and their viewports
+// are left out: their rows are read as rows.
+inline void expectDrawnTextsHeard(QWidget& window) {
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        // The mangled name of the widget's own class, which is one of ours when it is in our namespace.
+        const std::string className = typeid(*widget).name();
+        const bool drawnByUs = className.find("8goalvane") != std::string::npos;
+        const bool list = qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QAbstractItemView*>(widget->parentWidget());
+        if (!drawnByUs || !widget->isVisible() || list) continue;
+        TextRecorder recorder(*widget, widget->size());
+        widget->render(&recorder, {}, {}, QWidget::DrawWindowBackground);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+        const QString heard = node ? node->text(QAccessible::Name) : QString();
+        for (const DrawnText& drawn : recorder.texts) {
+            const QString text = drawn.text.trimmed();
+            if (text.isEmpty()) continue;
+            EXPECT_TRUE(heard.contains(text)) << className << " draws \"" << text.toStdString()
+                                              << "\" and is heard as \"" << heard.toStdString() << '"';
+        }
+    }
 }
 
 } // namespace goalvane::test

@@ -111,6 +111,8 @@ TEST_F(CalendarDlgTest, AScreenReaderHearsEachDayByItsDateAndWhatItsMarkMeans) {
     dialog.initialise(packDate(2024, 11, 16));
     const QStringList names = accessibleNames(dialog);
     for (const auto& day : days) EXPECT_TRUE(names.contains(QString::fromLatin1(day.name))) << day.name;
+    dialog.show();
+    expectDrawnTextsHeard(dialog);
     EXPECT_TRUE(names.contains(QStringLiteral("pools coupon, results complete"))); // the legend's swatch
 
     // Another month renames the cells.

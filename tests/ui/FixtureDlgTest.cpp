@@ -143,6 +143,7 @@ TEST_F(FixtureDlgTest, AScreenReaderHearsEachFixtureByItsTeamsScoreStatusAndCoup
         QStringLiteral("Eastfield City 1-1 Fernhill Wanderers, Played, 15:00, away side won the shoot-out"),
     };
     EXPECT_EQ(accessibleRowNames(*dlg->fixtureList()), expected);
+    expectDrawnTextsHeard(*dlg);
     EXPECT_EQ(accessibleRowNames(*dlg->pickerList()).value(0), QStringLiteral("Ashford Town, already playing this round"));
 
     click(1, kStatusX);

@@ -43,6 +43,7 @@ TEST_F(MainDlgTest, AScreenReaderHearsEveryTeamWithItsPointsAndEachSelectorByWha
     EXPECT_TRUE(rows[15].endsWith(QStringLiteral(", demotion place")));
 
     const QStringList names = accessibleNames(window);
+    expectDrawnTextsHeard(window);
     for (const char* name : {"League: Demo County League", "Division: Premier Division", "Application Options",
                              "Division table"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;

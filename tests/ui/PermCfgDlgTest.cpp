@@ -119,6 +119,7 @@ TEST_F(PermCfgDlgTest, AScreenReaderHearsEachLineWithTheColumnsItIsMarkedIn) {
     EXPECT_EQ(rows[1], QStringLiteral("line 2, no marks"));
     EXPECT_EQ(rows[2], QStringLiteral("line 3, marks B"));
     EXPECT_EQ(rows[29], QStringLiteral("line 30, no marks"));
+    expectDrawnTextsHeard(*dlg);
 }
 
 // A fast double click is two clicks, as the window system delivers it (press, release, press

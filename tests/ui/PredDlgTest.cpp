@@ -108,6 +108,7 @@ TEST_F(PredDlgTest, AScreenReaderHearsEachLineWithItsMarksPredictionAndPoints) {
         QStringLiteral("coupon 4, Home 3 v Away 3, no marks, prediction Draw"),
     };
     EXPECT_EQ(accessibleRowNames(*dlg->couponList()), expected);
+    expectDrawnTextsHeard(*dlg);
 
     click(0, kCellB);
     click(0, kCellD);

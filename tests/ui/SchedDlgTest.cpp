@@ -169,6 +169,7 @@ TEST_F(SchedDlgTest, AScreenReaderHearsTheWeeksTheTeamsPatternsAndTheMatches) {
     ASSERT_EQ(weeks.size(), 10);
     EXPECT_EQ(weeks.first(), QStringLiteral("Fixture 01"));
     EXPECT_EQ(weeks.last(), QStringLiteral("Fixture 10"));
+    test::expectDrawnTextsHeard(*dlg);
     const QStringList matches = test::accessibleRowNames(*dlg->matchList());
     ASSERT_EQ(matches.size(), 3);
     for (const QString& match : matches)

@@ -90,6 +90,7 @@ TEST_F(StatsDlgTest, AScreenReaderHearsEachLinesFiguresAndTheBarsOfItsGraph) {
     const QStringList all = {QStringLiteral("Away Win"), QStringLiteral("Draw 0-0"), QStringLiteral("Draw 1-1"),
                              QStringLiteral("Draw X-X"), QStringLiteral("Home Win")};
     for (int row = 0; row < 3; ++row) EXPECT_EQ(heardBars(row), all);
+    test::expectDrawnTextsHeard(dialog);
     QTest::mouseClick(control(dialog, StatsDlg::HomeBox), Qt::LeftButton);
     QTest::mouseClick(control(dialog, StatsDlg::Draw00Box), Qt::LeftButton);
     EXPECT_EQ(heardBars(0), QStringList({QStringLiteral("Away Win"), QStringLiteral("Draw 1-1"), QStringLiteral("Draw X-X")}));

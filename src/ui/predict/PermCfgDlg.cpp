@@ -63,6 +63,9 @@ public:
     PermListHeader(const OwnerDrawList* list, QWidget* parent) : QWidget(parent), list_(list) {
         setFixedHeight(kLineHeight + 2);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        QStringList letters;
+        for (int n = 0; n < PermCfgDlg::kColumns; ++n) letters.append(QString(QChar(u'A' + n)));
+        setAccessibleName(letters.join(QStringLiteral(", ")));
     }
 
 protected:

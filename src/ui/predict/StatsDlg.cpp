@@ -53,17 +53,21 @@ int tickRight(int j) {
     return 16 + 15 * j;
 }
 
-// The bar graph's order: away win, 0-0, 1-1, X-X, home win.
 // The names of the result groups, by group: the include boxes' captions and the bars' names.
 constexpr const char* kGroupNames[kResultGroups] = {"Home Win", "Draw 0-0", "Draw 1-1", "Draw X-X", "Away Win"};
+// The bar graph's order: away win, 0-0, 1-1, X-X, home win.
 constexpr int kBarOrder[kResultGroups] = {GroupAwayWin, GroupDraw00, GroupDraw11, GroupDrawXX, GroupHomeWin};
 
-// The captions over the list's columns, at the columns' own pixels.
+// The captions over the list's columns, at the columns' own pixels; a screen reader hears them in
+// order.
 class StatsListHeader final : public QWidget {
 public:
     StatsListHeader(const OwnerDrawList* list, QWidget* parent) : QWidget(parent), list_(list) {
         setFixedHeight(list->rowHeight() + 2);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        QStringList texts;
+        for (const Caption& caption : captions()) texts.append(caption.text);
+        setAccessibleName(texts.join(QStringLiteral(", ")));
     }
 
 protected:
@@ -71,20 +75,29 @@ protected:
         QPainter painter(this);
         painter.setFont(list_->font());
         const int left = list_->frameWidth();
-        const auto caption = [&](int from, int to, int alignment, const QString& text) {
-            painter.drawText(edgeRect(left + from, 0, left + to, height()),
-                             alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        };
-        for (int j = 0; j < kColumns; ++j)
-            caption(tickLeft(j), tickRight(j) + 1, Qt::AlignHCenter, QString(QChar(u'A' + j)));
-        caption(126, 146, Qt::AlignRight, QStringLiteral("Cp"));
-        caption(150, 190, Qt::AlignRight, QStringLiteral("Freq"));
-        caption(194, 234, Qt::AlignRight, QStringLiteral("Points"));
-        caption(238, 278, Qt::AlignHCenter, QStringLiteral("Pred"));
-        caption(kBarLeft, width(), Qt::AlignLeft, QStringLiteral("Bargraph"));
+        for (const Caption& caption : captions())
+            painter.drawText(edgeRect(left + caption.from, 0, left + caption.to, height()),
+                             caption.alignment | Qt::AlignVCenter | Qt::TextSingleLine, caption.text);
     }
 
 private:
+    struct Caption {
+        int from, to, alignment;
+        QString text;
+    };
+    // The letters over the tick cells, then the figures' captions; the last runs to the right edge.
+    std::vector<Caption> captions() const {
+        std::vector<Caption> out;
+        for (int j = 0; j < kColumns; ++j)
+            out.push_back({tickLeft(j), tickRight(j) + 1, Qt::AlignHCenter, QString(QChar(u'A' + j))});
+        out.push_back({126, 146, Qt::AlignRight, QStringLiteral("Cp")});
+        out.push_back({150, 190, Qt::AlignRight, QStringLiteral("Freq")});
+        out.push_back({194, 234, Qt::AlignRight, QStringLiteral("Points")});
+        out.push_back({238, 278, Qt::AlignHCenter, QStringLiteral("Pred")});
+        out.push_back({kBarLeft, width(), Qt::AlignLeft, QStringLiteral("Bargraph")});
+        return out;
+    }
+
     const OwnerDrawList* list_;
 };
 
@@ -93,6 +106,7 @@ class StatsLegend final : public QWidget {
 public:
     StatsLegend(const DataOps& db, QWidget* parent) : QWidget(parent), db_(db) {
         setFixedHeight(fontMetrics().height() + 4);
+        setAccessibleName(resultLegendText());
     }
 
 protected:

@@ -364,6 +364,9 @@ void SchedDlg::refreshLists() {
     rebuildScheduleList();
     rebuildMatchList();
     for (QWidget* bar : bars_) bar->update();
+    QStringList weeks;
+    for (int week = 1; session_ && week <= session_->scheduler().weekCount(); ++week) weeks.append(QString::number(week));
+    findChild<QWidget*>(controlName(WeekScale))->setAccessibleName(QStringLiteral("Weeks ") + weeks.join(QStringLiteral(", ")));
     findChild<QWidget*>(controlName(HomeBar))->setAccessibleName(runBarText(true));
     findChild<QWidget*>(controlName(AwayBar))->setAccessibleName(runBarText(false));
 }

@@ -90,6 +90,7 @@ TEST_F(TeamRvwDlgTest, AScreenReaderHearsEachMatchByDateStatusAndScore) {
         QStringLiteral("August 16, 1997, Played, Town A 2-1 Town B"),
     };
     EXPECT_EQ(test::accessibleRowNames(*dialog.fixtureList()), expected);
+    test::expectDrawnTextsHeard(dialog);
 }
 
 TEST_F(TeamRvwDlgTest, TheBoxesShowTheBitsAndChooseTheList) {

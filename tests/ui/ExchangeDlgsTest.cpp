@@ -1,6 +1,7 @@
 // The export and import dialogs over the exchange flows: their choices, the team-name
 // replacements, the import summary and the imports and exports the fixtures dialog starts.
 
+#include "AccessibleTree.h"
 #include "FixtureLeague.h"
 
 #include "app/SettingsFile.h"
@@ -180,6 +181,9 @@ TEST_F(ExchangeTest, ReplacementsAreAddedEditedAndDeleted) {
     EXPECT_EQ(replacements(),
               (std::vector<std::string>{"Ashford T.=Ashford Town", "Bramley=Bramley Athletic"}));
     EXPECT_EQ(dialog.replacementList()->count(), 2);
+    EXPECT_EQ(test::accessibleRowNames(*dialog.replacementList()),
+              QStringList({QStringLiteral("Replace Ashford T. with Ashford Town"),
+                           QStringLiteral("Replace Bramley with Bramley Athletic")}));
     saveScreenshot(dialog, QStringLiteral("import_dialog_replacements"));
 
     // A team's own name cannot stand for another team.

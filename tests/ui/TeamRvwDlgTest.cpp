@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "DrawnText.h"
 #include "ReviewLeague.h"
 
@@ -78,6 +79,20 @@ const std::string kAug23Away =
 const std::string kAug16Home =
     "Sat 16 Aug 1997  Played                      Town A  2-1  Town B                   ";
 
+TEST_F(TeamRvwDlgTest, AScreenReaderHearsEachMatchByDateStatusAndScore) {
+    review.setReviewSelection(kEverything);
+    TeamRvwDlg dialog(review.db(), review.id("Town A"));
+    open(dialog);
+    const QStringList expected = {
+        QStringLiteral("August 30, 1997, Postponed, Town B 0-0 Town A"),
+        QStringLiteral("August 30, 1997, Not Played, Town A v City C"),
+        QStringLiteral("August 23, 1997, Not Played, City C v Town A"),
+        QStringLiteral("August 16, 1997, Played, Town A 2-1 Town B"),
+    };
+    EXPECT_EQ(test::accessibleRowNames(*dialog.fixtureList()), expected);
+    test::expectDrawnTextsHeard(dialog);
+}
+
 TEST_F(TeamRvwDlgTest, TheBoxesShowTheBitsAndChooseTheList) {
     review.setReviewSelection(kEverything);
     TeamRvwDlg dialog(review.db(), review.id("Town A"));
@@ -102,6 +117,15 @@ TEST_F(TeamRvwDlgTest, TheBoxesShowTheBitsAndChooseTheList) {
     EXPECT_EQ(dialog.fixtureList()->count(), 0);
     EXPECT_TRUE(copiedRows(dialog).empty());
     saveScreenshot(dialog, QStringLiteral("team_review_neither_home_nor_away"));
+}
+
+// A new database's selection: played fixtures, at home and away.
+TEST_F(TeamRvwDlgTest, ANewDatabaseOpensOnThePlayedFixturesHomeAndAway) {
+    TeamRvwDlg dialog(review.db(), review.id("Town A"));
+    open(dialog);
+    for (int id = 401; id <= 411; ++id)
+        EXPECT_EQ(box(dialog, id)->isChecked(), id == 402 || id == 409 || id == 410) << id;
+    EXPECT_EQ(copiedRows(dialog), std::vector<std::string>{kAug16Home});
 }
 
 TEST_F(TeamRvwDlgTest, TheListIsInDateOrderWithOneDaysFixturesBySequence) {

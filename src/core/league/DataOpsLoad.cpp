@@ -3,6 +3,7 @@
 #include "app/FileChecks.h"
 #include "app/PathPieces.h"
 #include "app/SettingsFile.h"
+#include "league/OddsFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -50,7 +51,9 @@ bool DataOps::save(const std::string& fileName, bool force) {
         replaceSingleRecord(FixedStack::Settings, &settings_, sizeof settings_);
         replaceSingleRecord(FixedStack::Colours, &colours_, sizeof colours_);
         // The store writes beside the file and renames over it: a failure keeps the old file.
-        if (!store_.save(hostPath(name))) {
+        // The odds follow the data file. Should they fail, the save is reported failed and stays to
+        // be done, though the data file itself is already in place.
+        if (!store_.save(hostPath(name)) || !writeOddsFile(hostPath(name), odds_)) {
             lastSaveError_ = errno;
             return false;
         }
@@ -64,6 +67,11 @@ bool DataOps::save(const std::string& fileName, bool force) {
         rememberDataFile(fileName);
     }
     return true;
+}
+
+void DataOps::setOdds(const OddsKey& key, const MarketOdds& odds) {
+    odds_[key] = odds;
+    markDirty();
 }
 
 void DataOps::replaceSingleRecord(StackId stack, const void* record, std::size_t size) {
@@ -86,6 +94,7 @@ bool DataOps::load(const std::string& fileName) {
     const bool ok = read(f);
     std::fclose(f);
     if (!ok) return false;
+    odds_ = readOddsFile(path);
     fileName_ = name;
     if (!fileName.empty()) rememberDataFile(fileName);
     return true;
@@ -110,6 +119,7 @@ void DataOps::adopt(DataOps&& fresh) {
     store_ = std::move(fresh.store_);
     settings_ = fresh.settings_;
     colours_ = fresh.colours_;
+    odds_ = std::move(fresh.odds_);
     quickOptions_ = fresh.quickOptions_;
     quickPoolsMatchCount_ = fresh.quickPoolsMatchCount_;
     quickRound_ = fresh.quickRound_;

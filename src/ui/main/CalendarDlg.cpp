@@ -1,6 +1,7 @@
 #include "ui/main/CalendarDlg.h"
 
 #include "league/DataOps.h"
+#include "league/Statistics.h"
 #include "store/DateClass.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
@@ -70,6 +71,22 @@ const QColor kDarkGrey(0x80, 0x80, 0x80);
 // The colours of match days with fixtures on the pools coupon.
 bool onCoupon(int colourId) {
     return colourId == ColourPoolsPlayed || colourId == ColourPoolsUnplayed;
+}
+
+// What a day's mark means, by the legend's colour id; empty for a day without one.
+QString markMeaning(int colourId) {
+    switch (colourId) {
+    case ColourPoolsPlayed:
+        return QStringLiteral("pools coupon, results complete");
+    case ColourPoolsUnplayed:
+        return QStringLiteral("pools coupon, results incomplete");
+    case ColourNoPoolsPlayed:
+        return QStringLiteral("no pools coupon, results complete");
+    case ColourNoPoolsUnplayed:
+        return QStringLiteral("no pools coupon, results incomplete");
+    default:
+        return {};
+    }
 }
 
 // A day: picked by a click, Space or Return; the arrows move the selected date by a day or a
@@ -168,8 +185,9 @@ CalendarDlg::CalendarDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) 
                     {LegendComplete, ColourNoPoolsPlayed, "!Pools/Ok"},
                     {LegendIncomplete, ColourNoPoolsUnplayed, "!Pools/?"}};
     for (int k = 0; k < 4; ++k) {
-        legend->addWidget(new LegendSwatch(this, swatches[k].id, swatches[k].colourId, this), k / 2,
-                          (k % 2) * 2);
+        auto* swatch = new LegendSwatch(this, swatches[k].id, swatches[k].colourId, this);
+        swatch->setAccessibleName(markMeaning(swatches[k].colourId));
+        legend->addWidget(swatch, k / 2, (k % 2) * 2);
         legend->addWidget(new QLabel(QString::fromLatin1(swatches[k].text), this), k / 2, (k % 2) * 2 + 1);
     }
 
@@ -212,7 +230,8 @@ void CalendarDlg::initialise(PackedDate date) {
         radio->setText(fromAnsi(db_.roundStartText(round)));
         radio->setEnabled(multiRound);
     }
-    setSelected(date == 0 || date == -1 || !DateClass::isValid(date) ? DateClass::today() : date);
+    if (date == 0 || date == -1 || !DateClass::isValid(date)) date = lastMatchDay(db_);
+    setSelected(date != 0 ? date : DateClass::today());
     focusSelectedDay();
 }
 
@@ -286,9 +305,22 @@ void CalendarDlg::showMonth() {
     for (int cell = 0; cell < kCells; ++cell) {
         cells_[cell]->setEnabled(month_.inMonth[cell]);
         cells_[cell]->setFocusPolicy(month_.dates[cell] == selected_ ? Qt::StrongFocus : Qt::ClickFocus);
+        cells_[cell]->setAccessibleName(dayCellName(cell));
         cells_[cell]->update();
     }
     showingMonth_ = false;
+}
+
+QString CalendarDlg::dayCellName(int cell) const {
+    const PackedDate date = month_.dates[std::size_t(cell)];
+    if (date == 0) return {};
+    const QString name = QStringLiteral("%1 %2 %3 %4")
+                       .arg(fromAnsi(DateClass::weekdayName(date, false)))
+                       .arg(DateClass::day(date))
+                       .arg(fromAnsi(DateClass::monthName(date, false)))
+                       .arg(DateClass::year(date));
+    const QString meaning = markMeaning(dateColours_ ? dateColours_(date) : 0);
+    return meaning.isEmpty() ? name : name + QStringLiteral(", ") + meaning;
 }
 
 void CalendarDlg::drawDayCell(QPainter& painter, int cell, const QRect& rect, bool pressed) const {

@@ -53,7 +53,8 @@ public:
 
     void setDateColours(DateColours colours) { dateColours_ = std::move(colours); }
 
-    // Opens the calendar at date (0: today); 1 when a day was picked, 2 when cancelled.
+    // Opens the calendar at date; without one (0), at the league's latest match day, or today when
+    // it has none. 1 when a day was picked, 2 when cancelled.
     int run(PackedDate date);
     PackedDate selectedDate() const { return selected_; }
 
@@ -69,6 +70,9 @@ public:
     // Paints day cell 0..41 (the cell widgets call it).
     void drawDayCell(QPainter& painter, int cell, const QRect& rect, bool pressed) const;
     void drawLegendSwatch(QPainter& painter, int colourId, const QRect& rect) const;
+    // What day cell 0..41 says to a screen reader: "Saturday 16 November 2024, pools coupon,
+    // results complete"; empty for a cell without a date.
+    QString dayCellName(int cell) const;
 
 protected:
     // Escape and the window's close button cancel, as "Cancel" does.

@@ -20,6 +20,7 @@
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/TickBox.h"
 
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace goalvane {
 
@@ -62,6 +64,9 @@ public:
     PermListHeader(const OwnerDrawList* list, QWidget* parent) : QWidget(parent), list_(list) {
         setFixedHeight(kLineHeight + 2);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        QStringList letters;
+        for (int n = 0; n < PermCfgDlg::kColumns; ++n) letters.append(QString(QChar(u'A' + n)));
+        setAccessibleName(letters.join(QStringLiteral(", ")));
     }
 
 protected:
@@ -100,6 +105,10 @@ void PermCfgDlg::buildControls() {
     list_->setRowHeight(kLineHeight);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawPermLine(painter, row); });
+    list_->setRowText([this](int row) {
+        return row < kCouponLines ? QStringLiteral("line %1, ").arg(row + 1) + spokenMarks(perm_.rows[row]) : QString();
+    });
+    list_->setAccessibleName(QStringLiteral("Perm"));
     list_->setFixedWidth(kLineWidth + 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width());
     ListMessageForwarder::forward(list_, [this](const QMouseEvent& event) { permListMouse(event); });
     connect(list_, &QListWidget::currentRowChanged, this, [this] {
@@ -283,7 +292,9 @@ void PermCfgDlg::fileCommand() {
     const bool ask = db_.hasOption(AskConfirmation);
 
     if (result == FileDlg::SaveButton) {
-        if (ask && messageBox(this, kConfirmSave, StyleQuestionYesNo, shown) != ResultYes) return;
+        // Only a file that is there can be overwritten: a new name is saved without asking.
+        if (ask && std::filesystem::exists(name) && messageBox(this, kConfirmSave, StyleQuestionYesNo, shown) != ResultYes)
+            return;
         // The file holds the perm as it is shown here, edits included.
         db_.putPerm(edited_, perm_);
         if (!savePermFile(db_, name)) {

@@ -216,6 +216,15 @@ TEST_F(ImportFlowTest, LinesAreReadAsTheirModeSaysAndNumbersMustFitTheirFields) 
         {"an empty score of a fixture not played reads 0", true, false,
          "1997.08.16.00:Town A:::Town B:0:::::0\n", "1 new, 0 updated, 0 rejected",
          "1997.8.16 r0 #2 Town A-Town B 0:0 s0 c0\n", nullptr},
+        {"a score with more than its number", true, false, "1997.08.16.00:Town A:2x:1:Town B:1:::::0\n",
+         "0 new, 0 updated, 1 rejected", "", "the home score is not a number"},
+        {"a coupon number with more than its number", true, false, "1997.08.16.00:Town A:1:1:Town B:1:::::7x\n",
+         "0 new, 0 updated, 1 rejected", "", "the coupon number is not a number"},
+        {"a CALC value with more than its number", true, false, "1997.08.16.00:Town A:1:1:Town B:1:::::0:12a\n",
+         "0 new, 0 updated, 1 rejected", "", "a CALC value is not a number"},
+        {"spaces around numbers and a shoot-out mark are taken", true, false,
+         "1997.08.16.00:Town A: 2+ : 1 :Town B:1::::: 3 \n", "1 new, 0 updated, 0 rejected",
+         "1997.8.16 r0 #2 Town A-Town B 2:1 s1 c3\n", nullptr},
         {"a CALC value beyond 32 bits", true, false, "1997.08.16.00:Town A:1:1:Town B:1:::::0:1:99999999999\n",
          "0 new, 0 updated, 1 rejected", "", "a CALC value must be -2147483648 to 2147483647"},
         {"a team against itself", true, false, "1997.08.16.00:Town A:3:1:Town A:1:::::0\n",
@@ -258,8 +267,9 @@ TEST_F(ImportFlowTest, RejectedLinesGoToTheErrorFileWithTheirNumbersAndReasons) 
                                              "a line that is passed over\n"
                                              "1997.08.16.00:Town A:2:1:Town B:1:::::0\n");
     EXPECT_EQ(summaryLine(summary), "1 new, 0 updated, 4 rejected");
+    EXPECT_EQ(summary.failure, "more than half of its lines were rejected (4 of 5)");
     EXPECT_EQ(readFile(dir.file("IMPORT.ERR")),
-              messageText(514, "2") +
+              "the import failed: more than half of its lines were rejected (4 of 5)\n" + messageText(514, "2") +
                   " (the round must be 0 to 7)\n1997.08.16.08:Town A:2:1:Town B:1:::::0\n" +
                   messageText(514, "3") +
                   " (the date is not a real date)\n1997.02.31.00:Town A:2:1:Town B:1:::::0\n" +
@@ -275,16 +285,25 @@ TEST_F(ImportFlowTest, AnImportWithoutRejectionsLeavesNoErrorFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("IMPORT.ERR")));
 }
 
-TEST_F(ImportFlowTest, ADateRangeRejectsTheLinesOutsideIt) {
+TEST_F(ImportFlowTest, ADateRangePassesOverTheLinesOutsideItAndTheLimitCountsThoseInside) {
     const ImportSummary summary = importText("1997.08.15.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.17.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.16.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.18.00:Town A:2:1:Town B:1:::::0\n",
                                              0, packDate(1997, 8, 16), packDate(1997, 8, 17));
-    EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 2 rejected");
+    EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 0 rejected, 2 outside the range");
+    EXPECT_FALSE(summary.errorFileWritten);
     EXPECT_EQ(summary.start, packDate(1997, 8, 16));
     EXPECT_EQ(summary.end, packDate(1997, 8, 17));
     EXPECT_EQ(summary.firstDate, packDate(1997, 8, 16)); // the earliest imported, not the first line's
+
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += "1997.08.15.00:Town A:2:1:Town B:1:::::0\n";
+    for (int i = 0; i < kExchangeRecordLimit; ++i) text += "1997.08.16.00:Town A:2:1:Town B:1:::::0\n";
+    const ImportSummary full = importText(text, 0, packDate(1997, 8, 16), packDate(1997, 8, 17));
+    EXPECT_EQ(full.outsideRange, 5);
+    EXPECT_EQ(full.updated, kExchangeRecordLimit);
+    EXPECT_EQ(full.unread, 0);
 }
 
 TEST_F(ImportFlowTest, ImportsTheClipboardsText) {
@@ -358,7 +377,9 @@ TEST_F(ImportFlowTest, WhatIsNoResultsOrExchangeFileIsRefusedAndTheUnusualFormsA
     };
     const Case cases[] = {
         {"a CSV of players", "Name,Club,Position,Goals\nKane,Bayern,FW,36\n",
-         "it is neither a results file nor an exchange file (no line of it is a fixture)", nullptr},
+         "its columns are not those of a results layout the import knows: it needs columns for the date, home, away, "
+         "home-goals and away-goals (or one score column), which gvane-cli import --column ROLE=NAME names; its "
+         "columns are Name, Club, Position, Goals", nullptr},
         {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR", "it is neither a results file nor an exchange file (no line of "
          "it is a fixture)", nullptr},
         {"a JSON array of players", "[{\"name\": \"Kane\", \"goals\": 36}]", "it is an array of something other than matches",
@@ -372,7 +393,7 @@ TEST_F(ImportFlowTest, WhatIsNoResultsOrExchangeFileIsRefusedAndTheUnusualFormsA
          "1 new, 0 updated, 0 rejected"},
         {"an exchange file with only a header and its separator", "FILE(SOCCER.STK)\nSEPARATOR=58\n", nullptr,
          "0 new, 0 updated, 0 rejected"},
-        {"an empty file", "", nullptr, "0 new, 0 updated, 0 rejected"},
+        {"an empty file", "", "it is empty", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

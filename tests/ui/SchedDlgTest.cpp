@@ -366,6 +366,10 @@ TEST_F(SchedDlgTest, AScheduleIsDatedAndCommittedByKeysAlone) {
     onNextModal<QMessageBox>([&question](QMessageBox* box) {
         question = box->text();
         QTest::keyClick(box, Qt::Key_Return);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Return did not answer";
+            box->done(QMessageBox::No);
+        }
     });
     int result = -1;
     QObject::connect(dlg.get(), &QDialog::finished, [&result](int code) { result = code; });
@@ -382,7 +386,13 @@ TEST_F(SchedDlgTest, AScheduleIsDatedAndCommittedByKeysAlone) {
     dlg->scheduleList()->setFocus();
     returnInNextCalendar();
     QTest::keyClick(dlg->scheduleList(), Qt::Key_Return);
-    onNextModal<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier); });
+    onNextModal<QMessageBox>([](QMessageBox* box) {
+        QTest::keyClick(box->button(QMessageBox::Yes), Qt::Key_Space); // tabbed to, then Space
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Space on Yes did not answer";
+            box->done(QMessageBox::No);
+        }
+    });
     result = -1;
     QObject::connect(dlg.get(), &QDialog::finished, [&result](int code) { result = code; });
     controlOf(*dlg, SchedDlg::ReturnButton)->setFocus();

@@ -3,6 +3,7 @@
 #include "exchange/ExportLine.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "league/NameRules.h"
 
 namespace goalvane {
 namespace {
@@ -97,6 +98,11 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     for (const auto& [id, name] : teams) {
         if (id == 0 && (newTeamDivision_ == 0 || withoutTrailingBlanks(*name).empty())) {
             merged.rejection = "no team is named \"" + *name + "\"";
+            return merged;
+        }
+        // Not quoted: the name may hold line ends and what a terminal obeys.
+        if (const std::optional<std::string> fault = id == 0 ? nameFault(*name) : std::nullopt) {
+            merged.rejection = "the name of a new team " + *fault;
             return merged;
         }
     }

@@ -108,4 +108,10 @@ public:
     int ask(int number, int style, std::string_view arg1, std::string_view arg2) override;
 };
 
+// Answers OK and shows nothing, for a command that says what went wrong in its own words.
+class QuietPrompter final : public Prompter {
+public:
+    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
+};
+
 } // namespace goalvane::cli

@@ -116,7 +116,12 @@ TEST_F(GvaneCliWriters, AWriterGivesUpWhenTheOtherKeepsTheFileAndTakesItWhenLetG
         EXPECT_EQ(runCli(dir, args).exitCode, 75) << args[0];
     }
     EXPECT_EQ(runCli(dir, {"info", "SOCCER.STK"}).exitCode, 0);
-    EXPECT_EQ(runCli(dir, {"recalc", "SOCCER.STK", "--wait", "soon"}).exitCode, 1);
+    for (const auto& [wait, message] : {std::pair{"soon", "--wait takes a whole number of seconds"},
+                                        std::pair{"9999999", "--wait takes at most 999999 seconds"}}) {
+        const CliRun run = runCli(dir, {"recalc", "SOCCER.STK", "--wait", wait});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "gvane-cli: " + std::string(message) + "\n");
+    }
 
     const test::CliChild waiting = startImport("2001", {"--wait", "30"});
     std::this_thread::sleep_for(200ms);

@@ -85,8 +85,9 @@ int DataFileChange::lock(const Arguments& arguments) {
     std::chrono::milliseconds wait = WriterLock::kDefaultWait;
     if (arguments.has(kWaitOption.name)) {
         const std::string seconds = arguments.value(kWaitOption.name);
-        if (seconds.empty() || seconds.size() > 6 || seconds.find_first_not_of("0123456789") != std::string::npos)
+        if (seconds.empty() || seconds.find_first_not_of("0123456789") != std::string::npos)
             return fail("--wait takes a whole number of seconds");
+        if (seconds.size() > 6) return fail("--wait takes at most 999999 seconds");
         wait = std::chrono::seconds(std::stol(seconds));
     }
     if (lock_.lock(path_, wait)) return 0;

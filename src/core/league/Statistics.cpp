@@ -212,15 +212,17 @@ void walkWindow(DataOps& db, const LeagueRecord& league, const std::vector<Match
     const bool weekly = db.hasOption(WeeklyPositions);
     const int periodEnd = recalculationWeekday(db) + 1; // DateClass: 1 Monday .. 7 Sunday
     const int round = statisticsRound(db);
-    const auto position = [&](PackedDate date) { return DateClass::daysBetween(league.windowStart, date) + 1; };
-    auto next = std::lower_bound(days.begin(), days.end(), league.windowStart,
+    // Copies: the record's fields are packed.
+    const PackedDate windowStart = league.windowStart, windowEnd = league.windowEnd;
+    const auto position = [&](PackedDate date) { return DateClass::daysBetween(windowStart, date) + 1; };
+    auto next = std::lower_bound(days.begin(), days.end(), windowStart,
                                  [](const MatchDayRef& day, PackedDate date) { return day.date < date; });
     // 0 once the periods run past the calendar.
     PackedDate period =
-        DateClass::addDays(league.windowStart, (periodEnd - DateClass::weekday(league.windowStart) + 7) % 7);
+        DateClass::addDays(windowStart, (periodEnd - DateClass::weekday(windowStart) + 7) % 7);
     for (;;) {
         for (; next != days.end() && (period == 0 || next->date <= period); ++next) {
-            if (next->date > league.windowEnd) continue;
+            if (next->date > windowEnd) continue;
             progress.setPosition(position(next->date), true);
             progress.pumpMessages();
             accumulateMatchDay(db, league, next->index, round);
@@ -229,9 +231,9 @@ void walkWindow(DataOps& db, const LeagueRecord& league, const std::vector<Match
         progress.setPosition(position(period), true);
         progress.pumpMessages();
         if (weekly) updatePositions(db, progress);
-        if (period >= league.windowEnd) return;
+        if (period >= windowEnd) return;
         // The periods up to the one that holds the next match day (or the window's end) are quiet.
-        const PackedDate until = next != days.end() && next->date < league.windowEnd ? next->date : league.windowEnd;
+        const PackedDate until = next != days.end() && next->date < windowEnd ? next->date : windowEnd;
         const std::int64_t quiet = std::max(0, (DateClass::daysBetween(period, until) - 1) / 7);
         if (weekly) updatePositionsOfQuietWeeks(db, progress, quiet);
         period = DateClass::addDays(period, int(7 * (quiet + 1)));

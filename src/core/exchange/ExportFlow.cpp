@@ -1,6 +1,5 @@
 #include "exchange/ExportFlow.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -35,16 +34,6 @@ constexpr int kNamesNotExported = 3018;
 
 PackedDate resolved(PackedDate date) {
     return date == 0 || date == -1 ? DateClass::today() : date;
-}
-
-// The dates of the current league's match days from start to end, in order.
-std::vector<PackedDate> matchDatesBetween(DataOps& data, PackedDate start, PackedDate end) {
-    std::vector<PackedDate> dates;
-    MatchDayRecord day;
-    for (std::uint32_t i = 0; data.getMatchDay(i, day); ++i)
-        if (day.date >= start && day.date <= end) dates.push_back(day.date);
-    std::sort(dates.begin(), dates.end());
-    return dates;
 }
 
 // Why the line would not read back as written: the first of its names that cannot be a field.
@@ -102,7 +91,7 @@ ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, c
     std::vector<ExportedChange> changes;
     int limit = kExchangeRecordLimit;
     // Only the match days are visited: a range can reach from year 1 to 9999.
-    for (const PackedDate date : matchDatesBetween(data, start, end)) {
+    for (const PackedDate date : data.matchDatesBetween(start, end)) {
         progress.setPosition(DateClass::daysBetween(start, date), false);
         progress.setTitle(DateClass::longText(date));
         progress.pumpMessages();

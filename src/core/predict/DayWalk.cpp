@@ -4,7 +4,6 @@
 #include "league/DataOps.h"
 #include "store/DateClass.h"
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -25,11 +24,7 @@ void walkMatchDays(DataOps& db, PackedDate start, PackedDate end, Progress& prog
         start > 0 && end > 0 && DateClass::isValid(start) && DateClass::isValid(end) && start <= end;
     const int days = walk ? DateClass::daysBetween(start, end) + 1 : 0;
     const PackedDate current = db.currentMatchDay();
-    std::vector<PackedDate> dates;
-    MatchDayRecord matchDay;
-    for (std::uint32_t i = 0; walk && db.getMatchDay(i, matchDay); ++i)
-        if (matchDay.date >= start && matchDay.date <= end) dates.push_back(matchDay.date);
-    std::sort(dates.begin(), dates.end());
+    const std::vector<PackedDate> dates = walk ? db.matchDatesBetween(start, end) : std::vector<PackedDate>();
     progress.start(title, 0, days);
     auto lastPump = std::chrono::steady_clock::now();
     for (const PackedDate date : dates) {

@@ -69,7 +69,8 @@ void StackSlave32::settle() const {
     const std::size_t size = recordSize_;
     const std::size_t waiting = pending_.size() / size;
     const auto pendingAt = [&](std::size_t i) { return pending_.data() + i * size; };
-    if (!inOrder()) {
+    if (!ordered_) ordered_ = inOrder();
+    if (!ordered_) {
         // Records out of order (an order set over them, keys changed in place) are searched as
         // they lie, one insert at a time, as they always were.
         for (std::size_t i = 0; i < waiting; ++i) {
@@ -140,6 +141,7 @@ bool StackSlave32::put(std::uint32_t index, const void* record, bool inPlace) {
     if (index >= count()) return false;
     if (inPlace || !isSorted()) {
         std::memcpy(records_.data() + std::size_t(index) * recordSize_, record, recordSize_);
+        ordered_ = false; // its key may have changed
     } else {
         // Erasing keeps the capacity, so the insert that follows cannot run out of memory.
         const auto at = records_.begin() + std::size_t(index) * recordSize_;
@@ -165,6 +167,7 @@ void StackSlave32::setOrder(Comparator cmp, int sortMode) {
     settle();
     cmp_ = std::move(cmp);
     sortMode_ = sortMode;
+    ordered_ = false;
 }
 
 bool StackSlave32::resizeRecords(std::uint32_t newSize) {
@@ -182,6 +185,7 @@ bool StackSlave32::resizeRecords(std::uint32_t newSize) {
                     keep);
     records_ = std::move(resized);
     recordSize_ = newSize;
+    ordered_ = false;
     return true;
 }
 
@@ -202,6 +206,7 @@ bool StackSlave32::popCursor() {
 void StackSlave32::adopt(std::vector<std::uint8_t> records) {
     records_ = std::move(records);
     pending_.clear();
+    ordered_ = false;
     cursor_ = 0;
 }
 

@@ -71,6 +71,9 @@ private:
     mutable std::vector<std::uint8_t> records_;
     mutable std::vector<std::uint8_t> pending_; // inserted into the sorted stack, not merged in yet
     mutable std::uint32_t cursor_ = 0;
+    // The merged records are known to lie in the stack's order (merging keeps them so); not known
+    // after an order is set, a record is written in place or records are taken over.
+    mutable bool ordered_ = false;
     Comparator cmp_;
     int sortMode_ = 0;
     std::vector<std::uint32_t> savedCursors_;

@@ -34,8 +34,9 @@ constexpr CommandSpec kSpec{
     "Writes the fixtures of the current league dated --from to --to as exchange lines to OUT.LGX (replaced "
     "unless --append). Line ends follow the database's Unix mode option unless --unix or --dos. The database "
     "is saved only when --changed cleared changed flags. In a header template %UserName% stays empty. "
-    "Fixtures left out (past the limit of 30000 a file, or with a name that holds a line end, a double "
-    "quote or the separator) are counted on standard error with exit status 1; the rest are written.",
+    "Fixtures left out (past the limit of 30000 a file, or with a name that holds a control character, a "
+    "double quote, the separator or the word SEPARATOR) are counted on standard error with exit status 1; "
+    "the rest are written.",
     kOptions};
 
 int run(const Arguments& arguments) {

@@ -55,8 +55,8 @@ struct ExportResult {
 // Runs the export on the current league. The changed flags of the exported fixtures are cleared
 // only once the file (or the clipboard) holds the lines. A file that is not appended to is
 // replaced atomically. Only the match days of the range are visited. A fixture whose team, venue
-// or official has a name the reader would read as something else (a line end, a double quote,
-// the separator) is left out. Message 3013 when the output cannot be written, 516 when fixtures
+// or official has a name the reader would read as something else (a control character, a double
+// quote, the separator, the word SEPARATOR) is left out. Message 3013 when the output cannot be written, 516 when fixtures
 // were left past the record limit, 3018 when names kept fixtures out.
 ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, const ExportOptions& options,
                             Progress& progress, Prompter& prompter, Clipboard* clipboard);

@@ -1,5 +1,6 @@
-// Every dialog that names a record refuses a name exchange files cannot carry, says why, and
-// stays open with the name selected; the record keeps its old name.
+// Every dialog that names a record (a team's home field and a team-name replacement included)
+// refuses a name exchange files cannot carry, says why, and stays open with the name selected;
+// the record keeps its old name.
 
 #include "MainDlgFixture.h"
 
@@ -8,6 +9,7 @@
 #include "ui/define/LeagueDlg.h"
 #include "ui/define/OfficialDlg.h"
 #include "ui/define/TeamDlg.h"
+#include "ui/exchange/ExchangeDlg.h"
 
 #include <QLineEdit>
 
@@ -25,13 +27,17 @@ struct NamingDialog {
     std::function<std::unique_ptr<QDialog>(DataOps&)> make;
     std::function<void(QDialog&)> accept;
     int nameEdit;
-    std::function<std::string()> storedName; // the record's name after the attempt
+    std::function<bool()> unchanged; // the record keeps its old name
 };
 
 TEST(NameCheck, EveryNamingDialogRefusesANameExchangeFilesCannotCarry) {
     DataOps db(nullptr);
     addLeague(db, "County League");
     DivisionRecord division = addDivision(db, "Premier Division");
+    TeamRecord another{}; // for the replacement dialog to offer
+    setText(another.name, "Another");
+    another.divisionId = division.id;
+    ASSERT_TRUE(db.saveTeam(another));
     LeagueRecord league{};
     setText(league.name, "Old");
     DivisionRecord editedDivision = division;
@@ -43,22 +49,38 @@ TEST(NameCheck, EveryNamingDialogRefusesANameExchangeFilesCannotCarry) {
     setText(field.name, "Old");
     OfficialRecord official{};
     setText(official.name, "Old");
+    TeamAliasRecord alias{};
+    setText(alias.replaceName, "Old");
+    setText(alias.withName, "Old");
+    ExchangeDlg* replacement = nullptr;
+    const auto old = [](std::string_view name) { return name == "Old"; };
     const NamingDialog dialogs[] = {
         {"league", [&](DataOps&) { return std::make_unique<LeagueDlg>(league, false, nullptr); },
          [](QDialog& d) { static_cast<LeagueDlg&>(d).command(LeagueDlg::ReturnButton); }, LeagueDlg::NameEdit,
-         [&] { return std::string(textOf(league.name)); }},
+         [&] { return old(textOf(league.name)); }},
         {"division", [&](DataOps& data) { return std::make_unique<DivisionDlg>(data, editedDivision, nullptr); },
          [](QDialog& d) { static_cast<DivisionDlg&>(d).command(DivisionDlg::ReturnButton); },
-         DivisionDlg::NameEdit, [&] { return std::string(textOf(editedDivision.name)); }},
+         DivisionDlg::NameEdit, [&] { return old(textOf(editedDivision.name)); }},
         {"team", [&](DataOps& data) { return std::make_unique<TeamDlg>(data, team, nullptr); },
          [](QDialog& d) { static_cast<TeamDlg&>(d).command(TeamDlg::ReturnButton); }, TeamDlg::NameEdit,
-         [&] { return std::string(textOf(team.name)); }},
+         [&] { return old(textOf(team.name)); }},
+        {"team's home field", [&](DataOps& data) { return std::make_unique<TeamDlg>(data, team, nullptr); },
+         [](QDialog& d) { static_cast<TeamDlg&>(d).command(TeamDlg::ReturnButton); }, TeamDlg::HomeFieldEdit,
+         [&] { return db.fieldCount() == 0 && team.homeField == 0; }},
         {"field", [&](DataOps&) { return std::make_unique<FieldDlg>(field, nullptr); },
          [](QDialog& d) { static_cast<FieldDlg&>(d).command(FieldDlg::AcceptButton); }, FieldDlg::NameEdit,
-         [&] { return std::string(textOf(field.name)); }},
+         [&] { return old(textOf(field.name)); }},
         {"official", [&](DataOps&) { return std::make_unique<OfficialDlg>(official, nullptr); },
          [](QDialog& d) { static_cast<OfficialDlg&>(d).command(OfficialDlg::AcceptButton); },
-         OfficialDlg::NameEdit, [&] { return std::string(textOf(official.name)); }},
+         OfficialDlg::NameEdit, [&] { return old(textOf(official.name)); }},
+        {"replacement",
+         [&](DataOps& data) {
+             auto dialog = std::make_unique<ExchangeDlg>(data, alias, nullptr);
+             replacement = dialog.get();
+             return dialog;
+         },
+         [](QDialog& d) { static_cast<ExchangeDlg&>(d).command(ExchangeDlg::AcceptButton); },
+         ExchangeDlg::ReplaceEdit, [&] { return old(textOf(replacement->alias().replaceName)); }},
     };
     const struct {
         QString name;
@@ -84,7 +106,7 @@ TEST(NameCheck, EveryNamingDialogRefusesANameExchangeFilesCannotCarry) {
             EXPECT_EQ(shown, c.message) << naming.what;
             EXPECT_TRUE(dialog->isVisible()) << naming.what;
             EXPECT_EQ(edit->selectedText(), c.name) << naming.what;
-            EXPECT_EQ(naming.storedName(), "Old") << naming.what;
+            EXPECT_TRUE(naming.unchanged()) << naming.what;
         }
     }
 }

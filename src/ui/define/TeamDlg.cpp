@@ -271,7 +271,7 @@ void TeamDlg::command(int id) {
         break;
     }
     case ReturnButton:
-        if (!nameAccepted()) break;
+        if (!nameAccepted() || !nameFitForExchange(fieldName_)) break;
         commit(shownBlock());
         done(1);
         break;

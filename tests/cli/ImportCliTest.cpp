@@ -106,6 +106,39 @@ TEST_F(ImportCli, NewNamesExchangeFilesCannotCarryAreRefusedAndAnExportReadsBack
     EXPECT_EQ(again.out, "0 new, 2 updated, 0 rejected\n") << again.err;
 }
 
+// Dates at the ends of the calendar: the first and the last day of years 1 to 9999 are taken (and
+// recalculating over them is no slower than a season), the days beyond are refused.
+TEST_F(ImportCli, AnImportTakesTheCalendarsEndsAndRefusesWhatLiesBeyond) {
+    const struct {
+        const char* file;
+        const char* content;
+        const char* summary;
+    } cases[] = {
+        {"ends.json",
+         R"([{"date": "0001-01-01", "team1": "Town A", "team2": "Town B", "score": {"ft": [1, 0]}},
+             {"date": "9999-12-31", "team1": "Town B", "team2": "Town A", "score": {"ft": [2, 0]}},
+             {"date": "0000-12-31", "team1": "Town A", "team2": "Town B", "score": {"ft": [1, 0]}},
+             {"date": "10000-01-01", "team1": "Town A", "team2": "Town B", "score": {"ft": [1, 0]}}])",
+         "2 new, 0 updated, 2 rejected\n"},
+        {"ends.csv",
+         "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\nE0,02/01/0001,Town A,City C,1,0\nE0,30/12/9999,City C,Town A,1,0\n"
+         "E0,01/01/0000,Town A,City C,1,0\nE0,01/01/10000,Town A,City C,1,0\n",
+         "2 new, 0 updated, 2 rejected\n"},
+        // A year of five digits moves the separator off its column: no exchange line, passed over.
+        {"ends.lgx",
+         "0001.01.03.00:Town B:1:0:City C:1:::::0\r\n9999.12.29.00:City C:1:0:Town B:1:::::0\r\n"
+         "0000.12.31.00:Town B:1:0:City C:1:::::0\r\n10000.01.01.00:Town B:1:0:City C:1:::::0\r\n",
+         "2 new, 0 updated, 1 rejected\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile(dir.file(c.file), c.content);
+        const CliRun run = cli({"import", "SOCCER.STK", c.file});
+        EXPECT_EQ(run.out, c.summary) << c.file << ": " << run.err;
+    }
+    const CliRun info = cli({"info", "SOCCER.STK"});
+    EXPECT_NE(info.out.find("Statistics window: Mon 01 Jan 0001 to Fri 31 Dec 9999"), std::string::npos) << info.out;
+}
+
 // A name stored before names were checked keeps its fixture out of an export, and so does the
 // export's limit; either way the export says how many and ends with exit status 1.
 TEST_F(ImportCli, AnExportThatLeavesFixturesOutSaysHowManyAndExitStatus1) {

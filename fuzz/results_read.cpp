@@ -27,10 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         NoProgress progress;
         std::vector<std::string> notes;
         const ExchangeReadCounts counts =
-            mergeResults(results, merge, progress, std::int64_t(size), [](const ReportedLine&) {}, notes);
+            mergeResults(data, results, merge, progress, std::int64_t(size), [](const ReportedLine&) {}, notes);
         if (counts.added + counts.updated + counts.rejected > kExchangeRecordLimit) __builtin_trap();
         // A match never removes another under the results rule.
         if (counts.removed != 0) __builtin_trap();
+        // Odds kept are chances that add up to 1.
+        for (const auto& [key, odds] : data.odds()) {
+            const double sum = odds.home + odds.draw + odds.away;
+            if (!(odds.home > 0 && odds.draw > 0 && odds.away > 0 && sum > 0.999999 && sum < 1.000001)) __builtin_trap();
+        }
     }
     return 0;
 }

@@ -26,8 +26,8 @@ protected:
         : previous(QDir::currentPath()), settings(path("gvane32.ini")), league(buildFixtureLeague(db)) {
         QDir::setCurrent(dir.path());
         settings.writeInt("Import", "Flags", ImportAllDates);
-        writeFile(path("E1.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR\r\n"
-                                  "E1,16/08/97,Ashford Town,Rushden Diamonds,3,1,H\r\n");
+        writeFile(path("E1.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,AvgH,AvgD,AvgA\r\n"
+                                  "E1,16/08/97,Ashford Town,Rushden Diamonds,3,1,H,2.0,3.5,4.0\r\n");
     }
     ~ImportResultsTest() override { QDir::setCurrent(previous); }
 
@@ -80,6 +80,11 @@ TEST_F(ImportResultsTest, TheChooserOffersResultsFilesAndTheNewTeamsGoToTheDivis
     ASSERT_TRUE(db.findTeam(fixture.awayTeam, made));
     EXPECT_EQ(textOf(made.name), "Rushden Diamonds");
     EXPECT_EQ(+made.divisionId, +league.first.id);
+    // The row's odds are kept for the fixture, the margin taken out.
+    const MarketOdds* odds = findOdds(db.odds(), db.currentLeague(), kMatchDay, fixture.homeTeam, fixture.awayTeam);
+    ASSERT_NE(odds, nullptr);
+    EXPECT_NEAR(odds->home + odds->draw + odds->away, 1.0, 1e-12);
+    EXPECT_NEAR(odds->home, 0.5 / (0.5 + 1 / 3.5 + 0.25), 1e-12);
 }
 
 TEST_F(ImportResultsTest, NoneRejectsTheMatchesOfUnknownTeamsAndCancelImportsNothing) {

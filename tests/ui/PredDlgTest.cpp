@@ -355,3 +355,16 @@ TEST_F(PredDlgTest, LongNamesStayInTheirColumns) {
             << name.toStdString();
     saveScreenshot(*dlg, QStringLiteral("predictions_long_names"));
 }
+
+// A match with odds tells the market's chances in its line's tip; one without has none.
+TEST_F(PredDlgTest, ALineWithOddsShowsTheMarketsChances) {
+    const FixtureRecord f = coupon.fixture(1);
+    db().setOdds(OddsKey{db().currentLeague(), kCouponDate, f.homeTeam, f.awayTeam}, MarketOdds{0.4828, 0.2759, 0.2413});
+    open();
+    int withOdds = -1;
+    for (int row = 0; row < dlg->couponList()->count(); ++row)
+        if (positionOfRow(row) == 1) withOdds = row;
+    ASSERT_GE(withOdds, 0);
+    EXPECT_EQ(dlg->couponList()->item(withOdds)->toolTip(), QStringLiteral("Market: home 48%, draw 28%, away 24%"));
+    EXPECT_TRUE(dlg->couponList()->item(withOdds == 0 ? 1 : 0)->toolTip().isEmpty());
+}

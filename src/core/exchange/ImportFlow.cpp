@@ -151,7 +151,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         if (results.readAsCp1252) summary.notes.push_back("the file is not UTF-8 text and was read as Windows-1252");
         startProgress();
         ImportMerge merge(data, start, end, newTeamDivision, ImportMerge::Rule::Results);
-        counts = mergeResults(results, merge, progress, size, onReported, summary.notes);
+        counts = mergeResults(data, results, merge, progress, size, onReported, summary.notes);
         summary.firstDate = merge.firstDate();
         progress.close();
         if (merge.laterRounds() > 0 && !data.hasOption(CombineRounds))

@@ -1,5 +1,6 @@
 // The football-data CSV files: a header row, then a match per row. Only the date, the teams,
-// the full-time goals and the referee are read; every other column is passed over. Files of
+// the full-time goals, the referee and the odds (ResultsOdds) are read; every other column is
+// passed over. Files of
 // later seasons are UTF-8, some older ones Windows-1252: a file that is not UTF-8 is read as that.
 
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include "exchange/CsvRecords.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ResultsFile.h"
+#include "exchange/ResultsOdds.h"
 #include "store/DateClass.h"
 
 namespace goalvane {
@@ -107,6 +109,7 @@ ResultsFile readFootballDataCsv(std::string_view bytes) {
         }
     }
     const std::optional<std::size_t> referee = columnOf(header, {"Referee"});
+    const std::optional<OddsColumns> odds = oddsColumnsOf(header);
 
     for (std::size_t r = first + 1; r < csv.records.size(); ++r) {
         const CsvRecord& record = csv.records[r];
@@ -127,6 +130,7 @@ ResultsFile readFootballDataCsv(std::string_view bytes) {
         match.homeTeam = field(needed[1].column);
         match.awayTeam = field(needed[2].column);
         match.referee = field(referee);
+        if (odds) match.odds = oddsOfRow(*odds, record.fields);
         const std::string_view homeGoals = field(needed[3].column);
         const std::string_view awayGoals = field(needed[4].column);
         if (!readDate(field(needed[0].column), match.date)) {

@@ -10,7 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "league/FixtureOdds.h"
 #include "store/PackedDate.h"
+
+#include <optional>
 
 namespace goalvane {
 
@@ -28,6 +31,7 @@ struct ResultsMatch {
     bool played = false; // a score is given
     int homeGoals = 0;
     int awayGoals = 0;
+    std::optional<MarketOdds> odds; // CSV: the row's betting odds (ResultsOdds), when it has them
 };
 
 struct ResultsFile {

@@ -7,6 +7,7 @@
 #include "app/Progress.h"
 #include "exchange/ImportMerge.h"
 #include "exchange/RecordName.h"
+#include "exchange/ResultsOdds.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 
@@ -22,7 +23,7 @@ bool resultsNameNewTeams(DataOps& data, const ResultsFile& results) {
     });
 }
 
-ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, Progress& progress,
+ExchangeReadCounts mergeResults(DataOps& data, const ResultsFile& results, ImportMerge& merge, Progress& progress,
                                 std::int64_t totalBytes, const std::function<void(const ReportedLine&)>& onReported,
                                 std::vector<std::string>& notes) {
     ExchangeReadCounts counts;
@@ -36,6 +37,7 @@ ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, 
         return std::string();
     };
     const std::size_t total = results.matches.size();
+    int withOdds = 0;
     for (std::size_t i = 0; i < total; ++i) {
         const ResultsMatch& match = results.matches[i];
         ImportMerge::Merged merged;
@@ -51,11 +53,18 @@ ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, 
             line.homeGoals = match.played ? match.homeGoals : 0;
             line.awayGoals = match.played ? match.awayGoals : 0;
             merged = merge.merge(line);
+            if (merged.outcome != ImportMerge::Outcome::Rejected && match.odds) {
+                keepOdds(data, line.date, line.homeTeam, line.awayTeam, *match.odds);
+                ++withOdds;
+            }
         }
         if (counts.count(merged) && onReported) onReported(ReportedLine{match.lineNumber, match.text, merged});
         const std::int64_t done = totalBytes * std::int64_t(i + 1) / std::int64_t(total);
         progress.setPosition(static_cast<std::int32_t>(std::min<std::int64_t>(done, INT32_MAX)), false);
     }
+    if (withOdds > 0)
+        notes.push_back("the odds of " + std::to_string(withOdds) + (withOdds == 1 ? " match are" : " matches are") +
+                        " kept beside the data file");
     counts.exchangeText = true;
     counts.unread = results.unread;
     counts.limitReached = results.unread > 0;

@@ -20,8 +20,9 @@ bool resultsNameNewTeams(DataOps& data, const ResultsFile& results);
 // Merges the matches of a results file as exchange lines would be (the merge should follow the
 // results rule): the score and status 1 when played, status 0 and no score when not, the
 // referee by name. Names become record names (RecordName.h); each name that had to be
-// transliterated is told once in notes. Progress goes from 0 to totalBytes.
-ExchangeReadCounts mergeResults(const ResultsFile& results, ImportMerge& merge, Progress& progress,
+// transliterated is told once in notes. The odds of a stored match are kept in data. Progress
+// goes from 0 to totalBytes.
+ExchangeReadCounts mergeResults(DataOps& data, const ResultsFile& results, ImportMerge& merge, Progress& progress,
                                 std::int64_t totalBytes, const std::function<void(const ReportedLine&)>& onReported,
                                 std::vector<std::string>& notes);
 

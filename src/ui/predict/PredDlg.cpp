@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace goalvane {
 
@@ -284,6 +285,17 @@ void PredDlg::rebuildAndRefresh() {
     refresh(true);
 }
 
+namespace {
+
+// The market's chances of a match, as its line's tip shows them.
+QString marketOddsText(const MarketOdds& odds) {
+    const auto percent = [](double p) { return QString::number(std::lround(100 * p)); };
+    return QStringLiteral("Market: home %1%, draw %2%, away %3%")
+        .arg(percent(odds.home), percent(odds.draw), percent(odds.away));
+}
+
+} // namespace
+
 void PredDlg::refresh(bool refill) {
     setWindowTitle(fromAnsi(LongDateText(state_.date())));
     state_.loadSettings();
@@ -293,7 +305,12 @@ void PredDlg::refresh(bool refill) {
         list_->setUpdatesEnabled(false);
         list_->clear();
         list_->setBackground(colourOf(db_, ColourListBack));
-        for (std::size_t i = 0; i < state_.view().size(); ++i) list_->addRow(qint64(i));
+        for (std::size_t i = 0; i < state_.view().size(); ++i) {
+            const int row = list_->addRow(qint64(i));
+            const FixtureRecord& f = state_.view()[i].fixture;
+            if (const MarketOdds* odds = findOdds(db_.odds(), db_.currentLeague(), state_.date(), f.homeTeam, f.awayTeam))
+                list_->item(row)->setToolTip(marketOddsText(*odds));
+        }
         if (const int count = list_->count(); count > 0) {
             if (selected >= 0) list_->setCurrentRow(std::min(selected, count - 1));
             setListTopRow(*list_, std::clamp(top, 0, count - 1));

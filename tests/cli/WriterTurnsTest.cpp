@@ -136,7 +136,10 @@ TEST_F(GvaneCliWriters, AWriterKilledWhileItHoldsTheFileLetsTheNextGoOnAtOnce) {
     const std::string before = readFile(dir.file("SOCCER.STK"));
     const test::CliChild killed = startImport("2001");
     const std::string lockFile = WriterLock::lockFileOf(dir.file("SOCCER.STK"));
-    while (!std::filesystem::exists(lockFile)) std::this_thread::sleep_for(100us);
+    // An import that ends before its lock is seen is let go (and the test skipped), not waited for.
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (!std::filesystem::exists(lockFile) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(100us);
     ::kill(killed.pid, SIGKILL);
     const CliRun gone = finishCli(killed);
     if (gone.exitCode != -1) GTEST_SKIP() << "the import ended before it could be killed";

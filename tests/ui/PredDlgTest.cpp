@@ -2,6 +2,7 @@
 // commands by control id with their confirmations, the match review walked from a coupon line and
 // the text report.
 
+#include "AccessibleTree.h"
 #include "DrawnText.h"
 #include "MainDlgFixture.h"
 #include "UiTestSupport.h"
@@ -97,6 +98,27 @@ constexpr int kCellD = 27 + 45 + 7;
 constexpr int kTeamsX = 300;
 
 } // namespace
+
+TEST_F(PredDlgTest, AScreenReaderHearsEachLineWithItsMarksPredictionAndPoints) {
+    open();
+    const QStringList expected = {
+        QStringLiteral("coupon 1, Home 0 2-1 Away 0, no marks, prediction Home, points 1.0"),
+        QStringLiteral("coupon 2, Home 1 1-1 Away 1, no marks, prediction Draw, points 3.0"),
+        QStringLiteral("coupon 3, Home 2 0-2 Away 2, no marks, prediction Away, points 1.5"),
+        QStringLiteral("coupon 4, Home 3 v Away 3, no marks, prediction Draw"),
+    };
+    EXPECT_EQ(accessibleRowNames(*dlg->couponList()), expected);
+    expectDrawnTextsHeard(*dlg);
+
+    click(0, kCellB);
+    click(0, kCellD);
+    EXPECT_EQ(accessibleRowNames(*dlg->couponList()).value(0),
+              QStringLiteral("coupon 1, Home 0 2-1 Away 0, marks B, D, prediction Home, points 1.0"));
+    // With the value shown in the result box, the line says it instead of the points.
+    db().setSetting32(SettingOptions, std::int32_t(EnablePrediction | DisplayZeroes | ShowPredictionValue));
+    EXPECT_EQ(accessibleRowNames(*dlg->couponList()).value(2),
+              QStringLiteral("coupon 3, Home 2 0-2 Away 2, no marks, prediction Away, value 100"));
+}
 
 TEST_F(PredDlgTest, ListsThePoolsMatchesWithTheirFiguresAndStatistics) {
     open();

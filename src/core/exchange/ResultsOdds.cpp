@@ -49,11 +49,9 @@ std::optional<OddsColumns> oddsColumnsOf(const std::vector<std::string>& header)
     return std::nullopt;
 }
 
-std::optional<MarketOdds> oddsOfRow(const OddsColumns& columns, const std::vector<std::string>& fields) {
-    const auto at = [&](std::size_t column) {
-        return column < fields.size() ? decimalOdds(trimmedCsvField(fields[column])) : std::nullopt;
-    };
-    const auto home = at(columns.home), draw = at(columns.draw), away = at(columns.away);
+std::optional<MarketOdds> oddsOf(std::string_view homeText, std::string_view drawText, std::string_view awayText) {
+    const auto home = decimalOdds(trimmedCsvField(homeText)), draw = decimalOdds(trimmedCsvField(drawText)),
+               away = decimalOdds(trimmedCsvField(awayText));
     if (!home || !draw || !away) return std::nullopt;
     const double sum = 1 / *home + 1 / *draw + 1 / *away;
     return MarketOdds{1 / *home / sum, 1 / *draw / sum, 1 / *away / sum};

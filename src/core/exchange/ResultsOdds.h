@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace goalvane {
@@ -22,8 +23,8 @@ struct OddsColumns {
 
 std::optional<OddsColumns> oddsColumnsOf(const std::vector<std::string>& header);
 
-// The probabilities of a row; none when a column is missing or is no decimal odds above 1.
-std::optional<MarketOdds> oddsOfRow(const OddsColumns& columns, const std::vector<std::string>& fields);
+// The probabilities of a row's three odds; none when one is missing or is no decimal odds above 1.
+std::optional<MarketOdds> oddsOf(std::string_view home, std::string_view draw, std::string_view away);
 
 // Keeps the odds of a stored fixture of the current league, its teams by record name.
 void keepOdds(DataOps& data, PackedDate date, const std::string& homeTeam, const std::string& awayTeam,

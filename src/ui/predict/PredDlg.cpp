@@ -33,6 +33,7 @@
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/ListText.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/TickBox.h"
 
@@ -114,6 +115,8 @@ void PredDlg::buildControls() {
     list_->setRowHeight(kLineHeight);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawCouponItem(painter, row); });
+    list_->setRowText([this](int row) { return couponRowText(row); });
+    list_->setAccessibleName(QStringLiteral("Coupon"));
     list_->setMinimumWidth(kLineWidth + 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width());
     ListMessageForwarder::forward(list_, [this](const QMouseEvent& event) { couponListMouse(event); });
     connect(list_, &QListWidget::currentRowChanged, this, [this] {
@@ -620,6 +623,22 @@ void PredDlg::drawCouponItem(QPainter& painter, const ListRow& row) {
     painter.setPen(text);
     drawPredictionBar(painter, span(r, kPredictionBar), f.prediction[algorithm], row.selected, true, db_);
     if (row.selected) invertRect(painter, r);
+}
+
+// "coupon 3, Castlemere United 0-2 Millbrook United, marks A, C, prediction Away, points 3.0": a
+// line of the coupon as a screen reader hears it, with the value or points of its result box.
+QString PredDlg::couponRowText(int row) const {
+    if (row < 0 || std::size_t(row) >= state_.view().size()) return {};
+    const FixtureRecord& f = state_.view()[std::size_t(row)].fixture;
+    const std::int32_t prediction = f.prediction[state_.currentAlgorithm()];
+    QStringList parts{QStringLiteral("coupon %1").arg(f.couponNumber), spokenMatch(db_, f),
+                      spokenMarks(f.couponColumns[state_.currentPerm()]),
+                      QStringLiteral("prediction ") + predictionBarText(prediction, db_)};
+    if (db_.hasOption(ShowPredictionValue))
+        parts.append(QStringLiteral("value %1").arg(prediction));
+    else if (f.status != kStatusNotPlayed)
+        parts.append(QStringLiteral("points ") + fromAnsi(numberText(state_.poolsPointsOf(f), 1, false)));
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace goalvane

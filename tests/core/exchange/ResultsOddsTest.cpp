@@ -47,7 +47,7 @@ TEST(ResultsOdds, EachFamilyOfColumnsGivesTheRowsOddsWithoutTheMargin) {
         SCOPED_TRACE(c.what);
         const std::string csv = std::string("Date,HomeTeam,AwayTeam,FTHG,FTAG,") + c.header + "\n" +
                                 "13/08/11,Town A,Town B,1,0," + c.odds + "\n";
-        const ResultsFile file = readFootballDataCsv(csv);
+        const ResultsFile file = readResultsCsv(csv);
         ASSERT_EQ(file.matches.size(), 1u) << file.refusal;
         EXPECT_TRUE(file.matches[0].rejection.empty());
         ASSERT_EQ(file.matches[0].odds.has_value(), c.read);

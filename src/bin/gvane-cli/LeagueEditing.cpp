@@ -71,7 +71,15 @@ std::optional<TeamPoints> parseTeamPoints(std::string_view text) {
 }
 
 std::uint32_t leagueNamed(DataOps& data, std::string_view name) {
-    return idNamed<LeagueRecord>(data, name, &DataOps::getLeague);
+    // The seasons of a competition are leagues of one name: the current one, else the newest.
+    LeagueRecord league;
+    std::uint32_t newest = 0;
+    for (std::uint32_t i = 0; data.getLeague(i, league); ++i) {
+        if (textOf(league.name) != name) continue;
+        if (league.id == data.currentLeague()) return league.id;
+        newest = std::max<std::uint32_t>(newest, league.id);
+    }
+    return newest;
 }
 
 std::uint32_t divisionNamed(DataOps& data, std::string_view name) {

@@ -1,0 +1,27 @@
+#pragma once
+
+// The reports of the seasons as tables: the seasons, the champions, a club's history, two clubs'
+// head-to-head and the all-time table. The terminal, the window's copy and the site take them.
+
+#include <string>
+
+#include "history/AllTimeTable.h"
+#include "history/HeadToHead.h"
+#include "history/HistoryTable.h"
+#include "history/Seasons.h"
+
+namespace goalvane {
+
+// Points in tenths as the tables show them: "89", or "88.5" with a half point.
+std::string pointsText(int tenths);
+// "2013-08-17".
+std::string isoDateText(PackedDate date);
+
+HistoryTable seasonsReport(const SeasonHistory& history);
+HistoryTable championsReport(const SeasonHistory& history);
+HistoryTable teamHistoryReport(const SeasonHistory& history, std::string_view key);
+// meetings: how many of the newest meetings are listed (all when larger).
+HistoryTable headToHeadReport(const SeasonHistory& history, const HeadToHead& meetings, std::size_t count);
+HistoryTable allTimeReport(const SeasonHistory& history, const AllTimeChoice& choice);
+
+} // namespace goalvane

@@ -5,6 +5,7 @@
 
 #include "app/SettingsFile.h"
 #include "league/Statistics.h"
+#include "store/Clock.h"
 #include "store/DateClass.h"
 #include "ui/exchange/ExchangeDlg.h"
 #include "ui/exchange/ExportDlg.h"
@@ -86,11 +87,11 @@ TEST_F(ExchangeTest, ExportDialogShowsTheChoicesAndEnablesTheFileButtons) {
     parameters.flags = ExportCalcValues;
     {
         // No range stored and no statistics window: today.
+        const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
         ExportDlg first(db, parameters, nullptr);
         first.initialise();
-        const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
-        EXPECT_EQ(text(first, ExportDlg::StartDate), today);
-        EXPECT_EQ(text(first, ExportDlg::EndDate), today);
+        EXPECT_EQ(text(first, ExportDlg::StartDate), QStringLiteral("Sat 01 Mar 2025"));
+        EXPECT_EQ(text(first, ExportDlg::EndDate), QStringLiteral("Sat 01 Mar 2025"));
     }
     // No range stored: the league's statistics window, the season its tables show.
     const PackedDate lastDay = DateClass::addDays(kMatchDay, 35);
@@ -148,12 +149,12 @@ TEST_F(ExchangeTest, ImportDialogBlanksTheDatesForAllDatesAndTheFileForTheClipbo
     ImportParameters parameters;
     parameters.fileName = "*.LGX";
     parameters.end = kLastImportDate;
+    const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
     ImportDlg dialog(db, parameters, nullptr);
     dialog.initialise();
     dialog.show();
-    const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
-    EXPECT_EQ(text(dialog, ImportDlg::StartDate), today);
-    EXPECT_EQ(text(dialog, ImportDlg::EndDate), today);
+    EXPECT_EQ(text(dialog, ImportDlg::StartDate), QStringLiteral("Sat 01 Mar 2025"));
+    EXPECT_EQ(text(dialog, ImportDlg::EndDate), QStringLiteral("Sat 01 Mar 2025"));
     EXPECT_EQ(text(dialog, ImportDlg::FileButton), QStringLiteral("*.LGX"));
     tick(dialog, 401);
     EXPECT_EQ(text(dialog, ImportDlg::StartDate), QString());
@@ -163,8 +164,8 @@ TEST_F(ExchangeTest, ImportDialogBlanksTheDatesForAllDatesAndTheFileForTheClipbo
     EXPECT_FALSE(controlOf(dialog, ImportDlg::FileButton)->isEnabled());
     EXPECT_EQ(dialog.parameters().flags, ImportAllDates | ImportFromClipboard);
     dialog.command(401);
-    EXPECT_EQ(dialog.parameters().start, DateClass::today());
-    EXPECT_EQ(dialog.parameters().end, DateClass::today());
+    EXPECT_EQ(dialog.parameters().start, packDate(2025, 3, 1));
+    EXPECT_EQ(dialog.parameters().end, packDate(2025, 3, 1));
 }
 
 TEST_F(ExchangeTest, ReplacementsAreAddedEditedAndDeleted) {

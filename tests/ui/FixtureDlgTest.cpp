@@ -5,6 +5,7 @@
 #include "FixtureLeague.h"
 
 #include "app/SettingsFile.h"
+#include "store/Clock.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/fixtures/FixtureDateList.h"
 #include "ui/fixtures/FixtureDlg.h"
@@ -461,7 +462,8 @@ TEST_F(FixtureDlgTest, AFixtureIsMadeAndItsResultEnteredByKeysAlone) {
         for (int k = 0; k < 40 && !target->hasFocus(); ++k) key(Qt::Key_Tab);
         return target->hasFocus();
     };
-    const PackedDate weekOn = DateClass::addDays(DateClass::today(), 7);
+    const FixedClock clock(FixedClock::localNoon(2025, 3, 1)); // the window opens on today
+    const PackedDate weekOn = packDate(2025, 3, 8);
     dlg = std::make_unique<FixtureDlg>(db, settings, nullptr);
     bool done = false;
     onNextModal<CalendarDlg>([&](CalendarDlg* calendar) {

@@ -3,6 +3,7 @@
 
 #include "MainDlgFixture.h"
 
+#include "app/AtomicFile.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/DamagedDataFile.h"
 #include "ui/app/FirstDataFile.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+
+#include <cerrno>
 
 using namespace goalvane;
 using namespace goalvane::test;
@@ -323,11 +326,12 @@ TEST_F(MainDlgTest, ANewDatabaseThatCannotBeSavedWarnsOnlyOnceTheUserChangedSome
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("could not be saved"))) << shown[0].toStdString();
     // The system's reason follows the name.
-    EXPECT_TRUE(shown[0].contains(QStringLiteral("soccer.stk: Not a directory."))) << shown[0].toStdString();
+    const QString reason = QString::fromStdString(systemReason(ENOTDIR)); // in the system's language
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("soccer.stk: ") + reason + u'.')) << shown[0].toStdString();
     changed.command(MainDlg::ExitButton); // asks, and No is the default: it stays
     QTest::qWait(50);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].contains(QStringLiteral("End Goalvane anyway?"))) << shown[1].toStdString();
-    EXPECT_TRUE(shown[1].contains(QStringLiteral(": Not a directory."))) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains(QStringLiteral(": ") + reason + u'.')) << shown[1].toStdString();
     EXPECT_TRUE(changed.isVisible());
 }

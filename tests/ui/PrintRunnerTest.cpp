@@ -157,6 +157,8 @@ TEST(PrintRunner, CancelInThePrinterWindowPrintsNothing) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// The faces come from Debian's fonts-liberation2 and fonts-dejavu-core, which scripts/deps.sh
+// installs; a machine with neither draws in another face and fails here.
 TEST(QtPrintDevice, AMissingFaceFallsBackToASansSerifFaceOfTheAskedHeight) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -167,7 +169,8 @@ TEST(QtPrintDevice, AMissingFaceFallsBackToASansSerifFaceOfTheAskedHeight) {
         const QFontInfo info(font);
         EXPECT_TRUE(info.family() == QStringLiteral("Liberation Sans") ||
                     info.family() == QStringLiteral("DejaVu Sans"))
-            << face << " drawn in " << info.family().toStdString();
+            << face << " drawn in " << info.family().toStdString()
+            << " (fonts-liberation2 or fonts-dejavu-core, from scripts/deps.sh, are missing)";
         EXPECT_TRUE(info.bold());
         // The height asked for is the text cell, ascent and descent, within a pixel or two.
         EXPECT_NEAR(QFontMetricsF(font, &writer).height(), 67, 2) << face;

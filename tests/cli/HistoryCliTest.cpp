@@ -270,6 +270,15 @@ TEST_F(ThreeSeasons, ANewSeasonCarriesTheTeamsAndTheirSeasonAndHasNoFixtures) {
     EXPECT_EQ(rows[4].substr(0, 6), "4,new,");
     EXPECT_NE(rows[4].find("to play, current"), std::string::npos);
     EXPECT_NE(rows[3].find(",finished"), std::string::npos);
+
+    // --league names the competition: of its seasons the current one takes the import.
+    test::writeFile(dir.file("first.json"),
+                    R"([{"date": "2015-08-08", "team1": "Chelsea FC", "team2": "Swansea City", "score": {"ft": [2, 2]}}])");
+    ok(cli({"import", "PL.STK", "first.json", "--league", "Premier", "--division", "Premier League"}));
+    const std::vector<std::string> after = lines(history({"seasons", "--csv"}).out);
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[4], "4,2015,2015-08-08,2015-08-08,1,2,1,\"finished, current\"");
+    EXPECT_EQ(after[3], rows[3]);
 }
 
 } // namespace

@@ -112,6 +112,7 @@ SeasonHistory readSeasons(DataOps& data) {
     const std::uint32_t currentLeague = data.currentLeague(), currentDivision = data.currentDivision(),
                         currentTeam = data.currentTeam();
     const PackedDate currentDay = data.currentMatchDay();
+    data.pushCursors(); // a window may be walking the current stacks
     std::vector<LeagueRecord> leagues;
     for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
         if (textOf(league.name) == history.competition) leagues.push_back(league);
@@ -127,6 +128,7 @@ SeasonHistory readSeasons(DataOps& data) {
     if (currentDivision != 0) data.selectDivision(currentDivision);
     if (currentTeam != 0) data.selectTeam(currentTeam);
     if (currentDay != 0) data.selectMatchDay(currentDay);
+    data.popCursors();
 
     // Seasons by their first match day; one without match days after all others; then as created.
     std::stable_sort(history.seasons.begin(), history.seasons.end(), [](const Season& a, const Season& b) {

@@ -150,7 +150,7 @@ TEST_F(ThreeSeasons, HeadToHeadListsEveryMeetingOfTheFilesNewestFirst) {
 }
 
 TEST_F(ThreeSeasons, ARenamedTeamKeepsItsHistoryUnderEitherName) {
-    std::vector<std::string> expected = {"Season,Team,Division,Pos,P,Pts,GD,v now P,W,D,L"};
+    std::vector<std::string> expected = {"Season,Team,Division,Pos,P,Pts,GD,P v now,W v now,D v now,L v now"};
     const std::vector<FileStanding> now = fileTable(season(2));
     std::set<std::string> opponents;
     for (const FileStanding& row : now) opponents.insert(row.team);

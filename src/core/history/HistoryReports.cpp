@@ -64,7 +64,7 @@ HistoryTable championsReport(const SeasonHistory& history) {
 HistoryTable teamHistoryReport(const SeasonHistory& history, std::string_view key) {
     HistoryTable table;
     table.lines = {history.latestName(key) + " in " + history.competition};
-    table.titles = {"Season", "Team", "Division", "Pos", "P", "Pts", "GD", "v now P", "W", "D", "L"};
+    table.titles = {"Season", "Team", "Division", "Pos", "P", "Pts", "GD", "P v now", "W v now", "D v now", "L v now"};
     table.numeric = {false, false, false, true, true, true, true, true, true, true, true};
     for (const TeamSeason& row : teamHistory(history, key))
         table.rows.push_back({history.seasons[row.season].label, row.name, row.division, std::to_string(row.position),

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,11 +19,21 @@ HistoryTableView::HistoryTableView(QWidget* parent) : QWidget(parent) {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    table_->setAlternatingRowColors(true);
+    table_->setShowGrid(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lines_);
     layout->addWidget(table_, 1);
+}
+
+void HistoryTableView::setVisibleRows(int rows) {
+    const int lineHeight = fontMetrics().height();
+    const int frames = 2 * table_->frameWidth() + table_->horizontalScrollBar()->sizeHint().height();
+    setMinimumHeight(2 * lineHeight + table_->horizontalHeader()->sizeHint().height() +
+                     rows * table_->verticalHeader()->defaultSectionSize() + frames + 8);
 }
 
 void HistoryTableView::showTable(const HistoryTable& table) {

@@ -16,6 +16,8 @@ public:
     explicit HistoryTableView(QWidget* parent = nullptr);
 
     void showTable(const HistoryTable& table);
+    // Tall enough for that many rows of the table under two lines of text.
+    void setVisibleRows(int rows);
 
     QLabel* lines() const { return lines_; }
     QTableWidget* table() const { return table_; }

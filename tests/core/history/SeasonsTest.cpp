@@ -3,77 +3,18 @@
 // and all-time table hold, and that reading them leaves the database as it was.
 #include <gtest/gtest.h>
 
-#include "app/Progress.h"
+#include "core/history/SeasonsDatabase.h"
 #include "history/AllTimeTable.h"
 #include "history/Champions.h"
 #include "history/HeadToHead.h"
 #include "history/Seasons.h"
 #include "history/TeamHistory.h"
 #include "league/DataOps.h"
-#include "league/FixedText.h"
-#include "league/Statistics.h"
 
 namespace goalvane {
 namespace {
 
-struct Result {
-    const char* home;
-    const char* away;
-    int homeGoals, awayGoals; // -1: still to play
-};
-
-// A database of seasons, each one league as "Duplicate league" and the results make it.
-class SeasonsDatabase {
-public:
-    // A league named name, a division "One" sorted by points then name, demoting places teams.
-    std::uint32_t firstSeason(const char* name, std::vector<const char*> teams, int promote = 0, int demote = 0) {
-        LeagueRecord league{};
-        setText(league.name, name);
-        const std::int16_t points[5] = {30, 10, 10, 10, 0};
-        std::copy(std::begin(points), std::end(points), league.teamPoints);
-        EXPECT_GE(data.saveLeague(league), 0);
-        EXPECT_TRUE(data.selectLeague(league.id));
-        DivisionRecord division{};
-        setText(division.name, "One");
-        setText(division.criteria, "\x41\x7F"); // total team points, then name
-        division.places = static_cast<std::uint16_t>(promote << 8 | demote);
-        EXPECT_GE(data.saveDivision(division), 0);
-        EXPECT_TRUE(data.selectDivision(division.id));
-        for (const char* team : teams) addTeam(team);
-        return league.id;
-    }
-    std::uint32_t newSeason() {
-        const std::uint32_t id = data.duplicateLeague(data.currentLeague());
-        EXPECT_NE(id, 0u);
-        return id;
-    }
-    void addTeam(const char* name) {
-        TeamRecord team{};
-        setText(team.name, name);
-        team.divisionId = data.currentDivision();
-        EXPECT_TRUE(data.saveTeam(team));
-    }
-    // Results on consecutive Saturdays from date, each its own match day; then recalculated.
-    void play(PackedDate date, const std::vector<Result>& results) {
-        for (const Result& r : results) {
-            FixtureRecord f{};
-            f.sequence = kSequenceLast;
-            f.homeTeam = data.findTeamByName(r.home);
-            f.awayTeam = data.findTeamByName(r.away);
-            EXPECT_NE(f.homeTeam, 0u) << r.home;
-            EXPECT_NE(f.awayTeam, 0u) << r.away;
-            f.status = r.homeGoals < 0 ? 0 : kStatusPlayed;
-            f.homeGoals = static_cast<std::int16_t>(std::max(r.homeGoals, 0));
-            f.awayGoals = static_cast<std::int16_t>(std::max(r.awayGoals, 0));
-            EXPECT_TRUE(data.saveFixture(date, f));
-            date += 7;
-        }
-        NoProgress progress;
-        recalculate(data, kResetWindowDate, kResetWindowDate, progress);
-    }
-
-    DataOps data;
-};
+using test::SeasonsDatabase;
 
 TEST(TeamKeys, ReplacementsJoinNamesInEitherDirectionAndThroughChains) {
     TeamKeys keys;

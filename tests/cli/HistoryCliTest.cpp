@@ -4,6 +4,7 @@
 // joined to its old name by a team-name replacement. Every figure is checked against the files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "cli/CliRun.h"
@@ -279,6 +280,55 @@ TEST_F(ThreeSeasons, ANewSeasonCarriesTheTeamsAndTheirSeasonAndHasNoFixtures) {
     ASSERT_EQ(after.size(), 5u);
     EXPECT_EQ(after[4], "4,2015,2015-08-08,2015-08-08,1,2,1,\"finished, current\"");
     EXPECT_EQ(after[3], rows[3]);
+}
+
+TEST_F(ThreeSeasons, TheSiteHasTheEarlierSeasonsTablesWrittenOnceAndTheNextFixturesMeetings) {
+    ok(cli({"publish", "PL.STK", "site"}));
+    const auto page = [&](const std::string& name) { return test::readFile(dir.file("site/" + name)); };
+
+    const std::string seasons = page("seasons.html");
+    for (const char* file : {"season-2012-13.html", "season-2013-14.html", "index.html"})
+        EXPECT_NE(seasons.find(std::string("href=\"") + file + "\""), std::string::npos) << file;
+    EXPECT_NE(page("index.html").find("href=\"seasons.html\""), std::string::npos);
+    for (int s = 0; s < 2; ++s) {
+        // The final table in the files' order, each team with its points.
+        const std::string html = page(std::string("season-") + (s == 0 ? "2012-13" : "2013-14") + ".html");
+        std::size_t at = 0;
+        for (const FileStanding& row : fileTable(season(s))) {
+            const std::size_t found = html.find("<td>" + row.team + "</td>", at);
+            ASSERT_NE(found, std::string::npos) << row.team << " in season " << s + 1;
+            const std::size_t end = html.find("</tr>", found);
+            EXPECT_NE(html.substr(found, end - found).rfind("<td class=\"n\">" + std::to_string(row.points) + "</td>"),
+                      std::string::npos)
+                << row.team;
+            at = found;
+        }
+    }
+    const std::string champions = page("champions.html");
+    for (const char* champion : {"Manchester United", "Manchester City", "Chelsea FC"})
+        EXPECT_NE(champions.find(std::string("<td>") + champion + "</td>"), std::string::npos) << champion;
+    const std::string swansea = page("team-swansea-city-afc.html");
+    EXPECT_NE(swansea.find("<h2>Seasons</h2>"), std::string::npos);
+    EXPECT_NE(swansea.find("<td>2012/13</td><td>Swansea City</td>"), std::string::npos) << swansea;
+
+    // A fixture to come in the current season: its head-to-head goes on the division page, and
+    // the earlier seasons' pages are left as they were.
+    const std::filesystem::file_time_type written =
+        std::filesystem::last_write_time(dir.file("site/season-2012-13.html"));
+    const std::string before = page("season-2012-13.html");
+    test::writeFile(dir.file("next.json"), R"([{"date": "2015-05-30", "team1": "Chelsea FC", "team2": "Arsenal FC"}])");
+    ok(cli({"import", "PL.STK", "next.json", "--division", "Premier League"}));
+    ok(cli({"publish", "PL.STK", "site"}));
+    EXPECT_EQ(page("season-2012-13.html"), before);
+    EXPECT_EQ(std::filesystem::last_write_time(dir.file("site/season-2012-13.html")), written);
+    int played = 0;
+    for (int s = 0; s < 3; ++s)
+        for (const FileMatch& m : season(s))
+            played += (m.home == "Chelsea FC" && m.away == "Arsenal FC") || (m.home == "Arsenal FC" && m.away == "Chelsea FC");
+    const std::string division = page("division-premier-league.html");
+    EXPECT_NE(division.find("<h2>Head-to-head</h2>"), std::string::npos);
+    EXPECT_NE(division.find("Chelsea FC v Arsenal FC: played " + std::to_string(played) + ", "), std::string::npos)
+        << division;
 }
 
 } // namespace

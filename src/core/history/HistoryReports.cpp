@@ -31,6 +31,13 @@ std::string isoDateText(PackedDate date) {
     return text;
 }
 
+std::string headToHeadSummary(const HeadToHead& meetings) {
+    return "played " + std::to_string(meetings.played) + ", " + meetings.first + " won " +
+           std::to_string(meetings.firstWon) + ", drawn " + std::to_string(meetings.drawn) + ", " + meetings.second +
+           " won " + std::to_string(meetings.secondWon) + ", goals " + std::to_string(meetings.firstGoals) + "-" +
+           std::to_string(meetings.secondGoals);
+}
+
 HistoryTable seasonsReport(const SeasonHistory& history) {
     HistoryTable table;
     table.lines = {history.competition};
@@ -76,11 +83,7 @@ HistoryTable teamHistoryReport(const SeasonHistory& history, std::string_view ke
 
 HistoryTable headToHeadReport(const SeasonHistory& history, const HeadToHead& meetings, std::size_t count) {
     HistoryTable table;
-    table.lines = {meetings.first + " v " + meetings.second,
-                   "played " + std::to_string(meetings.played) + ", " + meetings.first + " won " +
-                       std::to_string(meetings.firstWon) + ", drawn " + std::to_string(meetings.drawn) + ", " +
-                       meetings.second + " won " + std::to_string(meetings.secondWon) + ", goals " +
-                       std::to_string(meetings.firstGoals) + "-" + std::to_string(meetings.secondGoals)};
+    table.lines = {meetings.first + " v " + meetings.second, headToHeadSummary(meetings)};
     table.titles = {"Date", "Season", "Home", "Away", "Score"};
     table.numeric = {false, false, false, false, false};
     for (std::size_t i = 0; i < meetings.meetings.size() && i < count; ++i) {
@@ -92,6 +95,21 @@ HistoryTable headToHeadReport(const SeasonHistory& history, const HeadToHead& me
         const int awayGoals = meeting.firstAtHome ? meeting.secondGoals : meeting.firstGoals;
         table.rows.push_back({isoDateText(meeting.date), season.label, home, away,
                               std::to_string(homeGoals) + "-" + std::to_string(awayGoals)});
+    }
+    return table;
+}
+
+HistoryTable seasonTableReport(const Season& season, const SeasonDivision& division) {
+    HistoryTable table;
+    table.lines = {division.name + " " + season.label};
+    table.titles = {"Pos", "Team", "P", "W", "D", "L", "F", "A", "GD", "Pts"};
+    table.numeric = {true, false, true, true, true, true, true, true, true, true};
+    for (const std::size_t index : division.table) {
+        const SeasonTeam& team = season.teams[index];
+        table.rows.push_back({std::to_string(team.position), team.name, std::to_string(team.played),
+                              std::to_string(team.won), std::to_string(team.drawn()), std::to_string(team.lost),
+                              std::to_string(team.goalsFor), std::to_string(team.goalsAgainst),
+                              signedText(team.goalsFor - team.goalsAgainst), pointsText(team.points)});
     }
     return table;
 }

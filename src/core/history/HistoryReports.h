@@ -23,5 +23,9 @@ HistoryTable teamHistoryReport(const SeasonHistory& history, std::string_view ke
 // meetings: how many of the newest meetings are listed (all when larger).
 HistoryTable headToHeadReport(const SeasonHistory& history, const HeadToHead& meetings, std::size_t count);
 HistoryTable allTimeReport(const SeasonHistory& history, const AllTimeChoice& choice);
+// A division's final table in a season: the teams that played, in table order.
+HistoryTable seasonTableReport(const Season& season, const SeasonDivision& division);
+// "played 7, Alpha won 2, drawn 3, Beta won 2, goals 13-9".
+std::string headToHeadSummary(const HeadToHead& meetings);
 
 } // namespace goalvane

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "cli/CliRun.h"
+#include "cli/PdfText.h"
 #include "cli/SeasonFiles.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -329,6 +330,20 @@ TEST_F(ThreeSeasons, TheSiteHasTheEarlierSeasonsTablesWrittenOnceAndTheNextFixtu
     EXPECT_NE(division.find("<h2>Head-to-head</h2>"), std::string::npos);
     EXPECT_NE(division.find("Chelsea FC v Arsenal FC: played " + std::to_string(played) + ", "), std::string::npos)
         << division;
+}
+
+TEST_F(ThreeSeasons, TheChampionsAndTheAllTimeTablePrintAsTheyRead) {
+    for (const std::string report : {"champions", "all-time"}) {
+        const CliRun printed = cli({"print", "PL.STK", report, "--pdf", report + ".pdf"});
+        ASSERT_EQ(printed.exitCode, 0) << printed.err;
+        const std::vector<std::string> pdf =
+            test::collapsedLines(test::popplerOutput("pdftotext -layout '" + dir.file(report + ".pdf") + "' -"));
+        // Every row of the terminal's table is a line of the printed one.
+        const std::vector<std::string> rows = test::collapsedLines(history({report}).out);
+        ASSERT_GT(rows.size(), 3u);
+        for (std::size_t i = 2; i < rows.size(); ++i)
+            EXPECT_NE(std::find(pdf.begin(), pdf.end(), rows[i]), pdf.end()) << report << ": " << rows[i];
+    }
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "app/Cp1252.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "history/HistoryReports.h"
 #include "reports/DivisionReportPrint.h"
 #include "predict/PredictionState.h"
 #include "reports/FixtureListPrint.h"
+#include "reports/HistoryTablePrint.h"
 #include "reports/MatchSchedulePrint.h"
 #include "reports/PredictionsPrint.h"
 #include "reports/SummaryPrint.h"
@@ -93,6 +95,18 @@ std::optional<PrintReport> teamScheduleReport(DataOps& data, const std::string&,
     return report;
 }
 
+std::optional<PrintReport> championsReportPrint(DataOps& data, const std::string&, const Arguments&) {
+    return historyTablePrint("Champions", championsReport(readSeasons(data)));
+}
+
+// Every season, each with its own points.
+std::optional<PrintReport> allTimeReportPrint(DataOps& data, const std::string&, const Arguments&) {
+    const SeasonHistory history = readSeasons(data);
+    AllTimeChoice choice;
+    choice.to = history.seasons.empty() ? 0 : history.seasons.size() - 1;
+    return historyTablePrint("All-Time Table", allTimeReport(history, choice));
+}
+
 } // namespace
 
 std::span<const PrintableReport> printableReports() {
@@ -109,6 +123,9 @@ std::span<const PrintableReport> printableReports() {
         {"team-schedule", "", "the Team Schedule of that season: a page per team, in name order",
          teamScheduleReport},
         {"predictions", "YYYYMMDD", "the predictions of a date's pools coupon, in coupon order", predictionsReport},
+        {"champions", "", "each finished season's champions, promoted and relegated teams", championsReportPrint},
+        {"all-time", "", "the all-time table of every season of the league, each with its own points",
+         allTimeReportPrint},
     };
     return table;
 }

@@ -22,9 +22,12 @@ struct Result {
     int homeGoals, awayGoals; // -1: still to play
 };
 
-// The database, its current league the season made last.
+// The database (its own, or one given), its current league the season made last.
 class SeasonsDatabase {
 public:
+    SeasonsDatabase() : data(own_) {}
+    explicit SeasonsDatabase(DataOps& other) : data(other) {}
+
     // A league named name with 3-1-0 points and its division "One" of teams, sorted by points then
     // name, with promote promotion and demote demotion places; current.
     std::uint32_t firstSeason(const char* name, std::vector<const char*> teams, int promote = 0, int demote = 0) {
@@ -73,7 +76,11 @@ public:
         recalculate(data, kResetWindowDate, kResetWindowDate, progress);
     }
 
-    DataOps data;
+private:
+    DataOps own_;
+
+public:
+    DataOps& data;
 };
 
 } // namespace goalvane::test

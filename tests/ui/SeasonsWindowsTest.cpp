@@ -1,12 +1,17 @@
-// The seasons kept in the file as the reviews show them: the Match Review's head-to-head of the
-// fixture's two clubs and the Team Review's seasons view, over four seasons of one league.
+// The seasons kept in the file as the windows show them: the Match Review's head-to-head of the
+// fixture's two clubs, the Team Review's seasons view and the main window's Seasons, over four
+// seasons of one league.
+#include "MainDlgFixture.h"
 #include "UiTestSupport.h"
 
 #include "../core/history/SeasonsDatabase.h"
 #include "ui/fixtures/MatchRvwDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"
+#include "ui/main/SeasonsDlg.h"
 #include "ui/widgets/HistoryTableView.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
@@ -33,19 +38,21 @@ QStringList row(const QTableWidget& table, int r) {
 
 // Alpha and Beta meet twice a season for three seasons; in the fourth, Beta has won at home and
 // the return match is still to come. Gamma plays the first season only; Delta joins in the fourth.
+void fourSeasons(SeasonsDatabase& db) {
+    db.firstSeason("League", {"Alpha", "Beta", "Gamma"});
+    db.play(packDate(2019, 8, 3), {{"Alpha", "Beta", 2, 0}, {"Beta", "Alpha", 1, 1}, {"Gamma", "Alpha", 0, 3}});
+    db.newSeason();
+    db.play(packDate(2020, 8, 1), {{"Alpha", "Beta", 0, 1}, {"Beta", "Alpha", 2, 2}});
+    db.newSeason();
+    db.play(packDate(2021, 8, 7), {{"Beta", "Alpha", 0, 4}, {"Alpha", "Beta", 3, 3}});
+    db.newSeason();
+    db.addTeam("Delta");
+    db.play(packDate(2022, 8, 6), {{"Beta", "Alpha", 2, 1}, {"Alpha", "Delta", 1, 0}, {"Alpha", "Beta", -1, -1}});
+}
+
 class SeasonsInReviews : public ::testing::Test {
 protected:
-    SeasonsInReviews() {
-        db.firstSeason("League", {"Alpha", "Beta", "Gamma"});
-        db.play(packDate(2019, 8, 3), {{"Alpha", "Beta", 2, 0}, {"Beta", "Alpha", 1, 1}, {"Gamma", "Alpha", 0, 3}});
-        db.newSeason();
-        db.play(packDate(2020, 8, 1), {{"Alpha", "Beta", 0, 1}, {"Beta", "Alpha", 2, 2}});
-        db.newSeason();
-        db.play(packDate(2021, 8, 7), {{"Beta", "Alpha", 0, 4}, {"Alpha", "Beta", 3, 3}});
-        db.newSeason();
-        db.addTeam("Delta");
-        db.play(packDate(2022, 8, 6), {{"Beta", "Alpha", 2, 1}, {"Alpha", "Delta", 1, 0}, {"Alpha", "Beta", -1, -1}});
-    }
+    SeasonsInReviews() { fourSeasons(db); }
 
     SeasonsDatabase db;
 };
@@ -97,3 +104,42 @@ TEST_F(SeasonsInReviews, TheTeamReviewsSeasonsViewHasEverySeasonTheTeamPlayed) {
 }
 
 } // namespace
+
+TEST_F(MainDlgTest, TheSeasonsButtonShowsTheChampionsAndTheAllTimeTableAsChosen) {
+    writeDataFile([](DataOps& data) {
+        SeasonsDatabase db(data);
+        fourSeasons(db);
+    });
+    open();
+    bool shown = false;
+    onNextModal<SeasonsDlg>([&](SeasonsDlg* seasons) {
+        shown = true;
+        const QTableWidget& champions = *seasons->championsView()->table();
+        ASSERT_EQ(champions.rowCount(), 3); // the fourth season is still to finish
+        EXPECT_EQ(row(champions, 0), latin({"2019", "One", "Alpha", "", ""}));
+        EXPECT_EQ(row(champions, 1), latin({"2020", "One", "Beta", "", ""}));
+        EXPECT_EQ(row(champions, 2), latin({"2021", "One", "Alpha", "", ""}));
+        saveScreenshot(*seasons, QStringLiteral("seasons_champions"));
+
+        seasons->views()->setCurrentIndex(1);
+        const QTableWidget& table = *seasons->allTimeView()->table();
+        const auto column = [&](int c) {
+            QStringList texts;
+            for (int r = 0; r < table.rowCount(); ++r) texts << table.item(r, c)->text();
+            return texts;
+        };
+        // Every season with its own points: Delta and Gamma on none, by goal difference.
+        EXPECT_EQ(column(1), latin({"Alpha", "Beta", "Delta", "Gamma"}));
+        EXPECT_EQ(column(10), latin({"15", "9", "0", "0"}));
+        EXPECT_EQ(row(table, 0), latin({"1", "Alpha", "4", "9", "4", "3", "2", "17", "9", "+8", "15"}));
+        saveScreenshot(*seasons, QStringLiteral("seasons_all_time"));
+        // The last two seasons only.
+        seasons->fromChoice()->setCurrentIndex(2);
+        EXPECT_EQ(column(1), latin({"Alpha", "Beta", "Delta"}));
+        EXPECT_EQ(column(10), latin({"7", "4", "0"}));
+        QTest::mouseClick(controlOf(*seasons, SeasonsDlg::ReturnButton), Qt::LeftButton);
+    });
+    button(MainDlg::LeagueSeasons)->click();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(db->isDirty());
+}

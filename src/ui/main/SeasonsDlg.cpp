@@ -2,6 +2,7 @@
 
 #include "history/HistoryReports.h"
 #include "reports/HistoryTablePrint.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ControlId.h"
@@ -38,6 +39,7 @@ SeasonsDlg::SeasonsDlg(DataOps& db, QWidget* owner) : QDialog(owner), history_(r
     buttons->addStretch();
     buttons->addWidget(commandButton(this, PrintButton, QStringLiteral("Print")));
     buttons->addWidget(makeDefault(commandButton(this, ReturnButton, QStringLiteral("Return"))));
+    buttons->addWidget(commandButton(this, HelpButton, QStringLiteral("Help")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(views_, 1);
     layout->addLayout(buttons);
@@ -124,6 +126,9 @@ void SeasonsDlg::command(int id) {
     }
     case ReturnButton:
         done(1);
+        break;
+    case HelpButton:
+        showHelp(this, QStringLiteral("Seasons Dialog"));
         break;
     default:
         break;

@@ -24,6 +24,7 @@ public:
     enum Control {
         ReturnButton = 802,
         PrintButton = 886,
+        HelpButton = 887,
     };
 
     SeasonsDlg(DataOps& db, QWidget* owner = nullptr);

@@ -346,5 +346,52 @@ TEST_F(ThreeSeasons, TheChampionsAndTheAllTimeTablePrintAsTheyRead) {
     }
 }
 
+TEST_F(ThreeSeasons, TheFixtureListAndThePredictionsCanShowTheLastMeeting) {
+    // Chelsea v Arsenal to come, on the pools coupon.
+    test::writeFile(dir.file("next.json"), R"([{"date": "2015-05-30", "team1": "Chelsea FC", "team2": "Arsenal FC"}])");
+    ok(cli({"import", "PL.STK", "next.json", "--division", "Premier League"}));
+    {
+        DataOps data;
+        ASSERT_TRUE(data.load(dir.file("PL.STK")));
+        FixtureRecord fixture;
+        ASSERT_TRUE(data.getFixture(packDate(2015, 5, 30), 0, fixture));
+        fixture.flags |= FixtureOnCoupon;
+        fixture.couponNumber = 1;
+        ASSERT_TRUE(data.putFixture(packDate(2015, 5, 30), 0, fixture));
+        ASSERT_TRUE(data.save(dir.file("PL.STK"), true));
+    }
+    // The newest meeting in the files, Chelsea's goals first, H where Chelsea was at home.
+    std::string date, score;
+    for (int s = 0; s < 3; ++s)
+        for (const FileMatch& m : season(s)) {
+            const bool home = m.home == "Chelsea FC" && m.away == "Arsenal FC";
+            if (!home && !(m.home == "Arsenal FC" && m.away == "Chelsea FC")) continue;
+            if (m.date < date) continue;
+            date = m.date;
+            score = std::to_string(home ? m.homeGoals : m.awayGoals) + "-" +
+                    std::to_string(home ? m.awayGoals : m.homeGoals) + (home ? " H" : " A");
+        }
+    ASSERT_FALSE(date.empty());
+    struct Case {
+        std::vector<std::string> args;
+        std::string shown;
+    } const cases[] = {
+        {{"fixtures", "20150530"}, "Last met " + date},
+        {{"fixtures", "20150530"}, score},
+        {{"predictions", "20150530"}, score},
+    };
+    for (const Case& c : cases) {
+        for (const bool asked : {false, true}) {
+            std::vector<std::string> args = {"print", "PL.STK"};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            args.insert(args.end(), {"--pdf", "out.pdf"});
+            if (asked) args.push_back("--last-meeting");
+            ok(cli(args));
+            const std::string text = test::popplerOutput("pdftotext -layout '" + dir.file("out.pdf") + "' -");
+            EXPECT_EQ(text.find(c.shown) != std::string::npos, asked) << c.args[0] << ": " << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace goalvane

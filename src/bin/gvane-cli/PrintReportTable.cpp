@@ -37,17 +37,18 @@ std::optional<PrintReport> summaryReport(DataOps& data, const std::string&, cons
     return summaryPrint(data);
 }
 
-std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argument, const Arguments&) {
+std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argument, const Arguments& options) {
     const std::optional<PackedDate> date = parseDate(argument);
     if (!date) {
         fail("\"" + argument + "\" is no date YYYYMMDD");
         return std::nullopt;
     }
-    return fixtureListPrint(data, *date, allFixturePositions(data, *date), 0);
+    return fixtureListPrint(data, *date, allFixturePositions(data, *date),
+                            options.has(kLastMeetingOption.name) ? PrintLastMeeting : 0);
 }
 
 // The pools matches of the date in coupon order, with the current algorithm's predictions.
-std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& argument, const Arguments&) {
+std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& argument, const Arguments& options) {
     const std::optional<PackedDate> date = parseDate(argument);
     if (!date) {
         fail("\"" + argument + "\" is no date YYYYMMDD");
@@ -60,7 +61,7 @@ std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& a
         fail(noPoolsMatches(*date));
         return std::nullopt;
     }
-    return predictionsPrint(data, std::move(state));
+    return predictionsPrint(data, std::move(state), options.has(kLastMeetingOption.name));
 }
 
 // Every fixture of the team, home and away whatever its status, in the team review's date order.

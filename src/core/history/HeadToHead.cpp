@@ -30,4 +30,14 @@ HeadToHead headToHead(const SeasonHistory& history, std::string_view firstKey, s
     return out;
 }
 
+HeadToHead headToHeadByName(const SeasonHistory& history, std::string_view first, std::string_view second) {
+    return headToHead(history, history.keys.key(first), history.keys.key(second));
+}
+
+std::string lastMeetingScore(const HeadToHead& meetings) {
+    if (meetings.meetings.empty()) return {};
+    const Meeting& last = meetings.meetings.front();
+    return std::to_string(last.firstGoals) + "-" + std::to_string(last.secondGoals) + (last.firstAtHome ? " H" : " A");
+}
+
 } // namespace goalvane

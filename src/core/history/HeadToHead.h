@@ -27,5 +27,11 @@ struct HeadToHead {
 
 // The meetings of the clubs of those keys (TeamKeys) in every season, played matches only.
 HeadToHead headToHead(const SeasonHistory& history, std::string_view firstKey, std::string_view secondKey);
+// The same for two team names (cp1252), joined to their clubs as the replacements say.
+HeadToHead headToHeadByName(const SeasonHistory& history, std::string_view first, std::string_view second);
+
+// The newest meeting with the first club's goals first and where it played: "2-1 H" at home,
+// "1-1 A" away; "" when they never met.
+std::string lastMeetingScore(const HeadToHead& meetings);
 
 } // namespace goalvane

@@ -91,7 +91,7 @@ std::string nextMeetingsSection(const LeagueSnapshot& site, const std::vector<co
         const SiteTeam* home = site.team(fixture->record.homeTeam);
         const SiteTeam* away = site.team(fixture->record.awayTeam);
         if (!home || !away) continue;
-        const HeadToHead meetings = headToHead(history, history.keys.key(home->name), history.keys.key(away->name));
+        const HeadToHead meetings = headToHeadByName(history, home->name, away->name);
         out += "<li>" + htmlName(home->name) + " v " + htmlName(away->name) + ": ";
         if (meetings.played == 0) {
             out += "first meeting</li>\n";

@@ -75,9 +75,10 @@ std::uint32_t leagueNamed(DataOps& data, std::string_view name) {
     LeagueRecord league;
     std::uint32_t newest = 0;
     for (std::uint32_t i = 0; data.getLeague(i, league); ++i) {
+        const std::uint32_t id = league.id; // a packed field: copied, never bound to a reference
         if (textOf(league.name) != name) continue;
-        if (league.id == data.currentLeague()) return league.id;
-        newest = std::max<std::uint32_t>(newest, league.id);
+        if (id == data.currentLeague()) return id;
+        newest = std::max(newest, id);
     }
     return newest;
 }

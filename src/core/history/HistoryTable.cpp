@@ -18,7 +18,7 @@ std::string csvField(const std::string& text) {
 void addRow(std::string& out, const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
             const std::vector<bool>& numeric) {
     std::string line;
-    for (std::size_t c = 0; c < cells.size(); ++c) {
+    for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
         const std::string padding(widths[c] - std::min(widths[c], cells[c].size()), ' ');
         if (c > 0) line += "  ";
         line += c < numeric.size() && numeric[c] ? padding + cells[c] : cells[c] + padding;

@@ -72,7 +72,8 @@ void readMatches(DataOps& data, Season& season) {
     for (const PackedDate date : dates) {
         FixtureRecord fixture;
         for (std::uint32_t f = 0; data.getFixture(date, f, fixture); ++f) {
-            const auto home = teamById.find(fixture.homeTeam), away = teamById.find(fixture.awayTeam);
+            // Packed fields: copied, never bound to a reference.
+            const auto home = teamById.find(+fixture.homeTeam), away = teamById.find(+fixture.awayTeam);
             if (home == teamById.end() || away == teamById.end()) continue;
             season.teams[home->second].hasFixtures = season.teams[away->second].hasFixtures = true;
             toPlay = toPlay || fixture.status == 0;

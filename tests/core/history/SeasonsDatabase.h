@@ -64,8 +64,8 @@ public:
             f.sequence = kSequenceLast;
             f.homeTeam = data.findTeamByName(r.home);
             f.awayTeam = data.findTeamByName(r.away);
-            EXPECT_NE(f.homeTeam, 0u) << r.home;
-            EXPECT_NE(f.awayTeam, 0u) << r.away;
+            EXPECT_NE(+f.homeTeam, 0u) << r.home; // packed fields: copied for the check
+            EXPECT_NE(+f.awayTeam, 0u) << r.away;
             f.status = r.homeGoals < 0 ? 0 : kStatusPlayed;
             f.homeGoals = static_cast<std::int16_t>(std::max(r.homeGoals, 0));
             f.awayGoals = static_cast<std::int16_t>(std::max(r.awayGoals, 0));

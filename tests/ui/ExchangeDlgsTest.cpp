@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -372,7 +373,6 @@ TEST_F(ExchangeTest, TheDivisionOfNewTeamsIsAskedOnlyForNewTeamsAndProposesASole
             onNextModal<ImportRes>([](ImportRes* summary) { summary->command(ImportRes::OkayButton); });
         EXPECT_TRUE(runImport(db, settings, nullptr));
         EXPECT_EQ(proposed, QString::fromLatin1(c.proposed ? c.proposed : ""));
-        QTest::qWait(50); // a question still waiting would be taken by the next case
     }
     EXPECT_NE(db.findTeamByName("Grange Rovers"), 0u);
 }
@@ -431,7 +431,8 @@ TEST_F(ExchangeTest, ViewErrorsOpensTheFileOnTheDesktopOrInAWindowOfItsOwn) {
         } else {
             EXPECT_TRUE(waitUntil([&] { return !fileBytes(handed).empty(); }));
             EXPECT_EQ(fileBytes(handed), path("IMPORT.ERR") + "\n");
-            QTest::qWait(100);
+            // The opener has ended, and with it the choice of a window of our own.
+            EXPECT_TRUE(waitUntil([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); }));
             EXPECT_EQ(shown, QString());
         }
         qputenv("PATH", searchPath);

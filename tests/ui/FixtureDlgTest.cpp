@@ -150,7 +150,6 @@ TEST_F(FixtureDlgTest, StatusSevenToZeroHidesTheScoreWhichStaysInTheRecord) {
     EXPECT_TRUE(drawnIn(0, 226, 242));
     click(0, kStatusX);
     EXPECT_EQ(fixture(0).status, 0);
-    QTest::qWait(20);
     EXPECT_FALSE(drawnIn(0, 226, 242));
     EXPECT_FALSE(drawnIn(0, 250, 266));
     saveScreenshot(*dlg, QStringLiteral("fixtures_status_0_hides_score"));
@@ -158,7 +157,6 @@ TEST_F(FixtureDlgTest, StatusSevenToZeroHidesTheScoreWhichStaysInTheRecord) {
     EXPECT_EQ(fixture(0).homeGoals, 2);
     EXPECT_EQ(fixture(0).awayGoals, 1);
     click(0, kStatusX);
-    QTest::qWait(20);
     EXPECT_TRUE(drawnIn(0, 226, 242));
     EXPECT_TRUE(drawnIn(0, 250, 266));
 }

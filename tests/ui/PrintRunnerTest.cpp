@@ -89,15 +89,15 @@ TEST(PrintRunner, PreviewShowsThePagesAndACancelledPreviewPrintsNothingAndSaysNo
     });
     int previewPages = 0;
     onNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
-        QTest::qWait(50);
-        previewPages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        EXPECT_TRUE(QTest::qWaitFor([pages] { return pages->pageCount() > 0; }));
+        previewPages = pages->pageCount();
         saveScreenshot(*preview, QStringLiteral("print_preview"));
         preview->reject();
     });
     MessageWatch message;
     int draws = 0;
-    printReport(&owner, threePages(&draws));
-    QTest::qWait(50);
+    printReport(&owner, threePages(&draws)); // a message would be shown before it returns
     EXPECT_GE(draws, 1);
     EXPECT_EQ(previewPages, 1); // the preset range 2..2
     EXPECT_TRUE(message.shown.isEmpty());
@@ -114,7 +114,6 @@ TEST(PrintRunner, PrintToFileWritesTheChosenPages) {
     });
     MessageWatch message;
     printReport(&owner, threePages());
-    QTest::qWait(20);
     EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

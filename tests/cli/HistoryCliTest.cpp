@@ -256,6 +256,12 @@ TEST_F(ThreeSeasons, WrongNamesAndSeasonsAreRefusedAndTheFileStaysAsItWas) {
 }
 
 TEST_F(ThreeSeasons, ANewSeasonCarriesTheTeamsAndTheirSeasonAndHasNoFixtures) {
+    const std::string before = test::readFile(dir.file("PL.STK"));
+    const CliRun nowhere = cli({"league", "PL.STK", "new-season", "Nowhere"});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_NE(nowhere.err.find("there is no league named \"Nowhere\""), std::string::npos) << nowhere.err;
+    EXPECT_EQ(test::readFile(dir.file("PL.STK")), before);
+
     ok(cli({"league", "PL.STK", "new-season", "Premier"}));
     DataOps data;
     ASSERT_TRUE(data.load(dir.file("PL.STK")));

@@ -34,10 +34,15 @@ HeadToHead headToHeadByName(const SeasonHistory& history, std::string_view first
     return headToHead(history, history.keys.key(first), history.keys.key(second));
 }
 
-std::string lastMeetingScore(const HeadToHead& meetings) {
-    if (meetings.meetings.empty()) return {};
-    const Meeting& last = meetings.meetings.front();
-    return std::to_string(last.firstGoals) + "-" + std::to_string(last.secondGoals) + (last.firstAtHome ? " H" : " A");
+const Meeting* lastMeetingBefore(const HeadToHead& meetings, PackedDate date) {
+    for (const Meeting& meeting : meetings.meetings)
+        if (meeting.date < date) return &meeting;
+    return nullptr;
+}
+
+std::string meetingScore(const Meeting& meeting) {
+    return std::to_string(meeting.firstGoals) + "-" + std::to_string(meeting.secondGoals) +
+           (meeting.firstAtHome ? " H" : " A");
 }
 
 } // namespace goalvane

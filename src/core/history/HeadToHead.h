@@ -30,8 +30,10 @@ HeadToHead headToHead(const SeasonHistory& history, std::string_view firstKey, s
 // The same for two team names (cp1252), joined to their clubs as the replacements say.
 HeadToHead headToHeadByName(const SeasonHistory& history, std::string_view first, std::string_view second);
 
-// The newest meeting with the first club's goals first and where it played: "2-1 H" at home,
-// "1-1 A" away; "" when they never met.
-std::string lastMeetingScore(const HeadToHead& meetings);
+// The newest meeting before date (a printed result is not its own last meeting); null when the
+// clubs had not met by then.
+const Meeting* lastMeetingBefore(const HeadToHead& meetings, PackedDate date);
+// A meeting with the first club's goals first and where it played: "2-1 H" at home, "1-1 A" away.
+std::string meetingScore(const Meeting& meeting);
 
 } // namespace goalvane

@@ -61,8 +61,8 @@ std::string officialName(DataOps& data, std::uint32_t id) {
 
 // Draws one fixture's row from y r; returns the y of its last line. seasons: the league's
 // seasons, with PrintLastMeeting.
-std::int32_t drawRow(PrtDlg& engine, DataOps& data, const SeasonHistory& seasons, const FixtureRecord& fixture,
-                     int perm, int details, std::int32_t r) {
+std::int32_t drawRow(PrtDlg& engine, DataOps& data, const SeasonHistory& seasons, PackedDate date,
+                     const FixtureRecord& fixture, int perm, int details, std::int32_t r) {
     const std::string coupon = fixture.couponNumber ? std::to_string(fixture.couponNumber) : "-";
     engine.text(coupon, 15, r, 8, TextAlign::Centre, false);
     engine.text(coupon, 985, r, 8, TextAlign::Centre, false);
@@ -101,8 +101,10 @@ std::int32_t drawRow(PrtDlg& engine, DataOps& data, const SeasonHistory& seasons
     if (details & PrintLastMeeting) {
         const HeadToHead meetings =
             headToHeadByName(seasons, teamNameOf(data, fixture.homeTeam), teamNameOf(data, fixture.awayTeam));
-        if (meetings.meetings.empty()) detail("Last met", "never");
-        else detail("Last met " + isoDateText(meetings.meetings.front().date), lastMeetingScore(meetings));
+        if (const Meeting* last = lastMeetingBefore(meetings, date))
+            detail("Last met " + isoDateText(last->date), meetingScore(*last));
+        else
+            detail("Last met", "never");
     }
     engine.line(0, last + 14, 1000, last + 14, 1);
     columnRules(engine, r - 2, last + 14);
@@ -128,7 +130,7 @@ PrintReport fixtureListPrint(DataOps& data, PackedDate date, std::vector<std::ui
                 FixtureRecord fixture;
                 for (std::size_t i = 0; i < positions.size() && !engine.aborted(); ++i) {
                     if (!data.getFixture(date, positions[i], fixture)) continue;
-                    r = drawRow(engine, data, seasons, fixture, perm, details, r) + kLine;
+                    r = drawRow(engine, data, seasons, date, fixture, perm, details, r) + kLine;
                     engine.pumpMessages();
                     if (r > kLastRowStart && i + 1 < positions.size()) {
                         engine.line(0, r - 2, 1000, r - 2, 3);

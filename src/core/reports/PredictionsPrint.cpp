@@ -105,7 +105,10 @@ void drawRow(PrtDlg& engine, DataOps& data, const PredictionState& state, const 
     engine.text("-", 365, y, 8, TextAlign::Centre, false);
     const std::string away = teamName(data, f.awayTeam, found);
     engine.text(away, 393, y, 8, TextAlign::Left, false);
-    if (seasons) engine.text(lastMeetingScore(headToHeadByName(*seasons, home, away)), 625, y, 8, TextAlign::Right, false);
+    if (seasons)
+        if (const HeadToHead meetings = headToHeadByName(*seasons, home, away);
+            const Meeting* last = lastMeetingBefore(meetings, state.date()))
+            engine.text(meetingScore(*last), 625, y, 8, TextAlign::Right, false);
     if (showCalc) engine.text(std::to_string(calc), 665, y, 8, TextAlign::Centre, false);
     if (played) {
         if (!showCalc) engine.text(numberText(state.poolsPointsOf(f), 1, false), 665, y, 8, TextAlign::Centre, false);

@@ -148,6 +148,19 @@ TEST(Seasons, AllTimePointsAreEachSeasonsOwnOrOneSystemForAll) {
     EXPECT_EQ(meetings.meetings[0].date, packDate(2022, 8, 13)); // newest first
     EXPECT_TRUE(meetings.meetings[0].firstAtHome);
     EXPECT_FALSE(meetings.meetings[1].firstAtHome);
+    // The last meeting before a date: a result printed on its own day is not its own last meeting.
+    struct Before {
+        PackedDate date;
+        const char* score; // nullptr: none before it
+    } const befores[] = {
+        {packDate(2022, 8, 14), "2-2 H"},
+        {packDate(2022, 8, 13), "1-3 A"},
+        {packDate(2021, 8, 7), nullptr},
+    };
+    for (const Before& b : befores) {
+        const Meeting* last = lastMeetingBefore(meetings, b.date);
+        EXPECT_EQ(last ? meetingScore(*last) : std::string("none"), b.score ? b.score : "none") << b.date;
+    }
 }
 
 } // namespace

@@ -103,8 +103,9 @@ TEST_F(ThreeSeasons, TheSeasonsAreTheLeaguesOfOneNameInTheOrderOfTheirFirstMatch
         const std::vector<FileMatch> matches = season(s);
         std::string first = matches.front().date, last = first;
         for (const FileMatch& m : matches) first = std::min(first, m.date), last = std::max(last, m.date);
-        EXPECT_EQ(rows[s + 1], std::to_string(s + 1) + "," + kLabels[s] + "," + first + "," + last + ",1,20," +
-                                   std::to_string(matches.size()) + (s == 2 ? ",\"finished, current\"" : ",finished"));
+        EXPECT_EQ(rows[s + 1], std::to_string(s + 1) + "," + kLabels[s] + "," + first + "," + last +
+                                   ",1,20," + std::to_string(matches.size()) +
+                                   (s == 2 ? ",\"finished, current\"" : ",finished"));
     }
 }
 
@@ -135,7 +136,8 @@ TEST_F(ThreeSeasons, HeadToHeadListsEveryMeetingOfTheFilesNewestFirst) {
             const bool arsenalHome = m.home == "Arsenal FC" && m.away == "Tottenham Hotspur";
             if (!arsenalHome && !(m.home == "Tottenham Hotspur" && m.away == "Arsenal FC")) continue;
             expected.insert(expected.begin(), m.date + "," + kLabels[s] + "," + m.home + "," + m.away + "," +
-                                                  std::to_string(m.homeGoals) + "-" + std::to_string(m.awayGoals));
+                                                  std::to_string(m.homeGoals) + "-" +
+                                                  std::to_string(m.awayGoals));
             const int arsenalGoals = arsenalHome ? m.homeGoals : m.awayGoals;
             const int spursGoals = arsenalHome ? m.awayGoals : m.homeGoals;
             (arsenalGoals > spursGoals ? arsenal : arsenalGoals < spursGoals ? spurs : drawn) += 1;
@@ -145,8 +147,8 @@ TEST_F(ThreeSeasons, HeadToHeadListsEveryMeetingOfTheFilesNewestFirst) {
     EXPECT_EQ(rows, expected);
 
     const std::string text = history({"head-to-head", "Arsenal FC", "Tottenham Hotspur"}).out;
-    EXPECT_NE(text.find("played 6, Arsenal FC won " + std::to_string(arsenal) + ", drawn " + std::to_string(drawn) +
-                        ", Tottenham Hotspur won " + std::to_string(spurs)),
+    EXPECT_NE(text.find("played 6, Arsenal FC won " + std::to_string(arsenal) + ", drawn " +
+                        std::to_string(drawn) + ", Tottenham Hotspur won " + std::to_string(spurs)),
               std::string::npos)
         << text;
 }
@@ -160,7 +162,8 @@ TEST_F(ThreeSeasons, ARenamedTeamKeepsItsHistoryUnderEitherName) {
     for (int s = 0; s < 3; ++s) {
         const std::vector<FileStanding> table = fileTable(season(s));
         const std::string name = s == 2 ? "Swansea City AFC" : "Swansea City";
-        const auto row = std::find_if(table.begin(), table.end(), [&](const FileStanding& r) { return r.team == name; });
+        const auto row =
+            std::find_if(table.begin(), table.end(), [&](const FileStanding& r) { return r.team == name; });
         ASSERT_NE(row, table.end());
         int played = 0, won = 0, drawn = 0, lost = 0;
         for (const FileMatch& m : season(s)) {
@@ -177,8 +180,8 @@ TEST_F(ThreeSeasons, ARenamedTeamKeepsItsHistoryUnderEitherName) {
         expected.push_back(std::string(kLabels[s]) + "," + name + ",Premier League," +
                            std::to_string(row - table.begin() + 1) + "," + std::to_string(row->played) + "," +
                            std::to_string(row->points) + "," + (difference > 0 ? "+" : "") +
-                           std::to_string(difference) + "," + std::to_string(played) + "," + std::to_string(won) +
-                           "," + std::to_string(drawn) + "," + std::to_string(lost));
+                           std::to_string(difference) + "," + std::to_string(played) + "," +
+                           std::to_string(won) + "," + std::to_string(drawn) + "," + std::to_string(lost));
     }
     for (const char* name : {"Swansea City AFC", "Swansea City"})
         EXPECT_EQ(lines(history({"team", name, "--csv"}).out), expected) << name;
@@ -202,7 +205,8 @@ TEST_F(ThreeSeasons, TheAllTimeTableIsTheSumOfTheFilesTables) {
                 const std::string team = row.team == "Swansea City" ? "Swansea City AFC" : row.team;
                 FileStanding& total = sum[team];
                 total.team = team;
-                total.played += row.played, total.won += row.won, total.drawn += row.drawn, total.lost += row.lost;
+                total.played += row.played, total.won += row.won, total.drawn += row.drawn,
+                    total.lost += row.lost;
                 total.goalsFor += row.goalsFor, total.goalsAgainst += row.goalsAgainst;
                 total.points += row.won * c.win + row.drawn;
                 ++seasons[team];
@@ -217,8 +221,8 @@ TEST_F(ThreeSeasons, TheAllTimeTableIsTheSumOfTheFilesTables) {
         for (std::size_t i = 0; i < table.size(); ++i) {
             const FileStanding& r = table[i];
             const int difference = r.goalsFor - r.goalsAgainst;
-            expected.push_back(std::to_string(i + 1) + "," + r.team + "," + std::to_string(seasons[r.team]) + "," +
-                               std::to_string(r.played) + "," + std::to_string(r.won) + "," +
+            expected.push_back(std::to_string(i + 1) + "," + r.team + "," + std::to_string(seasons[r.team]) +
+                               "," + std::to_string(r.played) + "," + std::to_string(r.won) + "," +
                                std::to_string(r.drawn) + "," + std::to_string(r.lost) + "," +
                                std::to_string(r.goalsFor) + "," + std::to_string(r.goalsAgainst) + "," +
                                (difference > 0 ? "+" : "") + std::to_string(difference) + "," +
@@ -271,7 +275,8 @@ TEST_F(ThreeSeasons, ANewSeasonCarriesTheTeamsAndTheirSeasonAndHasNoFixtures) {
     ASSERT_TRUE(data.findTeam(data.findTeamByName("Chelsea FC", true), team));
     EXPECT_EQ(team.current.home.played + team.current.away.played, 0);
     EXPECT_EQ(team.lastSeason.home.played + team.lastSeason.away.played, 38);
-    EXPECT_EQ(team.lastSeason.home.teamPoints + team.lastSeason.away.teamPoints, fileTable(season(2)).front().points * 10);
+    EXPECT_EQ(team.lastSeason.home.teamPoints + team.lastSeason.away.teamPoints,
+              fileTable(season(2)).front().points * 10);
     // The new season, without match days, comes last and is current; --league finds it too.
     const std::vector<std::string> rows = lines(history({"seasons", "--league", "Premier", "--csv"}).out);
     ASSERT_EQ(rows.size(), 5u);
@@ -280,8 +285,9 @@ TEST_F(ThreeSeasons, ANewSeasonCarriesTheTeamsAndTheirSeasonAndHasNoFixtures) {
     EXPECT_NE(rows[3].find(",finished"), std::string::npos);
 
     // --league names the competition: of its seasons the current one takes the import.
-    test::writeFile(dir.file("first.json"),
-                    R"([{"date": "2015-08-08", "team1": "Chelsea FC", "team2": "Swansea City", "score": {"ft": [2, 2]}}])");
+    test::writeFile(
+        dir.file("first.json"),
+        R"([{"date": "2015-08-08", "team1": "Chelsea FC", "team2": "Swansea City", "score": {"ft": [2, 2]}}])");
     ok(cli({"import", "PL.STK", "first.json", "--league", "Premier", "--division", "Premier League"}));
     const std::vector<std::string> after = lines(history({"seasons", "--csv"}).out);
     ASSERT_EQ(after.size(), 5u);
@@ -305,7 +311,8 @@ TEST_F(ThreeSeasons, TheSiteHasTheEarlierSeasonsTablesWrittenOnceAndTheNextFixtu
             const std::size_t found = html.find("<td>" + row.team + "</td>", at);
             ASSERT_NE(found, std::string::npos) << row.team << " in season " << s + 1;
             const std::size_t end = html.find("</tr>", found);
-            EXPECT_NE(html.substr(found, end - found).rfind("<td class=\"n\">" + std::to_string(row.points) + "</td>"),
+            EXPECT_NE(html.substr(found, end - found)
+                          .rfind("<td class=\"n\">" + std::to_string(row.points) + "</td>"),
                       std::string::npos)
                 << row.team;
             at = found;
@@ -323,7 +330,8 @@ TEST_F(ThreeSeasons, TheSiteHasTheEarlierSeasonsTablesWrittenOnceAndTheNextFixtu
     const std::filesystem::file_time_type written =
         std::filesystem::last_write_time(dir.file("site/season-2012-13.html"));
     const std::string before = page("season-2012-13.html");
-    test::writeFile(dir.file("next.json"), R"([{"date": "2015-05-30", "team1": "Chelsea FC", "team2": "Arsenal FC"}])");
+    test::writeFile(dir.file("next.json"),
+                    R"([{"date": "2015-05-30", "team1": "Chelsea FC", "team2": "Arsenal FC"}])");
     ok(cli({"import", "PL.STK", "next.json", "--division", "Premier League"}));
     ok(cli({"publish", "PL.STK", "site"}));
     EXPECT_EQ(page("season-2012-13.html"), before);
@@ -331,10 +339,12 @@ TEST_F(ThreeSeasons, TheSiteHasTheEarlierSeasonsTablesWrittenOnceAndTheNextFixtu
     int played = 0;
     for (int s = 0; s < 3; ++s)
         for (const FileMatch& m : season(s))
-            played += (m.home == "Chelsea FC" && m.away == "Arsenal FC") || (m.home == "Arsenal FC" && m.away == "Chelsea FC");
+            played += (m.home == "Chelsea FC" && m.away == "Arsenal FC") ||
+                      (m.home == "Arsenal FC" && m.away == "Chelsea FC");
     const std::string division = page("division-premier-league.html");
     EXPECT_NE(division.find("<h2>Head-to-head</h2>"), std::string::npos);
-    EXPECT_NE(division.find("Chelsea FC v Arsenal FC: played " + std::to_string(played) + ", "), std::string::npos)
+    EXPECT_NE(division.find("Chelsea FC v Arsenal FC: played " + std::to_string(played) + ", "),
+              std::string::npos)
         << division;
 }
 
@@ -342,8 +352,8 @@ TEST_F(ThreeSeasons, TheChampionsAndTheAllTimeTablePrintAsTheyRead) {
     for (const std::string report : {"champions", "all-time"}) {
         const CliRun printed = cli({"print", "PL.STK", report, "--pdf", report + ".pdf"});
         ASSERT_EQ(printed.exitCode, 0) << printed.err;
-        const std::vector<std::string> pdf =
-            test::collapsedLines(test::popplerOutput("pdftotext -layout '" + dir.file(report + ".pdf") + "' -"));
+        const std::vector<std::string> pdf = test::collapsedLines(
+            test::popplerOutput("pdftotext -layout '" + dir.file(report + ".pdf") + "' -"));
         // Every row of the terminal's table is a line of the printed one.
         const std::vector<std::string> rows = test::collapsedLines(history({report}).out);
         ASSERT_GT(rows.size(), 3u);
@@ -354,7 +364,8 @@ TEST_F(ThreeSeasons, TheChampionsAndTheAllTimeTablePrintAsTheyRead) {
 
 TEST_F(ThreeSeasons, TheFixtureListAndThePredictionsCanShowTheLastMeeting) {
     // Chelsea v Arsenal to come, on the pools coupon.
-    test::writeFile(dir.file("next.json"), R"([{"date": "2015-05-30", "team1": "Chelsea FC", "team2": "Arsenal FC"}])");
+    test::writeFile(dir.file("next.json"),
+                    R"([{"date": "2015-05-30", "team1": "Chelsea FC", "team2": "Arsenal FC"}])");
     ok(cli({"import", "PL.STK", "next.json", "--division", "Premier League"}));
     {
         DataOps data;

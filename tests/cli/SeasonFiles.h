@@ -37,7 +37,8 @@ inline std::vector<FileMatch> fileMatches(const std::string& name,
     for (const auto& match : json.at("matches")) {
         if (!match.contains("score")) continue;
         const auto& ft = match.at("score").at("ft");
-        out.push_back({match.at("date"), renamed(match.at("team1")), renamed(match.at("team2")), ft.at(0), ft.at(1)});
+        out.push_back(
+            {match.at("date"), renamed(match.at("team1")), renamed(match.at("team2")), ft.at(0), ft.at(1)});
     }
     return out;
 }
@@ -56,9 +57,12 @@ inline std::vector<FileStanding> fileTable(const std::vector<FileMatch>& matches
         ++row.played;
         row.goalsFor += scored;
         row.goalsAgainst += conceded;
-        if (scored > conceded) ++row.won, row.points += 3;
-        else if (scored == conceded) ++row.drawn, row.points += 1;
-        else ++row.lost;
+        if (scored > conceded)
+            ++row.won, row.points += 3;
+        else if (scored == conceded)
+            ++row.drawn, row.points += 1;
+        else
+            ++row.lost;
     };
     for (const FileMatch& match : matches) {
         add(match.home, match.homeGoals, match.awayGoals);

@@ -32,7 +32,8 @@ QStringList latin(std::initializer_list<const char*> texts) {
 
 QStringList row(const QTableWidget& table, int r) {
     QStringList cells;
-    for (int c = 0; c < table.columnCount(); ++c) cells << (table.item(r, c) ? table.item(r, c)->text() : QString());
+    for (int c = 0; c < table.columnCount(); ++c)
+        cells << (table.item(r, c) ? table.item(r, c)->text() : QString());
     return cells;
 }
 
@@ -40,14 +41,16 @@ QStringList row(const QTableWidget& table, int r) {
 // the return match is still to come. Gamma plays the first season only; Delta joins in the fourth.
 void fourSeasons(SeasonsDatabase& db) {
     db.firstSeason("League", {"Alpha", "Beta", "Gamma"});
-    db.play(packDate(2019, 8, 3), {{"Alpha", "Beta", 2, 0}, {"Beta", "Alpha", 1, 1}, {"Gamma", "Alpha", 0, 3}});
+    db.play(packDate(2019, 8, 3),
+            {{"Alpha", "Beta", 2, 0}, {"Beta", "Alpha", 1, 1}, {"Gamma", "Alpha", 0, 3}});
     db.newSeason();
     db.play(packDate(2020, 8, 1), {{"Alpha", "Beta", 0, 1}, {"Beta", "Alpha", 2, 2}});
     db.newSeason();
     db.play(packDate(2021, 8, 7), {{"Beta", "Alpha", 0, 4}, {"Alpha", "Beta", 3, 3}});
     db.newSeason();
     db.addTeam("Delta");
-    db.play(packDate(2022, 8, 6), {{"Beta", "Alpha", 2, 1}, {"Alpha", "Delta", 1, 0}, {"Alpha", "Beta", -1, -1}});
+    db.play(packDate(2022, 8, 6),
+            {{"Beta", "Alpha", 2, 1}, {"Alpha", "Delta", 1, 0}, {"Alpha", "Beta", -1, -1}});
 }
 
 class SeasonsInReviews : public ::testing::Test {
@@ -67,8 +70,9 @@ TEST_F(SeasonsInReviews, TheMatchReviewShowsTheLastSixMeetingsOfEverySeason) {
 
     const auto* view = dialog.findChild<HistoryTableView*>(QStringLiteral("headToHead"));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->lines()->text(), QStringLiteral("Alpha v Beta\nplayed 7, Alpha won 2, drawn 3, Beta won 2, "
-                                                    "goals 13-9"));
+    EXPECT_EQ(view->lines()->text(),
+              QStringLiteral("Alpha v Beta\nplayed 7, Alpha won 2, drawn 3, Beta won 2, "
+                             "goals 13-9"));
     const QTableWidget& table = *view->table();
     ASSERT_EQ(table.rowCount(), 6);
     EXPECT_EQ(row(table, 0), latin({"2022-08-06", "2022", "Beta", "Alpha", "2-1"}));

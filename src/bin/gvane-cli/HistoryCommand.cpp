@@ -23,8 +23,8 @@ constexpr Option kHistoryPointsOption{"--points", "W,D00,D11,DXX,L",
                                       "all-time: count every season with these points (default: each "
                                       "season's own)"};
 
-constexpr Option kOptions[] = {kLeagueOption, kCsvOption, kDivisionOption, kFromOption, kToOption,
-                               kHistoryPointsOption, kDosOption};
+constexpr Option kOptions[] = {kLeagueOption, kCsvOption,           kDivisionOption, kFromOption,
+                               kToOption,     kHistoryPointsOption, kDosOption};
 
 int show(const HistoryTable& table, const Arguments& arguments) {
     writeOut(arguments.has(kCsvOption.name) ? table.csv() : table.text(), arguments);
@@ -36,7 +36,8 @@ std::optional<std::string> teamKey(const SeasonHistory& history, std::string_vie
     const std::string key = history.keys.key(cp1252(typed));
     for (const Season& season : history.seasons)
         if (const std::ptrdiff_t team = season.teamOf(key); team >= 0) return key;
-    fail("no season of \"" + utf8(history.competition) + "\" has a team named \"" + std::string(typed) + "\"");
+    fail("no season of \"" + utf8(history.competition) + "\" has a team named \"" + std::string(typed) +
+         "\"");
     return std::nullopt;
 }
 
@@ -74,9 +75,9 @@ int meetings(DataOps& data, const Arguments& arguments, bool&) {
     const std::optional<std::string> away = teamKey(history, arguments.operand(3));
     if (!away) return 1;
     if (*home == *away) return fail("a head-to-head takes two different teams");
-    return show(headToHeadReport(history, headToHead(history, *home, *away),
-                                 std::numeric_limits<std::size_t>::max()),
-                arguments);
+    return show(
+        headToHeadReport(history, headToHead(history, *home, *away), std::numeric_limits<std::size_t>::max()),
+        arguments);
 }
 
 int allTime(DataOps& data, const Arguments& arguments, bool&) {
@@ -99,7 +100,8 @@ int allTime(DataOps& data, const Arguments& arguments, bool&) {
         choice.division = cp1252(arguments.value(kDivisionOption.name));
         bool known = false;
         for (const Season& season : history.seasons)
-            for (const SeasonDivision& division : season.divisions) known = known || division.name == choice.division;
+            for (const SeasonDivision& division : season.divisions)
+                known = known || division.name == choice.division;
         if (!known)
             return fail("no season has a division named \"" + arguments.value(kDivisionOption.name) + "\"");
     }
@@ -116,8 +118,9 @@ constexpr Action kActions[] = {
     {"seasons", "", "list the seasons, oldest first, with their numbers and labels", false, seasons},
     {"champions", "", "each finished season's division winners, promoted and relegated teams", false,
      championsList},
-    {"team", "NAME", "a team's seasons: division, position, played, points, goal difference and its "
-                     "record against the teams it faces now",
+    {"team", "NAME",
+     "a team's seasons: division, position, played, points, goal difference and its "
+     "record against the teams it faces now",
      false, team},
     {"head-to-head", "HOME AWAY", "every meeting of two teams in every season", false, meetings},
     {"all-time", "", "the all-time table (--division, --from, --to, --points)", false, allTime},

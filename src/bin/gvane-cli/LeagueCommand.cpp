@@ -91,7 +91,8 @@ constexpr Action kActions[] = {
     {"rename", "NAME NEW", "rename a league", true, rename},
     {"delete", "NAME", "delete a league that has no divisions (--force: with everything in it)", true, remove},
     {"points", "NAME W,D00,D11,DXX,L", "set a league's team points", true, points},
-    {"new-season", "NAME", "a new season of the league, made current: its teams carried, no fixtures", true, newSeason},
+    {"new-season", "NAME", "a new season of the league, made current: its teams carried, no fixtures", true,
+     newSeason},
 };
 
 const CommandSpec& spec() {

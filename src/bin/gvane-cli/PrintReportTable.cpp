@@ -37,7 +37,8 @@ std::optional<PrintReport> summaryReport(DataOps& data, const std::string&, cons
     return summaryPrint(data);
 }
 
-std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argument, const Arguments& options) {
+std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argument,
+                                          const Arguments& options) {
     const std::optional<PackedDate> date = parseDate(argument);
     if (!date) {
         fail("\"" + argument + "\" is no date YYYYMMDD");
@@ -48,7 +49,8 @@ std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argu
 }
 
 // The pools matches of the date in coupon order, with the current algorithm's predictions.
-std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& argument, const Arguments& options) {
+std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& argument,
+                                             const Arguments& options) {
     const std::optional<PackedDate> date = parseDate(argument);
     if (!date) {
         fail("\"" + argument + "\" is no date YYYYMMDD");
@@ -124,7 +126,8 @@ std::span<const PrintableReport> printableReports() {
         {"team-schedule", "", "the Team Schedule of that season: a page per team, in name order",
          teamScheduleReport},
         {"predictions", "YYYYMMDD", "the predictions of a date's pools coupon, in coupon order", predictionsReport},
-        {"champions", "", "each finished season's champions, promoted and relegated teams", championsReportPrint},
+        {"champions", "", "each finished season's champions, promoted and relegated teams",
+         championsReportPrint},
         {"all-time", "", "the all-time table of every season of the league, each with its own points",
          allTimeReportPrint},
     };

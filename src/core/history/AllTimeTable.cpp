@@ -9,8 +9,8 @@ namespace goalvane {
 namespace {
 
 int pointsOf(const SeasonTeam& team, const PointsSystem& system) {
-    return team.won * system[0] + team.drawn00 * system[1] + team.drawn11 * system[2] + team.drawnXX * system[3] +
-           team.lost * system[4];
+    return team.won * system[0] + team.drawn00 * system[1] + team.drawn11 * system[2] +
+           team.drawnXX * system[3] + team.lost * system[4];
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 namespace goalvane {
 
 struct AllTimeChoice {
-    std::string division;             // cp1252; empty: every division
-    std::size_t from = 0, to = 0;     // the seasons counted, indexes into SeasonHistory::seasons, inclusive
+    std::string division;               // cp1252; empty: every division
+    std::size_t from = 0, to = 0;       // the seasons counted, indexes into SeasonHistory::seasons, inclusive
     std::optional<PointsSystem> points; // none: each season's points as its table counted them
 };
 

@@ -11,9 +11,9 @@
 namespace goalvane {
 
 struct DivisionOutcome {
-    std::size_t season = 0;  // index into SeasonHistory::seasons
-    std::string division;    // cp1252
-    std::string champion;    // cp1252
+    std::size_t season = 0;                       // index into SeasonHistory::seasons
+    std::string division;                         // cp1252
+    std::string champion;                         // cp1252
     std::vector<std::string> promoted, relegated; // table order
 };
 

@@ -13,8 +13,10 @@ HeadToHead headToHead(const SeasonHistory& history, std::string_view firstKey, s
         if (first < 0 || second < 0) continue;
         for (auto match = season.matches.rbegin(); match != season.matches.rend(); ++match) {
             const std::size_t home = match->home, away = match->away;
-            const bool firstAtHome = home == static_cast<std::size_t>(first) && away == static_cast<std::size_t>(second);
-            if (!firstAtHome && !(home == static_cast<std::size_t>(second) && away == static_cast<std::size_t>(first)))
+            const bool firstAtHome =
+                home == static_cast<std::size_t>(first) && away == static_cast<std::size_t>(second);
+            if (!firstAtHome &&
+                !(home == static_cast<std::size_t>(second) && away == static_cast<std::size_t>(first)))
                 continue;
             const int firstGoals = firstAtHome ? match->homeGoals : match->awayGoals;
             const int secondGoals = firstAtHome ? match->awayGoals : match->homeGoals;
@@ -22,9 +24,12 @@ HeadToHead headToHead(const SeasonHistory& history, std::string_view firstKey, s
             ++out.played;
             out.firstGoals += firstGoals;
             out.secondGoals += secondGoals;
-            if (firstGoals > secondGoals) ++out.firstWon;
-            else if (firstGoals < secondGoals) ++out.secondWon;
-            else ++out.drawn;
+            if (firstGoals > secondGoals)
+                ++out.firstWon;
+            else if (firstGoals < secondGoals)
+                ++out.secondWon;
+            else
+                ++out.drawn;
         }
     }
     return out;

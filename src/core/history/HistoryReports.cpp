@@ -27,15 +27,16 @@ std::string pointsText(int tenths) {
 
 std::string isoDateText(PackedDate date) {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", (date >> 16) & 0xFFFF, (date >> 8) & 0xFF, date & 0xFF);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", (date >> 16) & 0xFFFF, (date >> 8) & 0xFF,
+                  date & 0xFF);
     return text;
 }
 
 std::string headToHeadSummary(const HeadToHead& meetings) {
     return "played " + std::to_string(meetings.played) + ", " + meetings.first + " won " +
-           std::to_string(meetings.firstWon) + ", drawn " + std::to_string(meetings.drawn) + ", " + meetings.second +
-           " won " + std::to_string(meetings.secondWon) + ", goals " + std::to_string(meetings.firstGoals) + "-" +
-           std::to_string(meetings.secondGoals);
+           std::to_string(meetings.firstWon) + ", drawn " + std::to_string(meetings.drawn) + ", " +
+           meetings.second + " won " + std::to_string(meetings.secondWon) + ", goals " +
+           std::to_string(meetings.firstGoals) + "-" + std::to_string(meetings.secondGoals);
 }
 
 HistoryTable seasonsReport(const SeasonHistory& history) {
@@ -48,11 +49,12 @@ HistoryTable seasonsReport(const SeasonHistory& history) {
         std::size_t teams = 0;
         for (const SeasonDivision& division : season.divisions) teams += division.table.size();
         const bool started = season.firstDay != 0;
-        table.rows.push_back({std::to_string(s + 1), season.label, started ? isoDateText(season.firstDay) : "",
-                              started ? isoDateText(season.lastDay) : "", std::to_string(season.divisions.size()),
-                              std::to_string(teams), std::to_string(season.matches.size()),
-                              std::string(season.finished ? "finished" : "to play") +
-                                  (s == history.current ? ", current" : "")});
+        table.rows.push_back(
+            {std::to_string(s + 1), season.label, started ? isoDateText(season.firstDay) : "",
+             started ? isoDateText(season.lastDay) : "", std::to_string(season.divisions.size()),
+             std::to_string(teams), std::to_string(season.matches.size()),
+             std::string(season.finished ? "finished" : "to play") +
+                 (s == history.current ? ", current" : "")});
     }
     return table;
 }
@@ -63,19 +65,21 @@ HistoryTable championsReport(const SeasonHistory& history) {
     table.titles = {"Season", "Division", "Champions", "Promoted", "Relegated"};
     table.numeric = {false, false, false, false, false};
     for (const DivisionOutcome& row : champions(history))
-        table.rows.push_back({history.seasons[row.season].label, row.division, row.champion, joined(row.promoted),
-                              joined(row.relegated)});
+        table.rows.push_back({history.seasons[row.season].label, row.division, row.champion,
+                              joined(row.promoted), joined(row.relegated)});
     return table;
 }
 
 HistoryTable teamHistoryReport(const SeasonHistory& history, std::string_view key) {
     HistoryTable table;
     table.lines = {history.latestName(key) + " in " + history.competition};
-    table.titles = {"Season", "Team", "Division", "Pos", "P", "Pts", "GD", "P v now", "W v now", "D v now", "L v now"};
+    table.titles = {"Season", "Team",    "Division", "Pos",     "P",      "Pts",
+                    "GD",     "P v now", "W v now",  "D v now", "L v now"};
     table.numeric = {false, false, false, true, true, true, true, true, true, true, true};
     for (const TeamSeason& row : teamHistory(history, key))
-        table.rows.push_back({history.seasons[row.season].label, row.name, row.division, std::to_string(row.position),
-                              std::to_string(row.played), pointsText(row.points), signedText(row.goalDifference),
+        table.rows.push_back({history.seasons[row.season].label, row.name, row.division,
+                              std::to_string(row.position), std::to_string(row.played),
+                              pointsText(row.points), signedText(row.goalDifference),
                               std::to_string(row.opponentsPlayed), std::to_string(row.opponentsWon),
                               std::to_string(row.opponentsDrawn), std::to_string(row.opponentsLost)});
     return table;
@@ -107,8 +111,9 @@ HistoryTable seasonTableReport(const Season& season, const SeasonDivision& divis
     for (const std::size_t index : division.table) {
         const SeasonTeam& team = season.teams[index];
         table.rows.push_back({std::to_string(team.position), team.name, std::to_string(team.played),
-                              std::to_string(team.won), std::to_string(team.drawn()), std::to_string(team.lost),
-                              std::to_string(team.goalsFor), std::to_string(team.goalsAgainst),
+                              std::to_string(team.won), std::to_string(team.drawn()),
+                              std::to_string(team.lost), std::to_string(team.goalsFor),
+                              std::to_string(team.goalsAgainst),
                               signedText(team.goalsFor - team.goalsAgainst), pointsText(team.points)});
     }
     return table;
@@ -119,7 +124,8 @@ HistoryTable allTimeReport(const SeasonHistory& history, const AllTimeChoice& ch
     std::string title = history.competition;
     if (!choice.division.empty()) title += ", " + choice.division;
     if (choice.from < history.seasons.size() && choice.to < history.seasons.size())
-        title += ": all-time table " + history.seasons[choice.from].label + " to " + history.seasons[choice.to].label;
+        title += ": all-time table " + history.seasons[choice.from].label + " to " +
+                 history.seasons[choice.to].label;
     table.lines = {title};
     table.titles = {"Pos", "Team", "Seasons", "P", "W", "D", "L", "F", "A", "GD", "Pts"};
     table.numeric = {true, false, true, true, true, true, true, true, true, true, true};
@@ -127,8 +133,9 @@ HistoryTable allTimeReport(const SeasonHistory& history, const AllTimeChoice& ch
     for (const AllTimeRow& row : allTimeTable(history, choice))
         table.rows.push_back({std::to_string(++position), row.name, std::to_string(row.seasons),
                               std::to_string(row.played), std::to_string(row.won), std::to_string(row.drawn),
-                              std::to_string(row.lost), std::to_string(row.goalsFor), std::to_string(row.goalsAgainst),
-                              signedText(row.goalsFor - row.goalsAgainst), pointsText(row.points)});
+                              std::to_string(row.lost), std::to_string(row.goalsFor),
+                              std::to_string(row.goalsAgainst), signedText(row.goalsFor - row.goalsAgainst),
+                              pointsText(row.points)});
     return table;
 }
 

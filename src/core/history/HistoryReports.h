@@ -20,7 +20,7 @@ std::string isoDateText(PackedDate date);
 HistoryTable seasonsReport(const SeasonHistory& history);
 HistoryTable championsReport(const SeasonHistory& history);
 HistoryTable teamHistoryReport(const SeasonHistory& history, std::string_view key);
-// meetings: how many of the newest meetings are listed (all when larger).
+// count: how many of the newest meetings are listed (all when larger).
 HistoryTable headToHeadReport(const SeasonHistory& history, const HeadToHead& meetings, std::size_t count);
 HistoryTable allTimeReport(const SeasonHistory& history, const AllTimeChoice& choice);
 // A division's final table in a season: the teams that played, in table order.

@@ -35,7 +35,8 @@ std::string HistoryTable::text() const {
     std::vector<std::size_t> widths(titles.size(), 0);
     for (std::size_t c = 0; c < titles.size(); ++c) widths[c] = titles[c].size();
     for (const auto& row : rows)
-        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
     if (!lines.empty()) out += "\n";
     addRow(out, titles, widths, numeric);
     for (const auto& row : rows) addRow(out, row, widths, numeric);

@@ -15,8 +15,10 @@ std::string seasonLabel(PackedDate first, PackedDate last) {
     const int from = first >> 16, to = last >> 16;
     if (from == to) return std::to_string(from);
     char text[16];
-    if (to == from + 1) std::snprintf(text, sizeof text, "%d/%02d", from, to % 100);
-    else std::snprintf(text, sizeof text, "%d/%d", from, to);
+    if (to == from + 1)
+        std::snprintf(text, sizeof text, "%d/%02d", from, to % 100);
+    else
+        std::snprintf(text, sizeof text, "%d/%d", from, to);
     return text;
 }
 
@@ -78,7 +80,8 @@ void readMatches(DataOps& data, Season& season) {
             season.teams[home->second].hasFixtures = season.teams[away->second].hasFixtures = true;
             toPlay = toPlay || fixture.status == 0;
             if (fixture.status != kStatusPlayed) continue;
-            season.matches.push_back({date, home->second, away->second, fixture.homeGoals, fixture.awayGoals});
+            season.matches.push_back(
+                {date, home->second, away->second, fixture.homeGoals, fixture.awayGoals});
         }
     }
     season.finished = !dates.empty() && !toPlay;

@@ -20,8 +20,8 @@ class DataOps;
 
 struct SeasonTeam {
     std::uint32_t id = 0;
-    std::string name; // cp1252
-    std::string key;  // the same for the same club in every season (TeamKeys)
+    std::string name;         // cp1252
+    std::string key;          // the same for the same club in every season (TeamKeys)
     std::size_t division = 0; // index into Season::divisions
     int position = 0;         // 1-based among the teams of its division that played; 0: played none
     bool hasFixtures = false; // it has a fixture in the season, played or to play

@@ -13,8 +13,8 @@ std::vector<std::string> currentOpponents(const SeasonHistory& history, std::str
         const std::ptrdiff_t team = season.teamOf(key);
         if (team < 0) continue;
         const std::vector<std::size_t>& members = season.divisions[season.teams[team].division].members;
-        const bool scheduled =
-            std::any_of(members.begin(), members.end(), [&](std::size_t m) { return season.teams[m].hasFixtures; });
+        const bool scheduled = std::any_of(members.begin(), members.end(),
+                                           [&](std::size_t m) { return season.teams[m].hasFixtures; });
         std::vector<std::string> keys;
         for (const std::size_t member : members)
             if (season.teams[member].key != key && (!scheduled || season.teams[member].hasFixtures))
@@ -50,9 +50,12 @@ std::vector<TeamSeason> teamHistory(const SeasonHistory& history, std::string_vi
             const int goalsFor = home ? match.homeGoals : match.awayGoals;
             const int goalsAgainst = home ? match.awayGoals : match.homeGoals;
             ++row.opponentsPlayed;
-            if (goalsFor > goalsAgainst) ++row.opponentsWon;
-            else if (goalsFor < goalsAgainst) ++row.opponentsLost;
-            else ++row.opponentsDrawn;
+            if (goalsFor > goalsAgainst)
+                ++row.opponentsWon;
+            else if (goalsFor < goalsAgainst)
+                ++row.opponentsLost;
+            else
+                ++row.opponentsDrawn;
         }
     }
     return out;

@@ -7,11 +7,13 @@ namespace goalvane {
 
 TeamKeys::TeamKeys(DataOps& data) {
     TeamAliasRecord alias;
-    for (std::uint32_t i = 0; data.getAlias(i, alias); ++i) join(textOf(alias.replaceName), textOf(alias.withName));
+    for (std::uint32_t i = 0; data.getAlias(i, alias); ++i)
+        join(textOf(alias.replaceName), textOf(alias.withName));
 }
 
 std::string TeamKeys::root(std::string name) const {
-    for (auto found = parent_.find(name); found != parent_.end(); found = parent_.find(name)) name = found->second;
+    for (auto found = parent_.find(name); found != parent_.end(); found = parent_.find(name))
+        name = found->second;
     return name;
 }
 

@@ -25,7 +25,8 @@ std::string tableHtml(const HistoryTable& table) {
     out += "</tr></thead>\n<tbody>\n";
     for (const auto& row : table.rows) {
         out += "<tr>";
-        for (std::size_t c = 0; c < row.size(); ++c) out += "<td" + cellClass(c) + ">" + htmlName(row[c]) + "</td>";
+        for (std::size_t c = 0; c < row.size(); ++c)
+            out += "<td" + cellClass(c) + ">" + htmlName(row[c]) + "</td>";
         out += "</tr>\n";
     }
     out += "</tbody>\n</table></div>\n";
@@ -53,7 +54,8 @@ std::string seasonsPage(const LeagueSnapshot& site) {
     for (std::size_t s = history.seasons.size(); s-- > 0;) {
         const std::string label = htmlName(history.seasons[s].label);
         body += "<li>" +
-                (s == history.current ? link(kIndexFile, label) + " (this season)" : link(seasonFile(site, s), label)) +
+                (s == history.current ? link(kIndexFile, label) + " (this season)"
+                                      : link(seasonFile(site, s), label)) +
                 "</li>\n";
     }
     body += "</ul>\n<p>" + link(kChampionsFile, "Champions") + "</p>\n";
@@ -101,8 +103,8 @@ std::string nextMeetingsSection(const LeagueSnapshot& site, const std::vector<co
         const int homeGoals = last.firstAtHome ? last.firstGoals : last.secondGoals;
         const int awayGoals = last.firstAtHome ? last.secondGoals : last.firstGoals;
         out += htmlName(headToHeadSummary(meetings)) + "; last met " + isoDateText(last.date) + ", " +
-               htmlName(last.firstAtHome ? meetings.first : meetings.second) + " " + std::to_string(homeGoals) +
-               "-" + std::to_string(awayGoals) + " " +
+               htmlName(last.firstAtHome ? meetings.first : meetings.second) + " " +
+               std::to_string(homeGoals) + "-" + std::to_string(awayGoals) + " " +
                htmlName(last.firstAtHome ? meetings.second : meetings.first) + "</li>\n";
     }
     return out.empty() ? std::string() : "<h2>Head-to-head</h2>\n<ul class=\"meetings\">\n" + out + "</ul>\n";

@@ -30,7 +30,8 @@ public:
 
     // A league named name with 3-1-0 points and its division "One" of teams, sorted by points then
     // name, with promote promotion and demote demotion places; current.
-    std::uint32_t firstSeason(const char* name, std::vector<const char*> teams, int promote = 0, int demote = 0) {
+    std::uint32_t firstSeason(const char* name, std::vector<const char*> teams, int promote = 0,
+                              int demote = 0) {
         LeagueRecord league{};
         setText(league.name, name);
         const std::int16_t points[5] = {30, 10, 10, 10, 0};

@@ -59,7 +59,8 @@ TEST(Seasons, AreTheLeaguesOfTheCurrentNameByTheirFirstMatchDayAndReadingThemMov
     EXPECT_EQ(history.competition, "League");
     std::vector<std::uint32_t> order;
     std::vector<std::string> labels;
-    for (const Season& season : history.seasons) order.push_back(season.leagueId), labels.push_back(season.label);
+    for (const Season& season : history.seasons)
+        order.push_back(season.leagueId), labels.push_back(season.label);
     EXPECT_EQ(order, (std::vector<std::uint32_t>{earliest, first, second, third}));
     EXPECT_EQ(labels, (std::vector<std::string>{"2020", "2021", "2022", "new"}));
     EXPECT_EQ(history.current, 2u);
@@ -73,7 +74,9 @@ TEST(Seasons, AreTheLeaguesOfTheCurrentNameByTheirFirstMatchDayAndReadingThemMov
 TEST(Seasons, ChampionsComeFromFinishedSeasonsWithTheirPlacesAmongTeamsThatPlayed) {
     SeasonsDatabase db;
     db.firstSeason("League", {"Alpha", "Beta", "Gamma", "Delta"}, 1, 1);
-    db.play(packDate(2021, 8, 7), {{"Alpha", "Beta", 1, 0}, {"Gamma", "Delta", 2, 0}, {"Alpha", "Gamma", 1, 1},
+    db.play(packDate(2021, 8, 7), {{"Alpha", "Beta", 1, 0},
+                                   {"Gamma", "Delta", 2, 0},
+                                   {"Alpha", "Gamma", 1, 1},
                                    {"Beta", "Delta", 0, 1}});
     // Gamma and Delta carried into a season they do not play in; Epsilon joins it unfinished.
     db.newSeason();
@@ -81,7 +84,7 @@ TEST(Seasons, ChampionsComeFromFinishedSeasonsWithTheirPlacesAmongTeamsThatPlaye
     db.play(packDate(2022, 8, 6), {{"Alpha", "Beta", 0, 1}, {"Epsilon", "Alpha", -1, -1}});
 
     const std::vector<DivisionOutcome> outcome = champions(readSeasons(db.data));
-    ASSERT_EQ(outcome.size(), 1u); // the second season still has a match to play
+    ASSERT_EQ(outcome.size(), 1u);           // the second season still has a match to play
     EXPECT_EQ(outcome[0].champion, "Alpha"); // 4 points, Gamma 4: by name
     EXPECT_EQ(outcome[0].promoted, std::vector<std::string>{"Alpha"});
     EXPECT_EQ(outcome[0].relegated, std::vector<std::string>{"Beta"});

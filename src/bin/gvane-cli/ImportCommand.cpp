@@ -31,8 +31,9 @@ constexpr CommandSpec kSpec{
     "teams are added to. Prints \"N new, N updated, N rejected\" (and \", N removed\" when exchange lines "
     "removed fixtures of their round that shared a team), then a line for each name transliterated to "
     "Windows-1252 and other notes; every rejected line and removed fixture is described in IMPORT.ERR in the "
-    "current directory. A folder, a FIFO or a device, and a file that is neither a results file nor holds an "
-    "exchange line, are refused with exit status 1; so is an import that left lines or matches unread past "
+    "current directory. A folder, a FIFO or a device, an empty file and a file that is neither a results file "
+    "nor holds an exchange line, are refused with exit status 1; a line whose score, coupon number or CALC "
+    "value holds more than a number (\"2x\") is rejected with its reason; so is an import that left lines or matches unread past "
     "its limit of 30000 (what came before them is imported and saved). The database's "
     "Unix mode option, unless --unix or --dos, says how the file is read (in Unix mode a carriage return "
     "is one of a line's characters) and which line ends IMPORT.ERR gets.",

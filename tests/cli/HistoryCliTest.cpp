@@ -308,7 +308,7 @@ TEST_F(ThreeSeasons, TheSiteHasTheEarlierSeasonsTablesWrittenOnceAndTheNextFixtu
         const std::string html = page(std::string("season-") + (s == 0 ? "2012-13" : "2013-14") + ".html");
         std::size_t at = 0;
         for (const FileStanding& row : fileTable(season(s))) {
-            const std::size_t found = html.find("<td>" + row.team + "</td>", at);
+            const std::size_t found = html.find("<th scope=\"row\">" + row.team + "</th>", at);
             ASSERT_NE(found, std::string::npos) << row.team << " in season " << s + 1;
             const std::size_t end = html.find("</tr>", found);
             EXPECT_NE(html.substr(found, end - found)
@@ -321,9 +321,10 @@ TEST_F(ThreeSeasons, TheSiteHasTheEarlierSeasonsTablesWrittenOnceAndTheNextFixtu
     const std::string champions = page("champions.html");
     for (const char* champion : {"Manchester United", "Manchester City", "Chelsea FC"})
         EXPECT_NE(champions.find(std::string("<td>") + champion + "</td>"), std::string::npos) << champion;
+    EXPECT_NE(champions.find("<caption>Champions of Premier"), std::string::npos);
     const std::string swansea = page("team-swansea-city-afc.html");
     EXPECT_NE(swansea.find("<h2>Seasons</h2>"), std::string::npos);
-    EXPECT_NE(swansea.find("<td>2012/13</td><td>Swansea City</td>"), std::string::npos) << swansea;
+    EXPECT_NE(swansea.find("<th scope=\"row\">2012/13</th><td>Swansea City</td>"), std::string::npos) << swansea;
 
     // A fixture to come in the current season: its head-to-head goes on the division page, and
     // the earlier seasons' pages are left as they were.

@@ -1,5 +1,6 @@
 // gvane-cli import DATA.STK FILE
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CliSupport.h"
@@ -17,6 +18,11 @@ constexpr Option kOptions[] = {
     {"--division", "NAME", "add teams the league does not know to this division of it"},
     {"--from", "YYYYMMDD", "import only fixtures dated from this day on"},
     {"--to", "YYYYMMDD", "import only fixtures dated up to this day"},
+    {"--column", "ROLE=NAME",
+     "a CSV results file: read the column NAME for ROLE (date, home, away, home-goals, away-goals or score); "
+     "may be given more than once"},
+    {"--where", "COLUMN=VALUE",
+     "a CSV results file: import only the rows whose COLUMN holds VALUE; may be given more than once"},
     kUnixOption,
     kDosOption,
     kWaitOption,
@@ -25,16 +31,24 @@ constexpr Option kOptions[] = {
 constexpr CommandSpec kSpec{
     "import", "DATA.STK FILE", "merge an exchange or results file into a league",
     "Merges the fixtures of FILE into the current league (all dates unless a range is given), recalculates "
-    "every league as recalc does, and saves the database. FILE is an exchange file, a football-data CSV "
-    "file or an openfootball JSON file, told apart by their content. A team name the league does not know "
+    "every league as recalc does, and saves the database. FILE is an exchange file, an openfootball JSON file "
+    "or a results CSV file (football-data, footballcsv, engsoccerdata, international results, or any other "
+    "whose columns --column names), told apart by their content. Dates may be YYYY-MM-DD, dd.mm.yyyy, "
+    "dd/mm/yyyy (mm/dd/yyyy for a whole column when a date of it reads only so) or as footballcsv writes them. "
+    "The score kept is the one after 90 minutes, as the pools count it: extra time and penalties are not "
+    "read. A match the file marks postponed, cancelled or abandoned gets the database's match status of that "
+    "name. A CSV file whose Div, Season, League, division, tier or tournament column holds more than one value "
+    "is refused unless --where picks the rows of one. An unplayed fixture that a results file lists on another "
+    "date of its span (a moved match) is moved there. A team name the league does not know "
     "(through its replacements either) rejects its line, unless --division names the division that such "
     "teams are added to. Prints \"N new, N updated, N rejected\" (and \", N removed\" when exchange lines "
-    "removed fixtures of their round that shared a team), then a line for each name transliterated to "
-    "Windows-1252 and other notes; every rejected line and removed fixture is described in IMPORT.ERR in the "
-    "current directory. A folder, a FIFO or a device, an empty file and a file that is neither a results file "
-    "nor holds an exchange line, are refused with exit status 1; a line whose score, coupon number or CALC "
-    "value holds more than a number (\"2x\") is rejected with its reason; so is an import that left lines or matches unread past "
-    "its limit of 30000 (what came before them is imported and saved). The database's "
+    "removed fixtures of their round that shared a team, \", N moved\" and \", N outside the range\"), then "
+    "a line for each name transliterated to Windows-1252 and other notes; every rejected line, removed and "
+    "moved fixture is described in IMPORT.ERR in the current directory. A folder, a FIFO or a device, an empty "
+    "file and a file that is neither a results file nor holds an exchange line, are refused with exit status 1; "
+    "a line whose score, coupon number or CALC value holds more than a number (\"2x\") is rejected with its "
+    "reason. An import that rejected every line or more than half of them exits with status 1, and so does one "
+    "that left matches unread past its limit of 30000 in range (what was imported is saved). The database's "
     "Unix mode option, unless --unix or --dos, says how the file is read (in Unix mode a carriage return "
     "is one of a line's characters) and which line ends IMPORT.ERR gets.",
     kOptions};
@@ -68,6 +82,18 @@ int run(const Arguments& arguments) {
         if (options.newTeamDivision == 0)
             return fail("there is no division named \"" + arguments.value("--division") + "\" in the league");
     }
+    for (const std::string& given : arguments.values("--column")) {
+        const std::size_t equals = given.find('=');
+        const auto role = std::find(std::begin(kCsvRoleNames), std::end(kCsvRoleNames), given.substr(0, equals));
+        if (equals == std::string::npos || role == std::end(kCsvRoleNames))
+            return fail("--column needs ROLE=NAME, ROLE one of date, home, away, home-goals, away-goals, score");
+        options.selection.columns.emplace_back(CsvRole(role - std::begin(kCsvRoleNames)), given.substr(equals + 1));
+    }
+    for (const std::string& given : arguments.values("--where")) {
+        const std::size_t equals = given.find('=');
+        if (equals == std::string::npos || equals == 0) return fail("--where needs COLUMN=VALUE");
+        options.selection.where.emplace_back(given.substr(0, equals), given.substr(equals + 1));
+    }
     NoProgress progress;
     ErrorPrompter prompter;
     const ImportSummary summary = importExchange(data, parameters, options, progress, prompter, nullptr);
@@ -78,6 +104,7 @@ int run(const Arguments& arguments) {
     for (const std::string& note : summary.notes) std::printf("%s\n", note.c_str());
     if (!summary.errorFileProblem.empty()) return fail(summary.errorFileProblem);
     if (summary.unread > 0) return fail("the import stopped at its limit of lines; the rest of the file was left unread");
+    if (!summary.failure.empty()) return fail("the import failed: " + summary.failure);
     return 0;
 }
 

@@ -12,13 +12,17 @@ std::string link(std::string_view file, std::string_view html) {
     return "<a href=\"" + escapeHtml(file) + "\">" + std::string(html) + "</a>";
 }
 
-// A report's table; its first line is the caption, the others a paragraph under it.
+// A report's table; its first line is the caption, the others a paragraph under it. The first
+// column of text (the season, or the team) heads each row.
 std::string tableHtml(const HistoryTable& table) {
+    const auto numeric = [&](std::size_t c) { return c < table.numeric.size() && table.numeric[c]; };
+    std::size_t rowHead = 0;
+    while (rowHead < table.titles.size() && numeric(rowHead)) ++rowHead;
+    const auto cellClass = [&](std::size_t c) {
+        return numeric(c) ? std::string(" class=\"n\"") : std::string();
+    };
     std::string out = "<div class=\"scroll\"><table class=\"league\">\n";
     if (!table.lines.empty()) out += "<caption>" + htmlName(table.lines.front()) + "</caption>\n";
-    const auto cellClass = [&](std::size_t c) {
-        return c < table.numeric.size() && table.numeric[c] ? std::string(" class=\"n\"") : std::string();
-    };
     out += "<thead><tr>";
     for (std::size_t c = 0; c < table.titles.size(); ++c)
         out += "<th scope=\"col\"" + cellClass(c) + ">" + htmlName(table.titles[c]) + "</th>";
@@ -26,7 +30,8 @@ std::string tableHtml(const HistoryTable& table) {
     for (const auto& row : table.rows) {
         out += "<tr>";
         for (std::size_t c = 0; c < row.size(); ++c)
-            out += "<td" + cellClass(c) + ">" + htmlName(row[c]) + "</td>";
+            out += c == rowHead ? "<th scope=\"row\">" + htmlName(row[c]) + "</th>"
+                                : "<td" + cellClass(c) + ">" + htmlName(row[c]) + "</td>";
         out += "</tr>\n";
     }
     out += "</tbody>\n</table></div>\n";
@@ -75,7 +80,7 @@ std::string seasonPage(const LeagueSnapshot& site, std::size_t s) {
 
 std::string championsPage(const LeagueSnapshot& site) {
     HistoryTable table = championsReport(site.history);
-    table.lines.clear();
+    table.lines = {"Champions of " + site.leagueName + ", promoted and relegated"};
     return sitePage(site, "Champions &middot; " + htmlName(site.leagueName), seasonsNav(site), "Champions",
                     table.rows.empty() ? "<p>No season has finished yet.</p>\n" : tableHtml(table));
 }

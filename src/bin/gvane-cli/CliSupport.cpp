@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "LeagueEditing.h"
 #include "app/AtomicFile.h"
 #include "app/Cp1252.h"
 #include "app/FileChecks.h"
@@ -123,10 +124,8 @@ std::string noPoolsMatches(PackedDate date) {
 
 bool selectLeagueOption(DataOps& data, const Arguments& arguments) {
     if (!arguments.has(kLeagueOption.name)) return true;
-    const std::string name = cp1252(arguments.value(kLeagueOption.name));
-    LeagueRecord league;
-    for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
-        if (textOf(league.name) == name) return data.selectLeague(league.id);
+    if (const std::uint32_t id = leagueNamed(data, cp1252(arguments.value(kLeagueOption.name))))
+        return data.selectLeague(id);
     fail("there is no league named \"" + arguments.value(kLeagueOption.name) + "\"");
     return false;
 }

@@ -13,6 +13,7 @@ extern const Command printCommand;
 extern const Command backtestCommand;
 extern const Command leagueCommand, divisionCommand, teamCommand, replaceCommand;
 extern const Command publishCommand;
+extern const Command historyCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
@@ -24,6 +25,7 @@ std::span<const Command> commands() {
         backtestCommand,
         leagueCommand, divisionCommand, teamCommand, replaceCommand,
         publishCommand,
+        historyCommand,
     };
     return table;
 }

@@ -1,19 +1,13 @@
 #include "publish/TableCsv.h"
 
 #include "app/Cp1252.h"
+#include "app/CsvCell.h"
 
 namespace goalvane {
 namespace {
 
 std::string field(std::string_view cp1252) {
-    const std::string text = cp1252ToUtf8(cp1252);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + '"';
+    return csvCell(cp1252ToUtf8(cp1252));
 }
 
 } // namespace

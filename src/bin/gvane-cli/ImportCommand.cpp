@@ -17,6 +17,8 @@ constexpr Option kOptions[] = {
     {"--division", "NAME", "add teams the league does not know to this division of it"},
     {"--from", "YYYYMMDD", "import only fixtures dated from this day on"},
     {"--to", "YYYYMMDD", "import only fixtures dated up to this day"},
+    {"--take-coupon", "", "an exchange line that updates a stored fixture brings its coupon number and venue too"},
+    {"--mark-changed", "", "mark the fixtures added or updated changed, for export --changed"},
     kUnixOption,
     kDosOption,
     kWaitOption,
@@ -35,7 +37,11 @@ constexpr CommandSpec kSpec{
     "exchange line, are refused with exit status 1; so is an import that left lines or matches unread past "
     "its limit of 30000 (what came before them is imported and saved). The database's "
     "Unix mode option, unless --unix or --dos, says how the file is read (in Unix mode a carriage return "
-    "is one of a line's characters) and which line ends IMPORT.ERR gets.",
+    "is one of a line's characters) and which line ends IMPORT.ERR gets. An exchange line for a fixture stored "
+    "already updates its result and, while it is not played, its status; the coupon number, venue, officials "
+    "and CALC values stay as stored unless --take-coupon is given, which takes the line's coupon number and "
+    "venue when it holds them (results files hold neither). An import marks nothing changed since the last "
+    "export unless --mark-changed is given.",
     kOptions};
 
 int run(const Arguments& arguments) {
@@ -62,6 +68,8 @@ int run(const Arguments& arguments) {
     if (!selectLeagueOption(data, arguments)) return 1;
     ImportOptions options;
     options.unixMode = unixMode(data, arguments);
+    options.takeCoupon = arguments.has("--take-coupon");
+    options.markChanged = arguments.has("--mark-changed");
     if (arguments.has("--division")) {
         options.newTeamDivision = divisionNamed(data, cp1252(arguments.value("--division")));
         if (options.newTeamDivision == 0)

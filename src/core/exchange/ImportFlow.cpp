@@ -126,6 +126,8 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
     if (format == ResultsFormat::None) {
         startProgress();
         ImportMerge merge(data, start, end, options.newTeamDivision);
+        merge.setTakeCoupon(options.takeCoupon);
+        merge.setMarkChanged(options.markChanged);
         counts = readExchange(in, options.unixMode, options.separator, data.hasOption(ShootOut), merge, progress,
                               onReported);
         summary.firstDate = merge.firstDate();
@@ -150,6 +152,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         if (results.readAsCp1252) summary.notes.push_back("the file is not UTF-8 text and was read as Windows-1252");
         startProgress();
         ImportMerge merge(data, start, end, newTeamDivision, ImportMerge::Rule::Results);
+        merge.setMarkChanged(options.markChanged);
         counts = mergeResults(results, merge, progress, size, onReported, summary.notes);
         summary.firstDate = merge.firstDate();
         progress.close();

@@ -47,6 +47,11 @@ struct ImportOptions {
     // naming a team the league does not have, for the division of new teams, in place of newTeamDivision;
     // nothing (Cancel) ends the import before anything is stored.
     std::function<std::optional<std::uint32_t>()> askNewTeamDivision;
+    // An exchange line that updates a stored fixture brings its coupon number and venue too
+    // (ImportMerge::setTakeCoupon).
+    bool takeCoupon = false;
+    // The fixtures added or updated are marked changed since the last export.
+    bool markChanged = false;
 };
 
 // What the import summary shows.

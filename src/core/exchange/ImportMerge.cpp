@@ -82,6 +82,26 @@ bool ImportMerge::foreseeSave(PackedDate date, const FixtureRecord& fixture, std
     return updates;
 }
 
+bool ImportMerge::amendUpdated(PackedDate date, const FixtureRecord& fixture) {
+    const bool coupon = takeCoupon_ && rule_ == Rule::Exchange && fixture.couponNumber != 0;
+    const bool venue = takeCoupon_ && rule_ == Rule::Exchange && fixture.venue != 0;
+    if (!coupon && !venue && !markChanged_) return true;
+    FixtureRecord stored;
+    for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i) {
+        if (stored.round != fixture.round || stored.homeTeam != fixture.homeTeam ||
+            stored.awayTeam != fixture.awayTeam)
+            continue;
+        if (coupon) {
+            stored.couponNumber = fixture.couponNumber;
+            stored.flags |= FixtureOnCoupon;
+        }
+        if (venue) stored.venue = fixture.venue;
+        if (markChanged_) stored.flags |= FixtureChangedSinceExport;
+        return data_.putFixture(date, i, stored);
+    }
+    return false;
+}
+
 ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     Merged merged;
     if (line.date < start_ || line.date > end_) {
@@ -130,13 +150,14 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     fixture.linesman2 = idOf(officials_, line.linesman2);
     fixture.couponNumber = static_cast<std::uint16_t>(line.couponNumber);
     if (fixture.couponNumber != 0) fixture.flags |= FixtureOnCoupon;
+    if (markChanged_) fixture.flags |= FixtureChangedSinceExport;
     for (int i = 0; i < 4; ++i) fixture.prediction[i] = line.calc[i];
     fixture.sequence = kSequenceLast;
     fixture.round = static_cast<std::uint16_t>(round);
 
     std::vector<std::string> removed;
     const bool updates = foreseeSave(line.date, fixture, removed);
-    if (!data_.saveFixture(line.date, fixture)) {
+    if (!data_.saveFixture(line.date, fixture) || (updates && !amendUpdated(line.date, fixture))) {
         merged.rejection = "the fixture could not be stored";
         return merged;
     }

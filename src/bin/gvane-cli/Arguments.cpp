@@ -95,8 +95,15 @@ std::string helpText(const CommandSpec& spec) {
 std::variant<Arguments, int> parseArguments(const CommandSpec& spec, int argc, char** argv) {
     Arguments arguments;
     arguments.words_.assign(argv, argv + argc);
+    bool optionsEnded = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view word = argv[i];
+        // After "--" every word is an operand: a team named "--1 FC" can be named.
+        if (optionsEnded || word == "--") {
+            if (optionsEnded) arguments.operands_.emplace_back(word);
+            optionsEnded = true;
+            continue;
+        }
         if (word == "--help") {
             std::fputs(helpText(spec).c_str(), stdout);
             return 0;

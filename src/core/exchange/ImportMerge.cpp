@@ -3,6 +3,7 @@
 #include "exchange/ExportLine.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "league/NewRecords.h"
 
 namespace goalvane {
 namespace {
@@ -34,14 +35,8 @@ std::uint32_t ImportMerge::knownTeam(const std::string& name) {
     return id;
 }
 
-// A team as a new one of the division starts: no statistics, no form yet, the usual colours.
 std::uint32_t ImportMerge::addTeam(const std::string& name) {
-    constexpr std::uint32_t kGrey = 0x808080;
-    TeamRecord team{};
-    setText(team.name, name);
-    team.divisionId = newTeamDivision_;
-    team.colourDisable = kGrey;
-    for (int k = 0; k < 10; ++k) team.current.home.form[k] = team.current.away.form[k] = kNoFormEntry;
+    TeamRecord team = newTeamRecord(name, newTeamDivision_);
     if (!data_.saveTeam(team)) return 0;
     teams_.insert_or_assign(name, +team.id);
     return team.id;

@@ -11,7 +11,8 @@ extern const Command graphCommand;
 extern const Command scheduleCommand, demoCommand;
 extern const Command printCommand;
 extern const Command backtestCommand;
-extern const Command leagueCommand, divisionCommand, teamCommand, replaceCommand;
+extern const Command leagueCommand, divisionCommand, teamCommand, replaceCommand, optionsCommand,
+    algorithmCommand;
 extern const Command publishCommand;
 
 std::span<const Command> commands() {
@@ -22,7 +23,7 @@ std::span<const Command> commands() {
         graphCommand,
         printCommand,
         backtestCommand,
-        leagueCommand, divisionCommand, teamCommand, replaceCommand,
+        leagueCommand, divisionCommand, teamCommand, replaceCommand, optionsCommand, algorithmCommand,
         publishCommand,
     };
     return table;

@@ -12,7 +12,7 @@ extern const Command scheduleCommand, demoCommand;
 extern const Command printCommand;
 extern const Command backtestCommand;
 extern const Command leagueCommand, divisionCommand, teamCommand, replaceCommand, optionsCommand,
-    algorithmCommand;
+    algorithmCommand, permCommand;
 extern const Command publishCommand;
 
 std::span<const Command> commands() {
@@ -23,7 +23,7 @@ std::span<const Command> commands() {
         graphCommand,
         printCommand,
         backtestCommand,
-        leagueCommand, divisionCommand, teamCommand, replaceCommand, optionsCommand, algorithmCommand,
+        leagueCommand, divisionCommand, teamCommand, replaceCommand, optionsCommand, algorithmCommand, permCommand,
         publishCommand,
     };
     return table;

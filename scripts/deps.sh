@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 poppler-utils
   nlohmann-json3-dev
   sqlite3
+  faketime locales
   chromium
 )
 missing=()

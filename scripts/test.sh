@@ -19,6 +19,23 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --timeout 120 -j "$jobs"
 
+# The same tests again where a machine may differ: years ahead, two seconds before midnight on the
+# last day of February (each test program starts there and its clock runs on, so the day turns
+# inside the longer ones), and under a German locale. The install tests run the packaged programs
+# as a user would (man-db's sandbox refuses the fake clock) and are left out of these runs.
+echo "== again with the clock moved ahead"
+faketime -f "@2031-02-28 23:59:58" \
+  ctest --test-dir build --output-on-failure --timeout 120 -j "$jobs" -E '^(install|package)$'
+
+echo "== again under de_DE.UTF-8"
+if ! locale -a | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  $sudo locale-gen >/dev/null
+fi
+LC_ALL=de_DE.UTF-8 ctest --test-dir build --output-on-failure --timeout 120 -j "$jobs" -E '^(install|package)$'
+
 echo "== core under ASan+UBSan"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGOALVANE_SANITIZE=ON \
   -DGOALVANE_UI=OFF -DGOALVANE_BENCH=OFF >/dev/null

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Installs the build into a scratch DESTDIR and checks what a desktop expects of it: the files in
 # their folders, the desktop entry, the AppStream file, the MIME types (a data file is recognised
-# by its header alone), the manual pages, gvane-cli and its completion run from there, and the
-# program started from its menu entry with its data in the per-user folder.
+# by its header alone), the manual pages, every gvane-cli command and printed report and its
+# completion run from there, and the program started from its menu entry with its data in the
+# per-user folder.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -46,8 +47,7 @@ MANWIDTH=80 man -l "$root/share/man/man1/gvane16.1.gz" 2>/dev/null | grep -q "gv
 "$root/bin/gvane-cli" info "$work/demo.stk" | grep -q "teams" || fail "installed gvane-cli info"
 # Only print loads Qt Gui, in the helper it runs from libexec.
 readelf -d "$root/bin/gvane-cli" | grep -q 'NEEDED.*libQt6' && fail "gvane-cli links Qt"
-"$root/bin/gvane-cli" print "$work/demo.stk" summary --pdf "$work/summary.pdf" --pages 1 || fail "installed gvane-cli print"
-[ -s "$work/summary.pdf" ] || fail "installed gvane-cli print wrote no PDF"
+"$(dirname "$0")/run-installed.sh" "$root/bin" "$work/run"
 
 # Completion of commands and options, as bash offers it.
 completion() {

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Builds the Debian package with CPack and checks it: its name, version and dependencies, a file
-# list with nothing outside /usr, and, unpacked into a scratch root, gvane-cli run from there and
-# the program started from its menu entry under Xvfb with its data in the per-user folder.
+# list with nothing outside /usr, and, unpacked into a scratch root, every gvane-cli command and
+# printed report run from there and the program started from its menu entry under Xvfb, finding
+# MASTER.CFG and the pattern file in the package's share folder, with its data in the per-user
+# folder.
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -33,7 +35,8 @@ done
 root=$work/root
 dpkg -x "$deb" "$root"
 "$root/usr/bin/gvane-cli" --help | grep -q "^usage: gvane-cli" || fail "the unpacked gvane-cli --help"
-(cd "$work" && "$root/usr/bin/gvane-cli" demo demo.stk >/dev/null) || fail "the unpacked gvane-cli demo"
+"$(dirname "$0")/run-installed.sh" "$root/usr/bin" "$work/run"
+"$root/usr/bin/gvane32" --version | grep -qx "gvane32 8.10.06.32" || fail "the unpacked gvane32 --version"
 
 xvfb-run -a env -u QT_QPA_PLATFORM "$(dirname "$0")/start-from-menu.sh" \
   "$root/usr/share/applications/goalvane.desktop" "$root/usr/bin" "$work/home" "$root/usr/share/goalvane/"

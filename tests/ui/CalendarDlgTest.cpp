@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "league/DataOps.h"
+#include "store/Clock.h"
 #include "store/DateClass.h"
 #include "ui/main/CalendarDlg.h"
 #include "ui/platform/ColourRef.h"
@@ -140,10 +141,11 @@ TEST_F(CalendarDlgTest, ButtonsStepMonthsAndYears) {
 }
 
 TEST_F(CalendarDlgTest, TodayShowsTodaysMonthAndStaysOpen) {
+    const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
     dialog.initialise(packDate(1997, 8, 16));
     dialog.show();
     dialog.command(CalendarDlg::Today);
-    const PackedDate today = DateClass::today();
+    const PackedDate today = packDate(2025, 3, 1);
     EXPECT_EQ(dialog.selectedDate(), today);
     EXPECT_TRUE(dialog.isVisible());
     const auto& dates = dialog.month().dates;
@@ -180,8 +182,9 @@ TEST_F(CalendarDlgTest, CancelAndEscapeEndWithTheCancelResult) {
                       Qt::LeftButton);
     EXPECT_EQ(dialog.result(), 2);
 
+    const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
     dialog.initialise(0);
-    EXPECT_EQ(dialog.selectedDate(), DateClass::today());
+    EXPECT_EQ(dialog.selectedDate(), packDate(2025, 3, 1));
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());

@@ -5,6 +5,7 @@
 
 #include "app/SettingsFile.h"
 #include "league/Statistics.h"
+#include "store/Clock.h"
 #include "store/DateClass.h"
 #include "ui/exchange/ExchangeDlg.h"
 #include "ui/exchange/ExportDlg.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -86,11 +88,11 @@ TEST_F(ExchangeTest, ExportDialogShowsTheChoicesAndEnablesTheFileButtons) {
     parameters.flags = ExportCalcValues;
     {
         // No range stored and no statistics window: today.
+        const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
         ExportDlg first(db, parameters, nullptr);
         first.initialise();
-        const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
-        EXPECT_EQ(text(first, ExportDlg::StartDate), today);
-        EXPECT_EQ(text(first, ExportDlg::EndDate), today);
+        EXPECT_EQ(text(first, ExportDlg::StartDate), QStringLiteral("Sat 01 Mar 2025"));
+        EXPECT_EQ(text(first, ExportDlg::EndDate), QStringLiteral("Sat 01 Mar 2025"));
     }
     // No range stored: the league's statistics window, the season its tables show.
     const PackedDate lastDay = DateClass::addDays(kMatchDay, 35);
@@ -148,12 +150,12 @@ TEST_F(ExchangeTest, ImportDialogBlanksTheDatesForAllDatesAndTheFileForTheClipbo
     ImportParameters parameters;
     parameters.fileName = "*.LGX";
     parameters.end = kLastImportDate;
+    const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
     ImportDlg dialog(db, parameters, nullptr);
     dialog.initialise();
     dialog.show();
-    const QString today = QString::fromStdString(DateClass::longText(DateClass::today()));
-    EXPECT_EQ(text(dialog, ImportDlg::StartDate), today);
-    EXPECT_EQ(text(dialog, ImportDlg::EndDate), today);
+    EXPECT_EQ(text(dialog, ImportDlg::StartDate), QStringLiteral("Sat 01 Mar 2025"));
+    EXPECT_EQ(text(dialog, ImportDlg::EndDate), QStringLiteral("Sat 01 Mar 2025"));
     EXPECT_EQ(text(dialog, ImportDlg::FileButton), QStringLiteral("*.LGX"));
     tick(dialog, 401);
     EXPECT_EQ(text(dialog, ImportDlg::StartDate), QString());
@@ -163,8 +165,8 @@ TEST_F(ExchangeTest, ImportDialogBlanksTheDatesForAllDatesAndTheFileForTheClipbo
     EXPECT_FALSE(controlOf(dialog, ImportDlg::FileButton)->isEnabled());
     EXPECT_EQ(dialog.parameters().flags, ImportAllDates | ImportFromClipboard);
     dialog.command(401);
-    EXPECT_EQ(dialog.parameters().start, DateClass::today());
-    EXPECT_EQ(dialog.parameters().end, DateClass::today());
+    EXPECT_EQ(dialog.parameters().start, packDate(2025, 3, 1));
+    EXPECT_EQ(dialog.parameters().end, packDate(2025, 3, 1));
 }
 
 TEST_F(ExchangeTest, ReplacementsAreAddedEditedAndDeleted) {
@@ -371,7 +373,6 @@ TEST_F(ExchangeTest, TheDivisionOfNewTeamsIsAskedOnlyForNewTeamsAndProposesASole
             onNextModal<ImportRes>([](ImportRes* summary) { summary->command(ImportRes::OkayButton); });
         EXPECT_TRUE(runImport(db, settings, nullptr));
         EXPECT_EQ(proposed, QString::fromLatin1(c.proposed ? c.proposed : ""));
-        QTest::qWait(50); // a question still waiting would be taken by the next case
     }
     EXPECT_NE(db.findTeamByName("Grange Rovers"), 0u);
 }
@@ -430,7 +431,8 @@ TEST_F(ExchangeTest, ViewErrorsOpensTheFileOnTheDesktopOrInAWindowOfItsOwn) {
         } else {
             EXPECT_TRUE(waitUntil([&] { return !fileBytes(handed).empty(); }));
             EXPECT_EQ(fileBytes(handed), path("IMPORT.ERR") + "\n");
-            QTest::qWait(100);
+            // The opener has ended, and with it the choice of a window of our own.
+            EXPECT_TRUE(waitUntil([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); }));
             EXPECT_EQ(shown, QString());
         }
         qputenv("PATH", searchPath);

@@ -5,6 +5,7 @@
 #include "FixtureLeague.h"
 
 #include "app/SettingsFile.h"
+#include "store/Clock.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/fixtures/FixtureDateList.h"
 #include "ui/fixtures/FixtureDlg.h"
@@ -149,7 +150,6 @@ TEST_F(FixtureDlgTest, StatusSevenToZeroHidesTheScoreWhichStaysInTheRecord) {
     EXPECT_TRUE(drawnIn(0, 226, 242));
     click(0, kStatusX);
     EXPECT_EQ(fixture(0).status, 0);
-    QTest::qWait(20);
     EXPECT_FALSE(drawnIn(0, 226, 242));
     EXPECT_FALSE(drawnIn(0, 250, 266));
     saveScreenshot(*dlg, QStringLiteral("fixtures_status_0_hides_score"));
@@ -157,7 +157,6 @@ TEST_F(FixtureDlgTest, StatusSevenToZeroHidesTheScoreWhichStaysInTheRecord) {
     EXPECT_EQ(fixture(0).homeGoals, 2);
     EXPECT_EQ(fixture(0).awayGoals, 1);
     click(0, kStatusX);
-    QTest::qWait(20);
     EXPECT_TRUE(drawnIn(0, 226, 242));
     EXPECT_TRUE(drawnIn(0, 250, 266));
 }
@@ -461,7 +460,8 @@ TEST_F(FixtureDlgTest, AFixtureIsMadeAndItsResultEnteredByKeysAlone) {
         for (int k = 0; k < 40 && !target->hasFocus(); ++k) key(Qt::Key_Tab);
         return target->hasFocus();
     };
-    const PackedDate weekOn = DateClass::addDays(DateClass::today(), 7);
+    const FixedClock clock(FixedClock::localNoon(2025, 3, 1)); // the window opens on today
+    const PackedDate weekOn = packDate(2025, 3, 8);
     dlg = std::make_unique<FixtureDlg>(db, settings, nullptr);
     bool done = false;
     onNextModal<CalendarDlg>([&](CalendarDlg* calendar) {

@@ -107,7 +107,7 @@ TEST_F(MainDlgChangedFileTest, TheUsersChangesOverAnImportAskAndEachAnswerDoesWh
         window.refresh();
         ASSERT_TRUE(waitUntil([&] { return !question.isEmpty() && !QApplication::activeModalWidget(); }));
         EXPECT_TRUE(question.contains(QStringLiteral("changed by another program"))) << question.toStdString();
-        QTest::qWait(50);
+        waitUntil([&] { return rows() == c.rowsShown; }); // the window shows what the answer chose
 
         const std::set<std::string> onDisk = teamsIn("soccer.stk");
         EXPECT_EQ(onDisk.count("Newcomers A") == 1, c.importOnDisk);

@@ -19,6 +19,7 @@
 #include "ui/main/MainDlg.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -55,11 +56,7 @@ template <class T> T* controlOf(QWidget& window, int id) {
 
 // Lets the event loop run until done() holds or the time is up; whether it held.
 inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
-    for (int waited = 0; !done(); waited += 5) {
-        if (waited > milliseconds) return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return QTest::qWaitFor(done, milliseconds);
 }
 
 // Hands the next popup menu to action once it is shown.
@@ -87,11 +84,15 @@ inline void answerNextMessage(QMessageBox::StandardButton button, QString* text 
     });
 }
 
-// Types file into the next system file dialog and accepts it. The dialog lists its folder in the
-// background and selects the proposed file once it has done so; the name is typed after that.
+// Types file into the next system file dialog and accepts it. The dialog selects the proposed
+// file in its list once it has read its folder, in the background, and a selected file wins over
+// a typed name unless the name box has the focus; the selection is cleared before the name is
+// typed.
 inline void chooseInNextFileDialog(const std::string& file) {
     onNextModal<QFileDialog>([file](QFileDialog* chooser) {
-        QTest::qWait(100);
+        auto* list = chooser->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        list->clearSelection();
         auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         name->setText(QString::fromStdString(file));

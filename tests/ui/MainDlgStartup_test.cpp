@@ -3,6 +3,7 @@
 
 #include "MainDlgFixture.h"
 
+#include "app/AtomicFile.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/DamagedDataFile.h"
 #include "ui/app/FirstDataFile.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+
+#include <cerrno>
 
 using namespace goalvane;
 using namespace goalvane::test;
@@ -246,7 +249,7 @@ TEST_F(MainDlgTest, Gvane16ShowsItsVersionAndTheFreeResourcesLine) {
 
     settings->writeString("Debug", "Resources", "0");
     open(kEdition16);
-    QTest::qWait(200);
+    EXPECT_EQ(dlg->findChild<QTimer*>(QStringLiteral("resourcesTimer")), nullptr); // nothing will fill it
     EXPECT_EQ(text(MainDlg::DiagnosticLine), QString());
     EXPECT_EQ(settings->readString("Debug", "Resources", "missing"), "0");
 }
@@ -254,7 +257,7 @@ TEST_F(MainDlgTest, Gvane16ShowsItsVersionAndTheFreeResourcesLine) {
 TEST_F(MainDlgTest, Gvane32HasNoResourcesLine) {
     settings->writeString("Debug", "Resources", "1");
     open(kEdition32);
-    QTest::qWait(200);
+    EXPECT_EQ(dlg->findChild<QTimer*>(QStringLiteral("resourcesTimer")), nullptr);
     EXPECT_EQ(text(MainDlg::DiagnosticLine), QString());
 }
 
@@ -310,24 +313,24 @@ TEST_F(MainDlgTest, ANewDatabaseThatCannotBeSavedWarnsOnlyOnceTheUserChangedSome
     watch.start(10);
 
     MainDlg& untouched = open();
-    QTest::qWait(50);
     EXPECT_TRUE(db->isDirty());
-    untouched.command(MainDlg::ExitButton);
+    untouched.command(MainDlg::ExitButton); // a question would be asked before it returns
     EXPECT_FALSE(untouched.isVisible());
     EXPECT_EQ(shown, QStringList()) << shown.join(u'|').toStdString();
 
     MainDlg& changed = open();
     addLeague(*db, "League");
     changed.refresh();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&shown] { return !shown.isEmpty(); }));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("could not be saved"))) << shown[0].toStdString();
     // The system's reason follows the name.
-    EXPECT_TRUE(shown[0].contains(QStringLiteral("soccer.stk: Not a directory."))) << shown[0].toStdString();
+    const QString reason = QString::fromStdString(systemReason(ENOTDIR)); // in the system's language
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("soccer.stk: ") + reason + u'.')) << shown[0].toStdString();
     changed.command(MainDlg::ExitButton); // asks, and No is the default: it stays
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&shown] { return shown.size() >= 2; }));
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].contains(QStringLiteral("End Goalvane anyway?"))) << shown[1].toStdString();
-    EXPECT_TRUE(shown[1].contains(QStringLiteral(": Not a directory."))) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains(QStringLiteral(": ") + reason + u'.')) << shown[1].toStdString();
     EXPECT_TRUE(changed.isVisible());
 }

@@ -409,20 +409,11 @@ TEST_F(MainDlgTest, ClicksOnTheSurfaceAreIgnoredWhileACommandRuns) {
     writeDataFile(buildDemoLeague);
     MainDlg& window = open();
     // A click that opened the calendar or the copy dialog would wait in it until this closes it.
-    bool opened = false;
-    QTimer::singleShot(300, [&opened] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            opened = true;
-            dialog->reject();
-        }
-    });
-    {
+    EXPECT_FALSE(opensModalDialog([&] {
         BusyState busy(&window);
         window.surfaceClick(control(MainDlg::StartDate)->geometry().center());
         window.surfaceClick(control(MainDlg::VersionText)->geometry().center());
-    }
-    QTest::qWait(400);
-    EXPECT_FALSE(opened);
+    }));
 }
 
 TEST_F(MainDlgTest, AClickOnTheSurfaceCopiesTheDivisionTables) {

@@ -4,16 +4,38 @@
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/print/paint/ProgramLocale.h"
 
 #include "league/DataOps.h"
 
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+
 using namespace goalvane;
+
+// A German desktop (where the locale is installed): the program's numbers keep their point.
+TEST(ProgramLocale, NumbersReadTheSameInAGermanEnvironment) {
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    char german[16];
+    std::snprintf(german, sizeof german, "%.1f", 40.8);
+    ASSERT_STREQ(german, "40,8"); // what the windows showed before
+    useProgramLocale();
+    char number[16];
+    std::snprintf(number, sizeof number, "%.1f", 40.8);
+    EXPECT_STREQ(number, "40.8");
+    QDoubleSpinBox box;
+    box.setDecimals(1);
+    box.setValue(40.8);
+    EXPECT_EQ(box.text(), QStringLiteral("40.8"));
+}
 
 TEST(AnsiText, CharactersOutsideCodePage1252BecomeQuestionMarks) {
     EXPECT_EQ(fromAnsi("\x80\xE9\x9F"), QStringLiteral("€éŸ"));

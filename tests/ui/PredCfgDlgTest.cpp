@@ -144,7 +144,7 @@ TEST_F(PredCfgDlgTest, APresetIsWrittenOnlyWhenPickedAndConfirmed) {
         bool whole = true;
         onNextModal<QInputDialog>([&](QInputDialog* ask) {
             label = ask->labelText();
-            QTest::qWait(20);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(ask));
             // The descriptions wrap at a readable width, each shown whole.
             width = ask->width();
             readable = 80 * ask->fontMetrics().averageCharWidth();

@@ -305,8 +305,7 @@ TEST_F(PredDlgTest, PrintWritesThePredictionsThroughThePrinterDialog) {
         if (auto* name = printer->findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(pdf);
         printer->accept();
     });
-    dlg->command(PredDlg::PrintButton);
-    QTest::qWait(50);
+    dlg->command(PredDlg::PrintButton); // prints before it returns
     EXPECT_EQ(first, 1);
     EXPECT_EQ(last, 999);
     QFile file(pdf);

@@ -135,8 +135,7 @@ void printThroughTheProgram(const PrintReport& report, const QString& path) {
         dialog->accept();
     });
     MessageWatch message;
-    printReport(&owner, report);
-    QTest::qWait(20);
+    printReport(&owner, report); // a message would be shown before it returns
     EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
 }
 

@@ -89,15 +89,15 @@ TEST(PrintRunner, PreviewShowsThePagesAndACancelledPreviewPrintsNothingAndSaysNo
     });
     int previewPages = 0;
     onNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
-        QTest::qWait(50);
-        previewPages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        EXPECT_TRUE(QTest::qWaitFor([pages] { return pages->pageCount() > 0; }));
+        previewPages = pages->pageCount();
         saveScreenshot(*preview, QStringLiteral("print_preview"));
         preview->reject();
     });
     MessageWatch message;
     int draws = 0;
-    printReport(&owner, threePages(&draws));
-    QTest::qWait(50);
+    printReport(&owner, threePages(&draws)); // a message would be shown before it returns
     EXPECT_GE(draws, 1);
     EXPECT_EQ(previewPages, 1); // the preset range 2..2
     EXPECT_TRUE(message.shown.isEmpty());
@@ -114,7 +114,6 @@ TEST(PrintRunner, PrintToFileWritesTheChosenPages) {
     });
     MessageWatch message;
     printReport(&owner, threePages());
-    QTest::qWait(20);
     EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -157,6 +156,8 @@ TEST(PrintRunner, CancelInThePrinterWindowPrintsNothing) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// The faces come from Debian's fonts-liberation2 and fonts-dejavu-core, which scripts/deps.sh
+// installs; a machine with neither draws in another face and fails here.
 TEST(QtPrintDevice, AMissingFaceFallsBackToASansSerifFaceOfTheAskedHeight) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -167,7 +168,8 @@ TEST(QtPrintDevice, AMissingFaceFallsBackToASansSerifFaceOfTheAskedHeight) {
         const QFontInfo info(font);
         EXPECT_TRUE(info.family() == QStringLiteral("Liberation Sans") ||
                     info.family() == QStringLiteral("DejaVu Sans"))
-            << face << " drawn in " << info.family().toStdString();
+            << face << " drawn in " << info.family().toStdString()
+            << " (fonts-liberation2 or fonts-dejavu-core, from scripts/deps.sh, are missing)";
         EXPECT_TRUE(info.bold());
         // The height asked for is the text cell, ascent and descent, within a pixel or two.
         EXPECT_NEAR(QFontMetricsF(font, &writer).height(), 67, 2) << face;

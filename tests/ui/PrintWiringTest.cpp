@@ -60,16 +60,16 @@ TEST_F(MainDlgPrint, PrintPreviewsTheCurrentDivisionsPage) {
     QSize previewSize;
     QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     onNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
-        QTest::qWait(50);
-        pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        EXPECT_TRUE(waitUntil([widget] { return widget->pageCount() > 0; }));
+        pages = widget->pageCount();
         previewSize = preview->size();
         zoom = preview->findChild<QPrintPreviewWidget*>()->zoomMode();
         saveScreenshot(*preview, QStringLiteral("main_print_preview"));
         preview->reject();
     });
     MessageWatch message;
-    button(MainDlg::PrintButton)->click();
-    QTest::qWait(50);
+    button(MainDlg::PrintButton)->click(); // the dialogs run before it returns
     EXPECT_EQ(first, 2);
     EXPECT_EQ(last, 2);
     EXPECT_EQ(pages, 1);

@@ -401,8 +401,9 @@ TEST_F(SchedDlgTest, TheMatchSchedulePreviewsAsOnePage) {
     int pages = 0;
     onNextModal<QPrintPreviewDialog>([&pages](QPrintPreviewDialog* preview) {
         preview->resize(900, 1100);
-        QTest::qWait(50);
-        pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        EXPECT_TRUE(waitUntil([widget] { return widget->pageCount() > 0; }));
+        pages = widget->pageCount();
         saveScreenshot(*preview, QStringLiteral("sched_match_schedule_preview"));
         preview->reject();
     });

@@ -52,18 +52,19 @@ template <class T> void onNextModal(std::function<void(T*)> action) {
     timer->start(10);
 }
 
-// Whether action opens a modal dialog; one that opens is cancelled at once.
+// Whether action opens a modal dialog; one that opens is cancelled at once. The look runs in the
+// first event loop after action starts: the dialog's own, or the one here once action is done.
 inline bool opensModalDialog(const std::function<void()>& action) {
-    bool opened = false;
-    QTimer::singleShot(0, [&opened] {
+    bool opened = false, looked = false;
+    QTimer::singleShot(0, [&opened, &looked] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             opened = true;
             dialog->reject();
         }
+        looked = true;
     });
     action();
-    QTest::qWait(20);
-    return opened;
+    return QTest::qWaitFor([&looked] { return looked; }) && opened;
 }
 
 // An image a drawing function under test paints into, filled with a colour none of them uses.

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "Command.h"
+#include "exchange/HeaderTemplate.h"
 
 using namespace goalvane::cli;
 
@@ -22,7 +23,9 @@ void printHelp(std::FILE* out) {
         name.resize(12, ' ');
         std::fprintf(out, "%s%s\n", name.c_str(), std::string(command.spec.summary).c_str());
     }
-    std::fputs("\n\"gvane-cli COMMAND --help\" explains a command and its options.\n", out);
+    std::fputs("\n\"gvane-cli COMMAND --help\" explains a command and its options; \"gvane-cli --version\"\n"
+               "prints the version.\n",
+               out);
 }
 
 } // namespace
@@ -35,6 +38,10 @@ int main(int argc, char** argv) {
     const std::string_view name = argv[1];
     if (name == "--help" || name == "help") {
         printHelp(stdout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::printf("gvane-cli %s\n", std::string(goalvane::programVersionText()).c_str());
         return 0;
     }
     for (const Command& command : commands()) {

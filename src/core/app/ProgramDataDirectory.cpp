@@ -23,9 +23,11 @@ std::string withSlash(std::string folder) {
 std::string programDataDirectory(const std::string& programDirectory) {
     const std::string own = programDirectory.empty() ? "." : programDirectory;
     if (holdsProgramFiles(own)) return withSlash(own);
-    // GOALVANE_DATA_FROM_BIN: the build's install data folder relative to its programs' folder.
-    const std::filesystem::path installed = (std::filesystem::path(own) / GOALVANE_DATA_FROM_BIN).lexically_normal();
-    if (holdsProgramFiles(installed)) return withSlash(installed.string());
+    // The install's data folder relative to its programs' folder, or to the print helper's.
+    for (const char* relative : {GOALVANE_DATA_FROM_BIN, GOALVANE_DATA_FROM_HELPER}) {
+        const std::filesystem::path installed = (std::filesystem::path(own) / relative).lexically_normal();
+        if (holdsProgramFiles(installed)) return withSlash(installed.string());
+    }
     return withSlash(own);
 }
 

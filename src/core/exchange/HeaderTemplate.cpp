@@ -17,7 +17,7 @@ constexpr std::size_t kTemplateLineLength = 119;
 } // namespace
 
 std::string_view programVersionText() {
-    return "8.10.06";
+    return GOALVANE_VERSION_TEXT;
 }
 
 std::string expandHeaderLine(std::string_view line, const HeaderValues& values) {

@@ -1,13 +1,11 @@
 #include "ui/app/Edition.h"
 
-#include <cstdio>
+#include "exchange/HeaderTemplate.h"
 
 namespace goalvane {
 
 std::string versionNumber(const Edition& edition) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d.%02d.%02d.%d", 8, 10, 6, edition.build);
-    return text;
+    return std::string(programVersionText()) + "." + std::to_string(edition.build);
 }
 
 } // namespace goalvane

@@ -10,6 +10,7 @@
 #include "ui/app/ProgramHelp.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/main/MainDlg.h"
+#include "ui/print/paint/ProgramLocale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,7 @@ int runProgram(int argc, char** argv, const Edition& edition) {
         }
     }
     QApplication app(argc, argv);
+    useProgramLocale();
     QApplication::setApplicationName(QStringLiteral("Goalvane"));
     QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("goalvane"));

@@ -340,6 +340,7 @@ void MainDlg::finishStart() {
         settings_.writeInt("Debug", "Resources", resources);
         if (resources != 0) {
             resourcesTimer_ = new QTimer(this);
+            resourcesTimer_->setObjectName(QStringLiteral("resourcesTimer"));
             connect(resourcesTimer_, &QTimer::timeout, this, [this] {
                 showFreeResources();
                 resourcesTimer_->setInterval(kResourcesPeriodMs);

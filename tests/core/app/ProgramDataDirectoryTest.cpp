@@ -23,6 +23,9 @@ TEST(ProgramDataDirectory, BesideTheProgramThenTheInstalledShareFolder) {
     std::ofstream(prefix + "/share/goalvane/SCHEDULE.SCH") << "pattern";
     EXPECT_EQ(programDataDirectory(prefix + "/bin"), prefix + "/share/goalvane/");
     EXPECT_EQ(programDataDirectory(prefix + "/bin/"), prefix + "/share/goalvane/");
+    // gvane-cli's print helper, in libexec/goalvane/, finds the same folder.
+    fs::create_directories(prefix + "/libexec/goalvane");
+    EXPECT_EQ(programDataDirectory(prefix + "/libexec/goalvane"), prefix + "/share/goalvane/");
     std::ofstream(prefix + "/bin/MASTER.CFG") << "layout";
     EXPECT_EQ(programDataDirectory(prefix + "/bin"), prefix + "/bin/");
     fs::remove_all(prefix);

@@ -6,7 +6,8 @@
 #include <ostream>
 
 #include "league/StatisticIds.h"
-#include "store/DateClass.h"
+#include "store/Clock.h"
+#include "store/PackedDate.h"
 
 namespace goalvane {
 namespace {
@@ -237,7 +238,8 @@ TEST(LongDateText, SpellsTheMonth) {
     EXPECT_EQ(LongDateText(packDate(1997, 8, 16)), "August 16, 1997");
     EXPECT_EQ(LongDateText(packDate(2000, 1, 5)), "January 5, 2000");
     EXPECT_EQ(LongDateText(packDate(1997, 2, 30)), "");
-    EXPECT_EQ(LongDateText(0), LongDateText(DateClass::today()));
+    const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
+    EXPECT_EQ(LongDateText(0), "March 1, 2025");
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
 #include "print/RecordingDevice.h"
-#include "store/DateClass.h"
+#include "store/Clock.h"
+#include "store/PackedDate.h"
 
 namespace goalvane {
 namespace {
@@ -77,6 +78,7 @@ TEST(PrtDlg, PagesOutsideTheRangeDrawNothingButCount) {
 }
 
 TEST(PrtDlg, HeaderLayoutAndTheFirstPageHeaderDrawnTwiceOnOneDevicePage) {
+    const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
     RecordingDevice device;
     RecordingPrompter prompter;
     ASSERT_TRUE(runPrintJob(choiceOf(device), numberedPages(1), prompter, nullptr));
@@ -84,10 +86,7 @@ TEST(PrtDlg, HeaderLayoutAndTheFirstPageHeaderDrawnTwiceOnOneDevicePage) {
 
     const auto texts = device.texts(1);
     ASSERT_EQ(texts.size(), 11u); // five header texts twice, and the page's own text
-    const PackedDate today = DateClass::today();
-    const std::string date =
-        DateClass::weekdayName(today, false) + " " + std::to_string(DateClass::day(today)) + " " +
-        DateClass::monthName(today, false) + " " + std::to_string(DateClass::year(today));
+    const std::string date = "Saturday 1 March 2025";
     struct Expected {
         std::string text;
         int x, y, heightPixels;

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "reports/TeamSchedulePrint.h"
 #include "schedule/SchedulePattern.h"
 #include "schedule/Scheduler.h"
+#include "store/Clock.h"
 #include "store/DateClass.h"
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
@@ -64,37 +68,60 @@ struct PlayedDivision {
     test::TestLeague league;
 };
 
-// The report's drawing calls without the page header (whose date is today's), one a line.
+// The report's drawing calls without the page header (whose date is today's), one a line: the
+// call, x1 y1 x2 y2 in grid units, the line width, the alignment (0 left, 1 right, 2 centre), the
+// font's height in pixels, bold and escapement, then the text.
 std::string drawingRecord(const RecordingDevice& device) {
+    static const char* const kKinds[] = {"begin-document", "begin-page", "end-page", "end-document", "abort",
+                                         "font",           "colours",    "text",     "line",         "fill"};
     std::string out;
     char line[160];
     for (const RecordedCall& c : device.calls()) {
         if ((c.kind == RecordedCall::Text || c.kind == RecordedCall::Line) && c.y1 < -31) continue;
-        std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d %d ", int(c.kind), c.x1, c.y1, c.x2,
-                      c.y2, c.width, int(c.align), c.font.heightPixels, int(c.font.bold), c.font.escapement);
+        std::snprintf(line, sizeof line, "%s %d %d %d %d %d %d %d %d %d ", kKinds[c.kind], c.x1, c.y1, c.x2, c.y2,
+                      c.width, int(c.align), c.font.heightPixels, int(c.font.bold), c.font.escapement);
         out += line + c.text + "\n";
     }
     return out;
 }
 
-std::uint64_t fnv1a(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
+// The recorded calls of a report, compared line by line with its golden record in the source tree
+// (tests/core/reports/golden/NAME.txt). A difference names the lines that differ and leaves the
+// new record beside the test (NAME.txt in the working folder), to diff or to take as the new
+// golden record when a change of layout is meant.
+void expectGolden(const PrintReport& report, const std::string& name) {
+    RecordingDevice device;
+    ASSERT_TRUE(printRecorded(report, device));
+    const std::string actual = drawingRecord(device);
+    const std::string path = std::string(GOALVANE_SOURCE_DIR) + "/tests/core/reports/golden/" + name + ".txt";
+    std::ifstream in(path, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (actual == expected) return;
+    std::ofstream(name + ".txt", std::ios::binary) << actual;
+    ASSERT_TRUE(in) << "no golden record " << path << "; the drawn record is " << name << ".txt";
+    std::istringstream want(expected), got(actual);
+    std::string wanted, gotten;
+    int line = 0, shown = 0;
+    while (shown < 10 && (std::getline(want, wanted) ? 1 : 0) + (std::getline(got, gotten) ? 1 : 0) > 0) {
+        ++line;
+        if (wanted == gotten) continue;
+        ADD_FAILURE() << name << " line " << line << ":\n  golden: " << wanted << "\n  drawn:  " << gotten;
+        ++shown;
+        wanted.clear();
+        gotten.clear();
+    }
+    ADD_FAILURE() << name << " differs from " << path << "; the drawn record is " << name << ".txt";
 }
 
-// The pages of 24 teams as they were drawn before larger divisions were fitted: a fingerprint of
-// their every drawing call.
+// The pages of 24 teams as they were drawn before larger divisions were fitted, call for call.
+// The Summary's footer prints the statistics window, whose dates of 0 are today: the clock is
+// fixed.
 TEST(DivisionSizePrint, PagesOfTwentyFourTeamsAreDrawnAsTheyAlwaysWere) {
-    const auto record = [](const PrintReport& report) {
-        RecordingDevice device;
-        EXPECT_TRUE(printRecorded(report, device));
-        return fnv1a(drawingRecord(device));
-    };
+    const FixedClock clock(FixedClock::localNoon(2026, 12, 25));
     PlayedDivision division(24, true);
-    EXPECT_EQ(record(summaryPrint(division.league.data)), 1766477382476559208u);
-    EXPECT_EQ(record(matchSchedulePrint(season(24, true), "Division")), 6532724373751182565u);
-    EXPECT_EQ(record(teamSchedulePrint(season(24, true), 0, false)), 5086828758714871001u);
+    expectGolden(summaryPrint(division.league.data), "summary-24");
+    expectGolden(matchSchedulePrint(season(24, true), "Division"), "match-schedule-24");
+    expectGolden(teamSchedulePrint(season(24, true), 0, false), "team-schedule-24");
 }
 
 // A4 at 600 dots per inch, where the grid's units and the fonts' points meet as on paper.

@@ -5,6 +5,7 @@
 #include "DrawnText.h"
 #include "FixtureLeague.h"
 #include "MainDlgFixture.h"
+#include "SettledWindows.h"
 
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/main/CalendarDlg.h"
@@ -42,7 +43,7 @@ protected:
         });
         open();
         dlg->move(dlg->screen()->availableGeometry().topLeft() + QPoint(40, 30));
-        QTest::qWait(300);
+        settleWindows();
     }
 
     // Runs dialog as the program does, its calendar answered with the first day; check runs while
@@ -52,13 +53,13 @@ protected:
         onNextModal<CalendarDlg>([](CalendarDlg* calendar) { pickInCalendar(*calendar, kFirstDay); });
         QTimer::singleShot(0, &dialog, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            QTest::qWait(400);
+            settleWindows();
             check(dialog);
             saveScreenshot(dialog, name);
             dialog.done(2);
         });
         dialog.run();
-        QTest::qWait(100);
+        settleWindows();
     }
 };
 
@@ -88,7 +89,6 @@ TEST_F(LongNamesWmTest, TheFullSizeWindowsShowLongNamesWholeOrClipped) {
         const auto& teams = schedule.session().scheduler().teams();
         for (std::size_t i = 0; i < teams.size(); ++i)
             if (teams[i].name == kLongName.toStdString()) schedule.scheduleList()->setCurrentRow(int(i));
-        QTest::qWait(200);
         // Whole in the match lines; beside the weeks, ended before the weeks start.
         for (const DrawnText& item : textDrawnBy(*schedule.matchList()->viewport())) {
             if (item.text.startsWith(QStringLiteral("Heat"))) {

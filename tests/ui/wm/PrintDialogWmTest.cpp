@@ -4,6 +4,7 @@
 
 #include "MainDlgFixture.h"
 #include "PrintTestSupport.h"
+#include "SettledWindows.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -33,10 +34,12 @@ TEST_F(PrintDialogWmTest, PrintToFileWritesThePagesOfGvaneCliPrint) {
         for (QPushButton* options : dialog->findChildren<QPushButton*>())
             if (options->text().contains(QStringLiteral("Options")))
                 QTest::mouseClick(options, Qt::LeftButton);
-        QTest::qWait(200);
         auto* all = dialog->findChild<QRadioButton*>(QStringLiteral("printAll"));
+        ASSERT_NE(all, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([all] { return all->isVisible(); }));
+        settleWindows(); // the dialog has grown to show its options
         QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(8, all->height() / 2)); // on its circle
-        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitFor([all] { return all->isChecked(); }));
         saveScreenshot(*dialog, QStringLiteral("wm_PrintDialog"));
         printer = printers->currentText();
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),

@@ -5,6 +5,7 @@
 // takes the main window along by as much as it moved.
 
 #include "MainDlgFixture.h"
+#include "SettledWindows.h"
 
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/main/CalendarDlg.h"
@@ -58,27 +59,8 @@ protected:
     // The main window's frame once the window manager has placed it at topLeft.
     QRect placeMain(QPoint topLeft) {
         dlg->move(topLeft);
-        settle();
+        settleWindows();
         return dlg->frameGeometry();
-    }
-
-    // Lets the window manager frame, place and activate what was just shown or moved: done once
-    // no window's frame has changed for a while (a window manager answers a move or a map in a
-    // few milliseconds; a second at most).
-    static void settle() {
-        const auto frames = [] {
-            std::vector<QRect> seen;
-            for (const QWidget* window : QApplication::topLevelWidgets())
-                if (window->isVisible()) seen.push_back(window->frameGeometry());
-            return seen;
-        };
-        std::vector<QRect> last = frames();
-        for (int stable = 0, waited = 0; stable < 4 && waited < 1000; waited += 15) {
-            QTest::qWait(15);
-            std::vector<QRect> now = frames();
-            stable = now == last ? stable + 1 : 0;
-            last = std::move(now);
-        }
     }
 
     // Runs dialog as the program does; while it is open, what is seen is recorded, then during()
@@ -88,7 +70,7 @@ protected:
         Seen seen;
         QTimer::singleShot(0, &dialog, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            settle();
+            settleWindows();
             seen = {dlg->frameGeometry(), dialog.frameGeometry(), dialog.size(), bottomBorder(dialog),
                     sideBorder(dialog)};
             saveScreenshot(dialog, QStringLiteral("wm_") + dialog.objectName());
@@ -96,7 +78,7 @@ protected:
             dialog.done(2);
         });
         dialog.run();
-        settle();
+        settleWindows();
         return seen;
     }
 
@@ -176,7 +158,7 @@ TEST_F(WindowPlacementWmTest, AtTheScreensEdgesEveryWindowStaysWhollyOnScreen) {
     // them past the edge.
     dlg->setMinimumSize(0, 0);
     dlg->resize(dlg->width() - 200, dlg->height());
-    settle();
+    settleWindows();
     const QSize frame = dlg->frameGeometry().size();
     for (const QPoint corner : {screen.topLeft(), screen.bottomRight() - QPoint(frame.width(), frame.height())}) {
         const QRect mainAt = placeMain(corner + QPoint(1, 1));
@@ -195,7 +177,7 @@ TEST_F(WindowPlacementWmTest, ADialogMovedOnScreenTakesTheMainWindowAlongByAsMuc
     QRect mainWhileMoved, dialogWhileMoved;
     const auto moveIt = [&](QWidget& dialog, QPoint by) {
         dialog.move(dialog.frameGeometry().topLeft() + by);
-        settle();
+        settleWindows();
         mainWhileMoved = dlg->frameGeometry();
         dialogWhileMoved = dialog.frameGeometry();
     };

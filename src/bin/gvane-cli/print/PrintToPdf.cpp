@@ -11,6 +11,7 @@
 #include "app/AtomicFile.h"
 #include "league/DataOps.h"
 #include "ui/print/paint/PdfOutput.h"
+#include "ui/print/paint/ProgramLocale.h"
 
 namespace goalvane::cli {
 namespace {
@@ -30,6 +31,7 @@ int drawToPdf(const std::string& path, const PrintReport& report, Paper paper) {
     static char name[] = "gvane-cli";
     static char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
+    useProgramLocale();
     ErrorPrompter prompter;
     if (printReportToPdf(path, report, prompter, "Arial", paper)) return 0;
     const int error = errno;

@@ -4,6 +4,7 @@
 
 #include "CliSupport.h"
 #include "Command.h"
+#include "ImportRange.h"
 #include "LeagueEditing.h"
 #include "app/Progress.h"
 #include "exchange/ImportFlow.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr Option kOptions[] = {
     kLeagueOption,
     {"--division", "NAME", "add teams the league does not know to this division of it"},
-    {"--from", "YYYYMMDD", "import only fixtures dated from this day on"},
-    {"--to", "YYYYMMDD", "import only fixtures dated up to this day"},
+    kFromOption,
+    kToOption,
     {"--take-coupon", "", "an exchange line that updates a stored fixture brings its coupon number and venue too"},
     {"--mark-changed", "", "mark the fixtures added or updated changed, for export --changed"},
     kUnixOption,
@@ -46,21 +47,9 @@ constexpr CommandSpec kSpec{
 
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
-    ImportParameters parameters;
-    parameters.fileName = arguments.operand(1);
-    parameters.flags = ImportAllDates;
-    if (arguments.has("--from") || arguments.has("--to")) {
-        parameters.flags = 0;
-        parameters.start = 0;
-        parameters.end = kLastImportDate;
-        for (auto [option, date] :
-             {std::pair{"--from", &parameters.start}, std::pair{"--to", &parameters.end}}) {
-            if (!arguments.has(option)) continue;
-            const std::optional<PackedDate> given = parseDate(arguments.value(option));
-            if (!given) return fail(std::string(option) + " needs a date as YYYYMMDD");
-            *date = *given;
-        }
-    }
+    const std::optional<ImportParameters> range = importParameters(arguments, arguments.operand(1));
+    if (!range) return 1;
+    const ImportParameters& parameters = *range;
 
     DataFileChange file(path);
     DataOps data;

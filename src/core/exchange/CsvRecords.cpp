@@ -1,5 +1,7 @@
 #include "exchange/CsvRecords.h"
 
+#include <algorithm>
+
 namespace goalvane {
 
 std::string_view withoutByteOrderMark(std::string_view text) {
@@ -50,7 +52,10 @@ CsvRecords readCsvRecords(std::string_view text) {
                 ++line;
                 ended = true;
             } else {
-                field += c;
+                // The rest of a plain field at once: most fields hold no quote.
+                const std::size_t stop = std::min(text.find_first_of(",\"\r\n", i), text.size());
+                field.append(text.substr(i - 1, stop - (i - 1)));
+                i = stop;
             }
         }
         if (quoted) {

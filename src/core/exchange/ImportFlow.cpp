@@ -79,7 +79,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         summary.start = start;
         summary.end = end;
     }
-    ::unlink(options.errorFile.c_str());
+    if (!options.errorFile.empty()) ::unlink(options.errorFile.c_str());
     const auto refuse = [&](std::string reason) {
         summary.refusal = std::move(reason);
         prompter.ask(kResultsFileRefused, StyleStopOk, summary.fileName, summary.refusal);
@@ -177,7 +177,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
     std::string errors;
     for (const std::string& note : summary.notes) errors += note + "\n";
     errors += reports;
-    if (!errors.empty()) {
+    if (!errors.empty() && !options.errorFile.empty()) {
         summary.errorFileWritten = replaceFileContent(options.errorFile, withLineEnds(errors, options.unixMode));
         if (!summary.errorFileWritten)
             summary.errorFileProblem = options.errorFile + " could not be written: " + systemReason(errno);

@@ -39,7 +39,7 @@ constexpr const char* kImportErrorFile = "IMPORT.ERR";
 struct ImportOptions {
     char separator = ':';  // until a SEPARATOR line says otherwise
     bool unixMode = false; // the source is read in binary; line ends of the error file
-    std::string errorFile = kImportErrorFile;
+    std::string errorFile = kImportErrorFile; // "": none, the rejections are only counted
     // The division of the current league that unknown teams are added to; 0: their lines are
     // rejected.
     std::uint32_t newTeamDivision = 0;

@@ -104,9 +104,12 @@ std::variant<Arguments, int> parseArguments(const CommandSpec& spec, int argc, c
     bool optionsEnded = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view word = argv[i];
-        // After "--" every word is an operand: a team named "--1 FC" can be named.
-        if (optionsEnded || word == "--") {
-            if (optionsEnded) arguments.operands_.emplace_back(word);
+        // After "--" every word is an operand, so that a team named "--1 FC" can be named.
+        if (optionsEnded) {
+            arguments.operands_.emplace_back(word);
+            continue;
+        }
+        if (word == "--") {
             optionsEnded = true;
             continue;
         }

@@ -1,8 +1,6 @@
 // gvane-cli algorithm DATA.STK N [--preset NAME | --factor SEASON,KIND,MUL,OFF...]: show or set
 // the eight factors of a prediction algorithm, as the factor editor does.
 
-#include <charconv>
-
 #include "CliSupport.h"
 #include "Command.h"
 #include "app/StringTable.h"
@@ -46,14 +44,6 @@ const CommandSpec& spec() {
     return spec;
 }
 
-std::optional<int> numberIn(std::string_view text, int low, int high) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 // "this,8,2,500": nothing for anything else.
 std::optional<PredictionFactor> parseFactor(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -64,9 +54,9 @@ std::optional<PredictionFactor> parseFactor(std::string_view text) {
         from = comma + 1;
     }
     if (parts.size() != 4 || (parts[0] != "this" && parts[0] != "last")) return std::nullopt;
-    const std::optional<int> kind = numberIn(parts[1], 1, kFactorKinds);
-    const std::optional<int> mul = numberIn(parts[2], kFactorMinimum, kFactorMaximum);
-    const std::optional<int> off = numberIn(parts[3], kFactorMinimum, kFactorMaximum);
+    const std::optional<int> kind = wholeNumber(parts[1], 1, kFactorKinds);
+    const std::optional<int> mul = wholeNumber(parts[2], kFactorMinimum, kFactorMaximum);
+    const std::optional<int> off = wholeNumber(parts[3], kFactorMinimum, kFactorMaximum);
     if (!kind || !mul || !off) return std::nullopt;
     PredictionFactor factor{};
     factor.season = parts[0] == "this" ? 0 : 1;
@@ -93,7 +83,7 @@ std::string algorithmText(const DataOps& data, int algorithm) {
 }
 
 int run(const Arguments& arguments) {
-    const std::optional<int> number = numberIn(arguments.operand(1), 1, kPredictionAlgorithms);
+    const std::optional<int> number = wholeNumber(arguments.operand(1), 1, kPredictionAlgorithms);
     if (!number) return fail("N must be an algorithm from 1 to 4");
     const int algorithm = *number - 1;
     const bool preset = arguments.has("--preset");

@@ -1,8 +1,6 @@
 // gvane-cli division DATA.STK ACTION [NAME] [VALUE]: list, add, rename and delete the divisions
 // of the current league, and set a division's rank and its promotion and demotion places.
 
-#include <charconv>
-
 #include "Actions.h"
 #include "CliSupport.h"
 #include "Command.h"
@@ -99,10 +97,9 @@ int places(DataOps& data, const Arguments& arguments, bool& changed) {
     int demote = division.places & 0xFF;
     for (auto [option, value] : {std::pair{"--promote", &promote}, std::pair{"--demote", &demote}}) {
         if (!arguments.has(option)) continue;
-        const std::string text = arguments.value(option);
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size() || *value < 0 || *value > 255)
-            return fail(std::string(option) + " takes a whole number from 0 to 255");
+        const std::optional<int> places = wholeNumber(arguments.value(option), 0, 255);
+        if (!places) return fail(std::string(option) + " takes a whole number from 0 to 255");
+        *value = *places;
         changed = true;
     }
     if (!changed) {

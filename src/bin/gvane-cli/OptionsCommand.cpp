@@ -1,7 +1,7 @@
 // gvane-cli options DATA.STK [NAME VALUE]...: show or set the database's options, the coupon
 // size and the result groups the statistics and the graph include.
 
-#include <charconv>
+#include <algorithm>
 #include <iterator>
 
 #include "CliSupport.h"
@@ -97,39 +97,36 @@ std::optional<std::uint16_t> groupBits(Kind kind, std::string_view text) {
     }
 }
 
-// Sets the entry from the value typed; false after saying why it is wrong.
-bool setValue(DataOps& data, const Entry& entry, const std::string& value) {
+// Sets the entry from the value typed: 0, or 1 after saying why it is wrong.
+int setValue(DataOps& data, const Entry& entry, const std::string& value) {
     const std::string name(entry.name);
     switch (entry.kind) {
     case Kind::Tick: {
-        if (value != "on" && value != "off") return fail(name + " takes on or off"), false;
+        if (value != "on" && value != "off") return fail(name + " takes on or off");
         const std::uint32_t bit = std::uint32_t(1) << entry.bit;
         setOptions(data, value == "on" ? data.options() | bit : data.options() & ~bit);
-        return true;
+        return 0;
     }
     case Kind::CouponSize: {
-        int size = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-        if (value.empty() || error != std::errc() || end != value.data() + value.size() || size < kMinCouponSize ||
-            size > kMaxCouponSize)
+        const std::optional<int> size = wholeNumber(value, kMinCouponSize, kMaxCouponSize);
+        if (!size)
             return fail(name + " takes a whole number from " + std::to_string(kMinCouponSize) + " to " +
-                        std::to_string(kMaxCouponSize)),
-                   false;
-        data.setSetting16(SettingPoolsMatchCount, size);
-        return true;
+                        std::to_string(kMaxCouponSize));
+        data.setSetting16(SettingPoolsMatchCount, *size);
+        return 0;
     }
     case Kind::StatisticsInclude:
     case Kind::GraphInclude: {
         const std::optional<std::uint16_t> bits = groupBits(entry.kind, value);
-        if (!bits) return fail(name + " takes none or result groups joined by commas: home,0-0,1-1,x-x,away"), false;
+        if (!bits) return fail(name + " takes none or result groups joined by commas: home,0-0,1-1,x-x,away");
         const Setting16 setting = groupSetting(entry.kind);
         std::uint16_t word = static_cast<std::uint16_t>(data.getSetting16(setting));
         for (int g = 0; g < kResultGroups; ++g) word &= static_cast<std::uint16_t>(~groupBit(entry.kind, g));
         data.setSetting16(setting, word | *bits);
-        return true;
+        return 0;
     }
     }
-    return false;
+    return 1;
 }
 
 const Entry* entryNamed(std::string_view name) {
@@ -184,7 +181,7 @@ int run(const Arguments& arguments) {
         return 0;
     }
     for (const auto& [entry, value] : changes)
-        if (!setValue(data, *entry, value)) return 1;
+        if (const int status = setValue(data, *entry, value)) return status;
     // Multi-round support and combined rounds change what the tables count.
     recalculateEveryLeague(data);
     return file.save(data) ? 0 : 1;

@@ -1,8 +1,6 @@
 // gvane-cli perm DATA.STK N ACTION...: show or edit perm N as the perm window does: mark a
 // coupon line's columns, set a column's Best, the number of best columns added up, or clear.
 
-#include <charconv>
-
 #include "CliSupport.h"
 #include "Command.h"
 #include "league/DataOps.h"
@@ -29,14 +27,6 @@ constexpr CommandSpec kSpec{
     "  columns K           \"Select Best Columns\": add up the K best columns (1..8)\n"
     "  clear               unmark every line, as \"Clear\" does",
     kOptions};
-
-std::optional<int> numberIn(std::string_view text, int low, int high) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 // The column of a letter A..H (a..h), or -1.
 int columnOf(std::string_view text) {
@@ -68,7 +58,7 @@ std::string permText(const PermRecord& perm, int couponSize) {
 }
 
 int run(const Arguments& arguments) {
-    const std::optional<int> number = numberIn(arguments.operand(1), 1, 4);
+    const std::optional<int> number = wholeNumber(arguments.operand(1), 1, 4);
     if (!number) return fail("N must be a perm from 1 to 4");
     const std::string& action = arguments.operand(2);
     const std::size_t args = arguments.operands().size() - 3;
@@ -98,7 +88,7 @@ int run(const Arguments& arguments) {
         return 0;
     }
     if (action == "mark") {
-        const std::optional<int> line = numberIn(arguments.operand(3), 1, couponSize);
+        const std::optional<int> line = wholeNumber(arguments.operand(3), 1, couponSize);
         if (!line) return fail("LINE must be a coupon line from 1 to " + std::to_string(couponSize));
         const std::string& columns = arguments.operand(4);
         std::uint16_t wanted = 0;
@@ -112,7 +102,7 @@ int run(const Arguments& arguments) {
     } else if (action == "best") {
         const int column = columnOf(arguments.operand(3));
         if (column < 0) return fail("COLUMN must be a letter A to H");
-        const std::optional<int> best = numberIn(arguments.operand(4), 0, perm.of[column]);
+        const std::optional<int> best = wholeNumber(arguments.operand(4), 0, perm.of[column]);
         if (!best)
             return fail("the Best of column " + arguments.operand(3) + " is from 0 to " +
                         std::to_string(perm.of[column]) + ", its Of (the lines marked in it)");
@@ -121,7 +111,7 @@ int run(const Arguments& arguments) {
         while (perm.best[column] > *best && lowerBest(perm, column)) {
         }
     } else if (action == "columns") {
-        const std::optional<int> columns = numberIn(arguments.operand(3), 1, kColumns);
+        const std::optional<int> columns = wholeNumber(arguments.operand(3), 1, kColumns);
         if (!columns) return fail("K must be from 1 to 8 best columns");
         perm.bestColumns = std::uint16_t(*columns - 1);
     } else {

@@ -1,8 +1,6 @@
 // gvane-cli team DATA.STK ACTION [NAME] [VALUE]: list, add, rename and delete the teams of the
 // current league, move a team to another division, show or set its offsets.
 
-#include <charconv>
-
 #include "Actions.h"
 #include "CliSupport.h"
 #include "Command.h"
@@ -48,14 +46,6 @@ constexpr Option kOptions[] = {
     kOffsets[5].option, kOffsets[6].option, kOffsets[7].option, kOffsets[8].option, kOffsets[9].option,
     kWaitOption,
 };
-
-std::optional<std::int16_t> wholeNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < -9999 || value > 9999)
-        return std::nullopt;
-    return std::int16_t(value);
-}
 
 int list(DataOps& data, const Arguments& arguments, bool&) {
     std::string out;
@@ -152,12 +142,13 @@ int offsets(DataOps& data, const Arguments& arguments, bool& changed) {
     for (const OffsetField& field : kOffsets) {
         if (!arguments.has(field.option.name)) continue;
         const std::string text = arguments.value(field.option.name);
-        const std::optional<std::int16_t> value = field.tenths ? parseTenths(text) : wholeNumber(text);
+        const std::optional<int> value =
+            field.tenths ? std::optional<int>(parseTenths(text)) : wholeNumber(text, -9999, 9999);
         if (!value)
             return fail(std::string(field.option.name) +
                         (field.tenths ? " takes a number from -999.9 to 999.9 with at most one decimal"
                                       : " takes a whole number from -9999 to 9999"));
-        venue.*field.member = *value;
+        venue.*field.member = std::int16_t(*value);
         changed = true;
     }
     if (changed) return data.saveTeam(team) ? 0 : fail("the team could not be saved");

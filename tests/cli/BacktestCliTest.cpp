@@ -48,6 +48,7 @@ TEST_F(BacktestCli, RefusesWrongArguments) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"backtest", "SMALL.STK", "2023-08-01", "20230831"},
           {"backtest", "SMALL.STK", "20230801", "20230831", "--algorithm", "5"},
+          {"backtest", "SMALL.STK", "20230831", "20230801"}, // the start after the end
           {"backtest", "MISSING.STK", "20230801", "20230831"}}) {
         const CliRun run = cli(args);
         EXPECT_NE(run.exitCode, 0) << args[2];

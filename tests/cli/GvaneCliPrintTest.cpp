@@ -407,5 +407,46 @@ TEST_F(GvaneCliPrint, ThirtyTeamsWithLongNamesPrintWhole) {
     EXPECT_EQ(weeks, 2 * kTeams - 2);
 }
 
+// Names of 24 characters, measured in the PDF's own font: each stays short of the next column's
+// rule (the Division Report's at x 280, the Fixture List's at 390 and 760 of the grid).
+TEST_F(GvaneCliPrint, TwentyFourCharacterNamesStayInTheirColumns) {
+    const std::string widest(24, 'W');
+    test::TestLeague league;
+    for (const std::string& name : {widest, std::string("WOLVERHAMPTON WANDERERS")})
+        league.addTeam(league.north, name);
+    const PackedDate day = packDate(1997, 8, 16);
+    league.add(day, league.fixture(widest, "WOLVERHAMPTON WANDERERS", 0, 2, 1, 1));
+    league.add(day, league.fixture("WOLVERHAMPTON WANDERERS", widest, 1, 0, 0, 1));
+    league.data.selectDivision(league.north);
+    ASSERT_TRUE(league.data.save(dir.file("LONG.STK"), true));
+
+    // The grid's x in points on A4: the area leaves a twentieth of the paper's width each side.
+    const auto points = [](double x) { return 595.28 / 20 + x * 595.28 * 18 / 20 / 1000; };
+    const struct {
+        const char* report;
+        std::vector<std::string> operands;
+        double left, right; // the names' columns, in grid units
+    } cases[] = {{"division", {}, 25, 280}, {"fixtures", {"19970816"}, 100, 760}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        std::vector<std::string> args = {"print", "LONG.STK", c.report};
+        args.insert(args.end(), c.operands.begin(), c.operands.end());
+        args.insert(args.end(), {"--paper", "a4", "--pdf", std::string(c.report) + "-long.pdf"});
+        const CliRun run = cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        keepPageImage(std::string(c.report) + "-long.pdf", 1, 150);
+        const std::string boxes = popplerOutput("pdftotext -bbox '" + dir.file(std::string(c.report) + "-long.pdf") + "' -");
+        const std::regex word(R"re(<word xMin="([-\d.]+)" yMin="[-\d.]+" xMax="([-\d.]+)" yMax="[-\d.]+">(W[A-Z]{3,})</word>)re");
+        int names = 0;
+        for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it) {
+            ++names;
+            const double xMin = std::stod((*it)[1]), xMax = std::stod((*it)[2]);
+            EXPECT_GE(xMin, points(c.left)) << (*it)[3];
+            EXPECT_LE(xMax, points(c.right)) << (*it)[3];
+        }
+        EXPECT_GE(names, 3) << boxes;
+    }
+}
+
 } // namespace
 } // namespace goalvane

@@ -30,10 +30,12 @@ protected:
 
 TEST_F(ImportCli, WhatIsNoResultsOrExchangeFileIsRefusedWithItsReasonAndExitStatus1) {
     writeFile(dir.file("players.csv"), "Name,Club,Position,Goals\nKane,Bayern,FW,36\n");
+    writeFile(dir.file("empty.lgx"), "");
     mkdir(dir.file("folder").c_str(), 0700);
     const std::string before = database();
     const std::pair<const char*, const char*> cases[] = {
         {"players.csv", "it is neither a results file nor an exchange file (no line of it is a fixture)"},
+        {"empty.lgx", "it is empty"},
         {"folder", "it is not a regular file (a folder, a FIFO or a device)"},
         {"fifo", "it is not a regular file (a folder, a FIFO or a device)"},
         {"/dev/zero", "it is not a regular file (a folder, a FIFO or a device)"},

@@ -62,6 +62,15 @@ TEST_F(StatsGraphCli, SayWhenThereIsNothingToCount) {
     }
 }
 
+// A new database's draw window is 0 to 0, which every count takes as 399 to 599: the graph says
+// what it used.
+TEST_F(StatsGraphCli, TheGraphNamesTheDrawWindowItUses) {
+    ASSERT_EQ(cli({"new", "NEW.STK", "--league", "County", "--division", "Premier"}).exitCode, 0);
+    const CliRun graph = cli({"graph", "NEW.STK", "20240801", "20250531"});
+    EXPECT_EQ(graph.exitCode, 0) << graph.err;
+    EXPECT_NE(graph.out.find("Draw window (399) to (599)\n"), npos) << graph.out;
+}
+
 TEST_F(StatsGraphCli, RefuseWrongArguments) {
     const std::vector<std::vector<std::string>> wrong = {
         {"stats", "DEMO.STK", "20240801", "2025"},

@@ -7,10 +7,14 @@
 #include "../core/predict/BacktestLeague.h"
 
 #include "app/SettingsFile.h"
+#include "store/DateClass.h"
 #include "ui/predict/BacktestDlg.h"
 #include "ui/predict/PredDlg.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -57,4 +61,38 @@ TEST(BacktestDlgTest, OpensFromThePredictionDialogAndShowsTheCountedTable) {
     EXPECT_EQ(barValue, barMaximum) << "the bar ran to its end";
     // The prediction dialog repairs and stores the draw window itself; the back-test adds nothing.
     EXPECT_EQ(db.getSetting32(SettingDrawLower), before.drawLower);
+}
+
+// A start after the end is refused with a message and the counted range stays, its bar at rest;
+// the table keeps every column within reach and the figures have their captions.
+TEST(BacktestDlgTest, RefusesAStartAfterTheEndAndKeepsTheRange) {
+    DataOps db;
+    BacktestLeague league(db);
+    BacktestDlg window(db, PoolsPoints{10, 20, 30, 40, 50}, 8);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* bar = controlOf<QProgressBar>(window, BacktestDlg::ProgressBar);
+    ASSERT_TRUE(waitUntil([&] { return window.result().coupons.size() == 3u && bar->value() == bar->maximum(); }));
+
+    QString refusal;
+    onNextModal<QMessageBox>([&](QMessageBox* box) {
+        refusal = box->text();
+        box->accept();
+    });
+    window.setDateRange(kBacktestDays[2], kBacktestDays[0]);
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("The start date is after the end date"))) << refusal.toStdString();
+    EXPECT_EQ(window.result().coupons.size(), 3u);
+    EXPECT_GT(bar->maximum(), bar->minimum()) << "the bar is not left busy";
+    // A range without coupons says so, its bar at rest too.
+    window.setDateRange(DateClass::addDays(kBacktestDays[2], 1), DateClass::addDays(kBacktestDays[2], 30));
+    EXPECT_EQ(window.result().coupons.size(), 0u);
+    EXPECT_TRUE(controlOf<QLabel>(window, BacktestDlg::Summary)->text().startsWith(QStringLiteral("0 coupons")));
+    EXPECT_GT(bar->maximum(), bar->minimum()) << "the bar is not left busy";
+
+    EXPECT_TRUE(controlOf<QLabel>(window, BacktestDlg::TableCaption)->text().contains(QStringLiteral("+/- 2 SE")));
+    EXPECT_TRUE(controlOf<QLabel>(window, BacktestDlg::ChartCaption)->text().contains(QStringLiteral("dashed")));
+    auto* table = controlOf<QTableWidget>(window, BacktestDlg::Table);
+    window.resize(300, window.height());
+    EXPECT_TRUE(waitUntil([&] { return table->horizontalScrollBar()->isVisible(); }))
+        << "a narrow window scrolls to the last column";
 }

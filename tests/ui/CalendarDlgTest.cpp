@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "../core/exchange/TestLeague.h"
 
 #include "league/DataOps.h"
 #include "store/Clock.h"
@@ -189,6 +190,23 @@ TEST_F(CalendarDlgTest, CancelAndEscapeEndWithTheCancelResult) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 2);
+}
+
+// A window without a date of its own opens the calendar on the league's latest match day, years
+// away from today as the data may be; a league without match days opens on today.
+TEST(CalendarDlgOpening, WithoutADateItOpensOnTheLatestMatchDay) {
+    const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
+    test::TestLeague league;
+    CalendarDlg dialog{league.data, nullptr};
+    dialog.initialise(0);
+    EXPECT_EQ(dialog.selectedDate(), packDate(2025, 3, 1)); // no match day yet
+
+    for (const PackedDate day : {packDate(1997, 8, 16), packDate(1998, 5, 2), packDate(1997, 9, 6)})
+        ASSERT_TRUE(league.add(day, league.fixture("Town A", "Town B")));
+    dialog.initialise(0);
+    EXPECT_EQ(dialog.selectedDate(), packDate(1998, 5, 2));
+    dialog.initialise(packDate(1997, 9, 6)); // a date of the window's own comes first
+    EXPECT_EQ(dialog.selectedDate(), packDate(1997, 9, 6));
 }
 
 // By the keyboard alone: the focus starts on the selected day, the arrows move the day (a month

@@ -17,6 +17,7 @@
 #include "ui/main/ConfigDlg.h"
 #include "ui/main/SysOptDlg.h"
 #include "ui/platform/ControlId.h"
+#include "ui/predict/BacktestDlg.h"
 #include "ui/predict/GraphDlg.h"
 #include "ui/predict/PermCfgDlg.h"
 #include "ui/predict/PredCfgDlg.h"
@@ -103,6 +104,7 @@ enum class Size {
 struct Opened {
     QStringList defaults; // the object names of its default buttons
     bool fixedSize = false;
+    bool grows = false; // from the size it opened at, never smaller
     QSize size;
 };
 
@@ -125,6 +127,8 @@ protected:
             for (QPushButton* button : dialog.template findChildren<QPushButton*>())
                 if (button->isDefault()) seen.defaults.append(button->objectName());
             seen.fixedSize = dialog.minimumSize() == dialog.maximumSize();
+            seen.grows = dialog.minimumSize() == dialog.size() && dialog.maximumSize().width() > dialog.width() &&
+                         dialog.maximumSize().height() > dialog.height();
             seen.size = dialog.size();
             saveScreenshot(dialog, QStringLiteral("opened_") + dialog.objectName());
             dialog.done(2);
@@ -150,8 +154,9 @@ constexpr PackedDate kPlayed = packDate(1997, 8, 16);
 } // namespace
 
 // Each dialog with a "Return" ("OK", "Accept", "Continue", "Import"), opened as the program
-// opens it: Enter presses that button, and the window keeps the size it opened at.
-TEST_F(DialogsOpenedTest, EachDialogsReturnIsItsDefaultAndItsSizeIsFixed) {
+// opens it: Enter presses that button, and the window keeps the size it opened at, or, for the
+// full-size windows of lists and tables, may grow from it.
+TEST_F(DialogsOpenedTest, EachDialogsReturnIsItsDefaultAndItsSizeIsFixedOrGrows) {
     QWidget* owner = dlg.get();
     MainTableConfig config{};
     db->getTableConfig(config);
@@ -168,6 +173,7 @@ TEST_F(DialogsOpenedTest, EachDialogsReturnIsItsDefaultAndItsSizeIsFixed) {
         std::function<Opened()> open;
         int button;
         Size size;
+        bool grows = false;
     } cases[] = {
         {"SysOptDlg", [&] { SysOptDlg d(*db, *settings, owner); return openAndClose(d); }, SysOptDlg::OkButton,
          Size::Main},
@@ -178,7 +184,7 @@ TEST_F(DialogsOpenedTest, EachDialogsReturnIsItsDefaultAndItsSizeIsFixed) {
              FixtureDlg d(*db, *settings, owner);
              return openAndClose(d, cancelTheCalendar());
          },
-         FixtureDlg::ReturnButton, Size::Main},
+         FixtureDlg::ReturnButton, Size::Main, true},
         {"DivisionDlg", [&] { DivisionDlg d(*db, division, owner); return openAndClose(d); },
          DivisionDlg::ReturnButton, Size::Own},
         {"SchedDlg",
@@ -186,25 +192,25 @@ TEST_F(DialogsOpenedTest, EachDialogsReturnIsItsDefaultAndItsSizeIsFixed) {
              SchedDlg d(*db, *settings, owner);
              return openAndClose(d, [&d] { return controlOf(d, SchedDlg::ReturnButton)->isEnabled(); });
          },
-         SchedDlg::ReturnButton, Size::Main},
+         SchedDlg::ReturnButton, Size::Main, true},
         {"PredDlg",
          [&] {
              PredDlg d(*db, *settings, kPlayed, kPoolsPoints, owner);
              return openAndClose(d, cancelTheCalendar());
          },
-         PredDlg::ReturnButton, Size::MainOrMore},
+         PredDlg::ReturnButton, Size::MainOrMore, true},
         {"PermCfgDlg", [&] { PermCfgDlg d(*db, *settings, perm, owner); return openAndClose(d); },
          PermCfgDlg::ReturnButton, Size::Own},
         {"PredCfgDlg", [&] { PredCfgDlg d(*db, owner); return openAndClose(d); }, PredCfgDlg::ReturnButton,
          Size::Own},
         {"StatsDlg", [&] { StatsDlg d(*db, kPlayed, kPoolsPoints, owner); return openAndClose(d); },
-         StatsDlg::ReturnButton, Size::MainOrMore},
+         StatsDlg::ReturnButton, Size::MainOrMore, true},
         {"GraphDlg", [&] { GraphDlg d(*db, kPlayed, kPoolsPoints, owner); return openAndClose(d); },
-         GraphDlg::ReturnButton, Size::MainOrMore},
+         GraphDlg::ReturnButton, Size::MainOrMore, true},
         {"MatchRvwDlg", [&] { MatchRvwDlg d(*db, fixture, true, owner); return openAndClose(d); },
          MatchRvwDlg::ReturnButton, Size::Own},
         {"TeamRvwDlg", [&] { TeamRvwDlg d(*db, fixture.homeTeam, owner); return openAndClose(d); },
-         TeamRvwDlg::ReturnButton, Size::Main},
+         TeamRvwDlg::ReturnButton, Size::Main, true},
         {"ClipDlg", [&] { ClipDlg d(owner, copy, false); return openAndClose(d); }, ClipDlg::ContinueButton,
          Size::Own},
         {"ExchangeDlg", [&] { ExchangeDlg d(*db, TeamAliasRecord{}, owner); return openAndClose(d); },
@@ -217,9 +223,124 @@ TEST_F(DialogsOpenedTest, EachDialogsReturnIsItsDefaultAndItsSizeIsFixed) {
         SCOPED_TRACE(c.dialog);
         const Opened seen = c.open();
         EXPECT_EQ(seen.defaults, QStringList{controlName(c.button)});
-        EXPECT_TRUE(seen.fixedSize);
+        EXPECT_EQ(seen.fixedSize, !c.grows);
+        EXPECT_EQ(seen.grows, c.grows);
         if (c.size == Size::Main) { EXPECT_EQ(seen.size, dlg->size()); }
         if (c.size == Size::MainOrMore) { EXPECT_EQ(seen.size.expandedTo(dlg->size()), seen.size); }
         EXPECT_EQ(dlg->pos(), mainAt); // opening or closing a dialog never moves the main window
     }
 }
+
+// The main window and the full-size windows of lists and tables grow: the list (the back-test's
+// chart) takes the room, and the Return button keeps its place at the bottom edge.
+TEST_F(DialogsOpenedTest, WindowsThatGrowGiveTheRoomToTheirLists) {
+    const QSize growth(160, 120);
+    // Grows window by growth; the list's growth across and down, and whether the button kept its
+    // distance to the window's bottom and to one side.
+    struct Grown {
+        QSize list;
+        bool buttonKept = false;
+    };
+    const auto grow = [&](QWidget& window, int listId, int buttonId) {
+        QWidget* list = controlOf(window, listId);
+        QWidget* button = controlOf(window, buttonId);
+        const QSize before = list->size();
+        const QRect at = button->geometry();
+        const QSize was = window.size();
+        window.resize(was + growth);
+        EXPECT_TRUE(waitUntil([&] { return list->size() != before; }));
+        const QRect now = button->geometry();
+        Grown grown{list->size() - before,
+                    was.height() - at.bottom() == window.height() - now.bottom() &&
+                        (at.left() == now.left() || was.width() - at.right() == window.width() - now.right())};
+        saveScreenshot(window, QStringLiteral("grown_") + window.objectName());
+        return grown;
+    };
+    const struct {
+        const char* window;
+        std::function<Grown()> grown;
+        bool acrossToo; // the list also takes the added width
+    } cases[] = {
+        {"MainDlg", [&] { return grow(*dlg, MainDlg::TeamList, MainDlg::ExitButton); }, true},
+        {"FixtureDlg",
+         [&] {
+             FixtureDlg d(*db, *settings, dlg.get());
+             Grown g;
+             openAndClose(d, [&, calendar = cancelTheCalendar()] {
+                 if (!calendar()) return false;
+                 g = grow(d, FixtureDlg::FixtureList, FixtureDlg::ReturnButton);
+                 return true;
+             });
+             return g;
+         },
+         true},
+        {"PredDlg",
+         [&] {
+             PredDlg d(*db, *settings, kPlayed, kPoolsPoints, dlg.get());
+             Grown g;
+             openAndClose(d, [&, calendar = cancelTheCalendar()] {
+                 if (!calendar()) return false;
+                 g = grow(d, PredDlg::CouponList, PredDlg::ReturnButton);
+                 return true;
+             });
+             return g;
+         },
+         true},
+        {"BacktestDlg",
+         [&] {
+             BacktestDlg d(*db, kPoolsPoints, 0, dlg.get());
+             Grown g;
+             openAndClose(d, [&] {
+                 if (d.result().coupons.empty()) return false;
+                 g = grow(d, BacktestDlg::Chart, BacktestDlg::ReturnButton);
+                 return true;
+             });
+             return g;
+         },
+         true},
+        {"StatsDlg",
+         [&] {
+             StatsDlg d(*db, kPlayed, kPoolsPoints, dlg.get());
+             Grown g;
+             openAndClose(d, [&] {
+                 g = grow(d, StatsDlg::LineList, StatsDlg::ReturnButton);
+                 return true;
+             });
+             return g;
+         },
+         false},
+        {"TeamRvwDlg",
+         [&] {
+             FixtureRecord fixture{};
+             EXPECT_TRUE(db->getFixture(kPlayed, 0, fixture));
+             TeamRvwDlg d(*db, fixture.homeTeam, dlg.get());
+             Grown g;
+             openAndClose(d, [&] {
+                 g = grow(d, TeamRvwDlg::FixtureList, TeamRvwDlg::ReturnButton);
+                 return true;
+             });
+             return g;
+         },
+         true},
+        {"SchedDlg",
+         [&] {
+             SchedDlg d(*db, *settings, dlg.get());
+             Grown g;
+             openAndClose(d, [&] {
+                 if (!controlOf(d, SchedDlg::ReturnButton)->isEnabled()) return false;
+                 g = grow(d, SchedDlg::ScheduleList, SchedDlg::ReturnButton);
+                 return true;
+             });
+             return g;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const Grown grown = c.grown();
+        EXPECT_GE(grown.list.height(), growth.height() / 2);
+        if (c.acrossToo) { EXPECT_GE(grown.list.width(), growth.width() / 2); }
+        EXPECT_TRUE(grown.buttonKept);
+    }
+}
+

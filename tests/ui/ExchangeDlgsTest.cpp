@@ -438,3 +438,26 @@ TEST_F(ExchangeTest, ViewErrorsOpensTheFileOnTheDesktopOrInAWindowOfItsOwn) {
         qputenv("PATH", searchPath);
     }
 }
+
+// From the window, IMPORT.ERR and the proposed export file go beside the data file, wherever the
+// program was started.
+TEST_F(ExchangeTest, ImportErrorsAndTheExportGoBesideTheDataFile) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+    settings.writeString("Files", "LastDataFile", path("data/soccer.stk"));
+    DataOps placed(&settings);
+    buildFixtureLeague(placed);
+    writeFile(path("cup.lgx"), "1997.08.16.00:Nobody:1:1:Bramley Athletic:1:::::0\r\n");
+    settings.writeString("Files", "AutoImportFile", path("cup.lgx"));
+    onNextModal<ImportRes>([](ImportRes* summary) { summary->command(ImportRes::OkayButton); });
+    EXPECT_TRUE(runImport(placed, settings, nullptr));
+    EXPECT_NE(fileBytes(path("data/IMPORT.ERR")).find("Nobody"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("IMPORT.ERR"))));
+
+    QString proposed;
+    onNextModal<ExportDlg>([&](ExportDlg* dialog) {
+        proposed = text(*dialog, ExportDlg::FileButton);
+        dialog->command(ExportDlg::CancelButton);
+    });
+    runExport(placed, settings, kMatchDay, nullptr);
+    EXPECT_EQ(proposed, QString::fromStdString(path("data/19970816.LGX")));
+}

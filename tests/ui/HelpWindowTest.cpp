@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -88,6 +89,9 @@ TEST(HelpWindow, OpensAtTheKeywordsTopic) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->browser()->documentTitle(), QStringLiteral("The Main Window"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Goalvane Help - The Main Window"));
+    // The topic's 730-pixel picture shows whole: the page needs no scrolling across.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->browser()->document()->size().width() > 730; }));
+    EXPECT_FALSE(window->browser()->horizontalScrollBar()->isVisible());
     saveScreenshot(*window, QStringLiteral("help_main_dialog"));
 
     showHelp(nullptr, QStringLiteral("Calendar Dialog"));
@@ -130,12 +134,41 @@ TEST(HelpSearch, FindsTheTopicsHoldingEveryWordWhateverTheirCase) {
     EXPECT_TRUE(titles(QStringLiteral("  ")).isEmpty());
     EXPECT_TRUE(titles(QStringLiteral("zzqx")).isEmpty());
     const QStringList deduction = titles(QStringLiteral("POINTS deduction"));
-    EXPECT_TRUE(deduction.contains(QStringLiteral("Your First League"))) << deduction.join(u',').toStdString();
-    EXPECT_TRUE(deduction.contains(QStringLiteral("Team Definition")));
+    EXPECT_TRUE(deduction.contains(QStringLiteral("Team Definition"))) << deduction.join(u',').toStdString();
+    EXPECT_FALSE(deduction.contains(QStringLiteral("Your First League"))); // it says "deductions"
+    EXPECT_TRUE(titles(QStringLiteral("points Deductions")).contains(QStringLiteral("Your First League")));
     // A hit has every word: the exchange format's page holds SEPARATOR, the calendar's does not.
     const QStringList separator = titles(QStringLiteral("separator"));
     EXPECT_TRUE(separator.contains(QStringLiteral("Exchange Files")));
     EXPECT_FALSE(separator.contains(QStringLiteral("Calendar")));
+}
+
+// Words are whole words ("draw" is not found in "drawn" or "drawing"); topics holding the words
+// as a phrase come first, each hit with the text around it.
+TEST(HelpSearch, MatchesWholeWordsRanksPhrasesFirstAndShowsTheirContext) {
+    for (const HelpHit& hit : searchHelp(QStringLiteral("drawn"))) {
+        EXPECT_FALSE(hit.context.isEmpty()) << hit.title.toStdString();
+        EXPECT_TRUE(hit.context.contains(QStringLiteral("drawn"), Qt::CaseInsensitive)) << hit.context.toStdString();
+    }
+    for (const HelpHit& hit : searchHelp(QStringLiteral("draw")))
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("(?<!\\w)draw(?!\\w)"), QRegularExpression::CaseInsensitiveOption)
+                        .match(hit.context)
+                        .hasMatch())
+            << hit.title.toStdString() << ": " << hit.context.toStdString();
+
+    const std::vector<HelpHit> window = searchHelp(QStringLiteral("draw window"));
+    ASSERT_FALSE(window.empty());
+    bool phrasesEnded = false;
+    for (const HelpHit& hit : window) {
+        if (hit.phrases == 0) phrasesEnded = true;
+        EXPECT_FALSE(phrasesEnded && hit.phrases > 0) << hit.title.toStdString() << " ranked after a page without the phrase";
+        if (hit.phrases > 0) {
+            EXPECT_TRUE(hit.context.contains(QStringLiteral("draw window"), Qt::CaseInsensitive)) << hit.context.toStdString();
+        }
+    }
+    EXPECT_GT(window.front().phrases, 0);
+    const QString page = searchResultsPage(QStringLiteral("draw window"), window);
+    EXPECT_TRUE(page.contains(window.front().context.toHtmlEscaped()));
 }
 
 TEST(HelpWindow, ReturnInTheSearchBoxListsTheTopicsAndALinkOpensOne) {

@@ -511,3 +511,27 @@ TEST_F(MainDlgTest, ClosingTheWindowAlsoSavesAModifiedDatabase) {
     ASSERT_TRUE(reloaded.load(path("soccer.stk")));
     EXPECT_EQ(reloaded.getColour(ColourDemote), 0x654321u);
 }
+
+// The main window's place and size are kept as the program ends and taken back at the next
+// start; a size below the layout's first one is not.
+TEST_F(MainDlgTest, ThePlaceAndSizeAreTakenBackAtTheNextStart) {
+    writeDataFile([](DataOps&) {});
+    MainDlg& first = open();
+    const QSize opened = first.size();
+    const QSize grown = opened + QSize(40, 30); // the test screen is 800 pixels wide
+    first.resize(grown);
+    first.move(10, 20);
+    const QPoint at = first.pos();
+    first.command(MainDlg::ExitButton);
+    EXPECT_EQ(settings->readInt("Window", "Width", 0), grown.width());
+
+    MainDlg& again = open();
+    EXPECT_EQ(again.size(), grown);
+    EXPECT_EQ(again.pos(), at);
+    EXPECT_EQ(again.minimumSize(), opened); // grows from the layout's size, never below it
+    again.command(MainDlg::ExitButton);
+
+    settings->writeInt("Window", "Width", 10);
+    settings->writeInt("Window", "Height", 10);
+    EXPECT_EQ(open().size(), opened);
+}

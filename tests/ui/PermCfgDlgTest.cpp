@@ -2,6 +2,7 @@
 // figures, the combinations shown, the perm radios, Clear and the perm files.
 
 #include "MainDlgFixture.h"
+#include "PrintTestSupport.h"
 #include "UiTestSupport.h"
 
 #include "app/SettingsFile.h"
@@ -107,6 +108,18 @@ TEST_F(PermCfgDlgTest, ClicksMarkLinesOfTheCouponAndBestStaysWithinOf) {
     saveScreenshot(*dlg, QStringLiteral("perm_editor_marked"));
 }
 
+TEST_F(PermCfgDlgTest, BestFollowsOfDownAsLinesAreUnmarked) {
+    open();
+    for (int line = 0; line < 8; ++line) click(line, kCellA);
+    clickBest(0, Qt::LeftButton, 3);
+    for (int line = 0; line < 8; ++line) click(line, kCellA);
+    click(0, kCellA);
+    click(1, kCellA);
+    EXPECT_EQ(text(PermCfgDlg::FirstOf), QStringLiteral("2"));
+    EXPECT_EQ(text(PermCfgDlg::FirstBest), QStringLiteral("-"));
+    EXPECT_EQ(text(PermCfgDlg::TotalNcr), QStringLiteral("-"));
+}
+
 // A fast double click is two clicks, as the window system delivers it (press, release, press
 // with the double click, release): Best moves by two.
 TEST_F(PermCfgDlgTest, ADoubleClickOnBestMovesItByTwo) {
@@ -171,9 +184,10 @@ TEST_F(PermCfgDlgTest, ClearAsksThenUnmarksTheCouponLinesOnly) {
     const PermRecord cleared = stored(0);
     EXPECT_EQ(cleared.rows[0], 0);
     EXPECT_EQ(cleared.rows[50], 0x01);
-    EXPECT_EQ(cleared.best[0], 1);
+    EXPECT_EQ(cleared.best[0], 0); // follows Of down
     EXPECT_EQ(cleared.bestColumns, 3);
     EXPECT_EQ(text(PermCfgDlg::FirstOf), QStringLiteral("-"));
+    EXPECT_EQ(text(PermCfgDlg::FirstBest), QStringLiteral("-"));
 }
 
 TEST_F(PermCfgDlgTest, PermFilesSaveAndLoadAllFourAskingBeforeOverwriting) {
@@ -184,6 +198,7 @@ TEST_F(PermCfgDlgTest, PermFilesSaveAndLoadAllFourAskingBeforeOverwriting) {
     open();
     click(0, kCellC); // shown, not yet stored: the file holds it all the same
 
+    writeFile(path("mine.PRM"), "old"); // there already: saving over it asks
     file(true, path("mine.txt"));
     EXPECT_EQ(asked, QStringLiteral("This will OVERWRITE existing file! Confirm save perms to file %1?")
                          .arg(QString::fromStdString(path("mine.PRM"))));
@@ -226,3 +241,20 @@ TEST_F(PermCfgDlgTest, PermFilesSaveAndLoadAllFourAskingBeforeOverwriting) {
     EXPECT_EQ(buffer.rows[0], 0x04);
     EXPECT_EQ(text(PermCfgDlg::FirstOf + 2), QStringLiteral("1"));
 }
+
+// Only a file that is there can be overwritten: a new name is saved without a question.
+TEST_F(PermCfgDlgTest, SavingUnderANewNameAsksNothing) {
+    db.setSetting32(SettingOptions, std::int32_t(AskConfirmation));
+    open();
+    MessageWatch message;
+    onNextModal<FileDlg>([this](FileDlg* files) {
+        onNextModal<QFileDialog>([this](QFileDialog* chooser) {
+            chooseFile(chooser, QString::fromStdString(path("new.PRM")));
+        });
+        files->command(FileDlg::SaveButton);
+    });
+    dlg->command(PermCfgDlg::FileButton);
+    EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
+    EXPECT_TRUE(readPermFile(path("new.PRM")));
+}
+

@@ -41,7 +41,7 @@ PrintReport threePages(int* draws = nullptr) {
 
 using test::MessageWatch;
 
-TEST(PrintRunner, CancelledPrinterDialogEndsWith506) {
+TEST(PrintRunner, ACancelledPrinterDialogSaysNothing) {
     QWidget owner;
     int rangeFirst = 0, rangeLast = 0;
     onNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
@@ -56,8 +56,7 @@ TEST(PrintRunner, CancelledPrinterDialogEndsWith506) {
     EXPECT_EQ(rangeFirst, 2);
     EXPECT_EQ(rangeLast, 2);
     EXPECT_EQ(draws, 0);
-    EXPECT_TRUE(message.shown.startsWith(
-        QStringLiteral("Information (#506)|Printing did not continue to completion.")));
+    EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
 }
 
 // The printer dialog starts from the locale's paper, as gvane-cli print does.
@@ -151,8 +150,7 @@ TEST(PrintRunner, CancelInThePrinterWindowPrintsNothing) {
     printReport(&owner, report);
     EXPECT_EQ(caption, QStringLiteral("Print to File (PDF) - page: 1"));
     EXPECT_EQ(pagesDrawn, 1);
-    EXPECT_TRUE(message.shown.startsWith(QStringLiteral("Information (#506)|")))
-        << message.shown.toStdString();
+    EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString(); // the user's own cancel
     EXPECT_FALSE(QFile::exists(path));
 }
 

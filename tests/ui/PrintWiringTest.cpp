@@ -10,6 +10,7 @@
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 
@@ -76,6 +77,8 @@ TEST_F(MainDlgPrint, PrintPreviewsTheCurrentDivisionsPage) {
     // As large as the main window at least, the page across its width.
     EXPECT_GE(previewSize.width(), dlg->width());
     EXPECT_GE(previewSize.height(), dlg->height());
+    // and most of the screen's height, so that a page can be read.
+    EXPECT_GE(previewSize.height(), dlg->screen()->availableGeometry().height() * 9 / 10);
     EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
     EXPECT_EQ(message.shown, QString()); // a closed preview prints nothing and says nothing
     EXPECT_TRUE(button(MainDlg::ExitButton)->isEnabled());
@@ -134,7 +137,7 @@ TEST_F(FixturePrintWiring, FixturesDialogPrintsTheListedFixtures) {
     EXPECT_EQ(settings.readString("Printer", "Font", ""), "Arial");
 }
 
-TEST_F(FixturePrintWiring, TeamReviewPrintsAndACancelledPrinterDialogSays506) {
+TEST_F(FixturePrintWiring, TeamReviewPrintsAndACancelledPrinterDialogSaysNothing) {
     db.setSetting16(SettingTeamReview, 0xFF | ReviewHome | ReviewAway);
     TeamRvwDlg dlg(db, league.teams[0]);
     dlg.show();
@@ -147,10 +150,7 @@ TEST_F(FixturePrintWiring, TeamReviewPrintsAndACancelledPrinterDialogSays506) {
     onNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
     MessageWatch message;
     static_cast<QAbstractButton*>(controlOf(dlg, TeamRvwDlg::PrintButton))->click();
-    const QString shown = message.shown;
-    EXPECT_TRUE(
-        shown.startsWith(QStringLiteral("Information (#506)|Printing did not continue to completion.")))
-        << shown.toStdString();
+    EXPECT_TRUE(message.shown.isEmpty()) << message.shown.toStdString();
 }
 
 } // namespace

@@ -104,6 +104,15 @@ TEST_F(TeamRvwDlgTest, TheBoxesShowTheBitsAndChooseTheList) {
     saveScreenshot(dialog, QStringLiteral("team_review_neither_home_nor_away"));
 }
 
+// A new database's selection: played fixtures, at home and away.
+TEST_F(TeamRvwDlgTest, ANewDatabaseOpensOnThePlayedFixturesHomeAndAway) {
+    TeamRvwDlg dialog(review.db(), review.id("Town A"));
+    open(dialog);
+    for (int id = 401; id <= 411; ++id)
+        EXPECT_EQ(box(dialog, id)->isChecked(), id == 402 || id == 409 || id == 410) << id;
+    EXPECT_EQ(copiedRows(dialog), std::vector<std::string>{kAug16Home});
+}
+
 TEST_F(TeamRvwDlgTest, TheListIsInDateOrderWithOneDaysFixturesBySequence) {
     const struct {
         const char* what;

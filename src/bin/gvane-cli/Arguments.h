@@ -62,7 +62,8 @@ std::string helpText(const CommandSpec& spec);
 
 // The options every command that opens a data file takes.
 inline constexpr Option kLeagueOption{"--league", "NAME",
-                                      "work on the league NAME (it becomes the current league)"};
+                                      "work on the league NAME for this command (a command that saves "
+                                      "the database leaves it the current league)"};
 inline constexpr Option kUnixOption{"--unix", "", "line feed line ends, whatever the database's option says"};
 inline constexpr Option kDosOption{"--dos", "", "carriage return and line feed line ends"};
 // The option of every command that saves the data file.

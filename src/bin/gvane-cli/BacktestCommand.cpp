@@ -42,6 +42,7 @@ int run(const Arguments& arguments) {
     const std::optional<PackedDate> from = parseDate(arguments.operand(1));
     const std::optional<PackedDate> to = parseDate(arguments.operand(2));
     if (!from || !to) return fail("the dates must be YYYYMMDD");
+    if (*from > *to) return fail("the start date is after the end date");
     DataOps data;
     if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;
     const std::optional<int> algorithm = algorithmOption(arguments, data);

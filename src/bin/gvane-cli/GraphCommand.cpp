@@ -6,6 +6,7 @@
 #include "app/Progress.h"
 #include "league/DataOps.h"
 #include "league/StatisticCellText.h"
+#include "predict/Backtest.h"
 #include "predict/PredictionGraph.h"
 
 #include <charconv>
@@ -58,7 +59,9 @@ int run(const Arguments& arguments) {
     PredictionGraph graph;
     NoProgress quiet;
     graph.compute(data, *from, *to, *algorithm, currentPoolsPoints(data), *range, quiet);
-    const DrawWindow window{data.getSetting32(SettingDrawLower), data.getSetting32(SettingDrawUpper)};
+    // The window every prediction count uses: a new database's 0 and 0 are 399 and 599.
+    const auto [low, high] = repairedDrawWindow(data.getSetting32(SettingDrawLower), data.getSetting32(SettingDrawUpper));
+    const DrawWindow window{low, high};
     const auto groups = static_cast<std::uint16_t>(data.getSetting16(SettingGraphCurves));
 
     std::string out = "Algorithm " + std::to_string(*algorithm + 1) + " from " + LongDateText(*from) +

@@ -39,6 +39,7 @@ bool isSpace(char c) {
 struct LeadingDigits {
     bool present = false; // at least one digit
     std::int64_t value = 0;
+    std::size_t end = 0; // where the number ends in text
 };
 
 LeadingDigits readLeadingDigits(std::string_view text) {
@@ -52,14 +53,26 @@ LeadingDigits readLeadingDigits(std::string_view text) {
         if (digits.value <= INT32_MAX) digits.value = digits.value * 10 + (text[i] - '0');
     }
     if (negative) digits.value = -digits.value;
+    digits.end = i;
     return digits;
 }
 
-// A number field of a line, which must fit the record field it goes into: a number outside
-// low..high is the line's rejection, since no value the field can hold would be right.
+// A number field of a line, which must hold a number and nothing else (spaces aside, and the
+// characters of suffix after it: a score's shoot-out "+"; an empty field is 0) and fit the record
+// field it goes into. Anything else is the line's rejection, since no value would be right: "2x"
+// is not 2.
 bool fitsField(std::string_view text, std::int64_t low, std::int64_t high, const char* what, int& out,
-               std::string& rejection) {
-    const std::int64_t value = readLeadingDigits(text).value;
+               std::string& rejection, std::string_view suffix = {}) {
+    const LeadingDigits digits = readLeadingDigits(text);
+    const std::string_view rest = text.substr(digits.present ? digits.end : 0);
+    const bool onlySpaces = std::all_of(rest.begin(), rest.end(), [&](char c) {
+        return isSpace(c) || (digits.present && suffix.find(c) != std::string_view::npos);
+    });
+    if (!onlySpaces) {
+        rejection = std::string(what) + " is not a number";
+        return false;
+    }
+    const std::int64_t value = digits.value;
     if (value < low || value > high) {
         rejection = std::string(what) + " must be " + std::to_string(low) + " to " + std::to_string(high);
         return false;
@@ -151,15 +164,6 @@ ParsedExchangeLine parseExchangeLine(std::string_view raw, char separator, bool 
         return n <= fields.size() ? fields[n - 1] : std::string_view();
     };
     line.homeTeam = fieldAt(2);
-    if (!fitsField(fieldAt(3), 0, INT16_MAX, "the home score", line.homeGoals, result.rejection) ||
-        !fitsField(fieldAt(4), 0, INT16_MAX, "the away score", line.awayGoals, result.rejection))
-        return result;
-    if (shootOut && fieldAt(3).find('+') != std::string_view::npos) line.homeShootOut = true;
-    if (shootOut && fieldAt(4).find('+') != std::string_view::npos) {
-        line.awayShootOut = true;
-        line.homeShootOut = false;
-    }
-    line.awayTeam = fieldAt(5);
     line.status = leadingNumber(fieldAt(6));
     if (line.status < 0 || line.status > 7) {
         result.rejection = "the status must be 0 to 7";
@@ -175,6 +179,15 @@ ParsedExchangeLine parseExchangeLine(std::string_view raw, char separator, bool 
             }
         }
     }
+    if (!fitsField(fieldAt(3), 0, INT16_MAX, "the home score", line.homeGoals, result.rejection, "+") ||
+        !fitsField(fieldAt(4), 0, INT16_MAX, "the away score", line.awayGoals, result.rejection, "+"))
+        return result;
+    if (shootOut && fieldAt(3).find('+') != std::string_view::npos) line.homeShootOut = true;
+    if (shootOut && fieldAt(4).find('+') != std::string_view::npos) {
+        line.awayShootOut = true;
+        line.homeShootOut = false;
+    }
+    line.awayTeam = fieldAt(5);
     line.venue = fieldAt(7);
     line.referee = fieldAt(8);
     line.linesman1 = fieldAt(9);

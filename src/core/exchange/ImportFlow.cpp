@@ -133,8 +133,9 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         summary.firstDate = merge.firstDate();
         std::fclose(in);
         progress.close();
-        // Nothing was stored: no line reached the merge.
-        if (!counts.exchangeText && size > 0)
+        // Nothing was stored: no line reached the merge. An empty file is no exchange file either.
+        if (size == 0) return refuse("it is empty");
+        if (!counts.exchangeText)
             return refuse("it is neither a results file nor an exchange file (no line of it is a fixture)");
     } else {
         // Read and checked whole first, so that a damaged file stores nothing.

@@ -30,6 +30,7 @@ long leadingNumber(std::string_view text) {
 
 DataOps::DataOps(SettingsFile* settings) : settingsFile_(settings) {
     for (int k = 0; k < 5; ++k) settings_.table.resultIndicators[k][0] = kDefaultResultIndicators[k];
+    settings_.teamReview = kDefaultTeamReview;
     refreshIndicators();
     std::memcpy(colours_.slots, kDefaultColours.data(), sizeof kDefaultColours);
 

@@ -80,11 +80,15 @@ enum ColourId : int {
 constexpr int kFirstColourId = 1000;
 constexpr int kColourCount = 15;
 
-// COLORREF values (0x00BBGGRR) of colour ids 1000..1014 in a new database.
+// COLORREF values (0x00BBGGRR) of colour ids 1000..1014 in a new database; the promotion and
+// demotion rows light green and pink, so a new table shows its places.
 constexpr std::array<std::uint32_t, kColourCount> kDefaultColours = {
     0xFF0000, 0x0000FF, 0x2020FF, 0x4040FF, 0x00FF00, 0xC0C0C0, 0x0000FF, 0xFF0000,
-    0x00FF00, 0xFF2020, 0xC0C0C0, 0x000000, 0x808080, 0xC0C0C0, 0xC0C0C0,
+    0x00FF00, 0xFF2020, 0xC0C0C0, 0x000000, 0x808080, 0xC0FFC0, 0xC0C0FF,
 };
+
+// The team review selection of a new database: played fixtures (status 1), home and away.
+constexpr std::int16_t kDefaultTeamReview = (1 << 1) | (1 << 8) | (1 << 9);
 
 // Result indicator characters of a new database: home win, 0-0, 1-1, X-X, away win.
 constexpr char kDefaultResultIndicators[5] = {'H', '0', '1', 'X', 'A'};

@@ -14,6 +14,13 @@ int lines(int couponSize) {
     return std::clamp(couponSize, 0, kCouponLines);
 }
 
+// Recounts Of after lines were marked or unmarked; a Best above the new Of follows it down, so
+// an edit never leaves a column counting more selections than it has.
+void recountEdited(PermRecord& perm, int couponSize) {
+    recountOf(perm, lines(couponSize));
+    for (int n = 0; n < kColumns; ++n) perm.best[n] = std::min(perm.best[n], perm.of[n]);
+}
+
 } // namespace
 
 int permCellAt(int x) {
@@ -25,7 +32,7 @@ int permCellAt(int x) {
 bool togglePermLine(PermRecord& perm, int line, int column, int couponSize) {
     if (line < 0 || line >= lines(couponSize) || column < 0 || column >= kColumns) return false;
     perm.rows[line] ^= std::uint16_t(1u << column);
-    recountOf(perm, lines(couponSize));
+    recountEdited(perm, couponSize);
     return true;
 }
 
@@ -43,7 +50,7 @@ bool lowerBest(PermRecord& perm, int column) {
 
 void clearPermLines(PermRecord& perm, int couponSize) {
     std::fill_n(perm.rows, lines(couponSize), std::uint16_t(0));
-    recountOf(perm, lines(couponSize));
+    recountEdited(perm, couponSize);
 }
 
 } // namespace goalvane

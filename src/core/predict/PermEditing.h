@@ -19,7 +19,7 @@ constexpr int permCellRight(int column) {
 int permCellAt(int x);
 
 // Flips column of line (0-based) when the line is one of the first couponSize and the column
-// exists, then recounts Of; whether anything changed.
+// exists, then recounts Of (a Best above it comes down to it); whether anything changed.
 bool togglePermLine(PermRecord& perm, int line, int column, int couponSize);
 
 // A left click on a Best figure raises it while it is below Of; a right click lowers it while
@@ -27,7 +27,8 @@ bool togglePermLine(PermRecord& perm, int line, int column, int couponSize);
 bool raiseBest(PermRecord& perm, int column);
 bool lowerBest(PermRecord& perm, int column);
 
-// Unmarks lines 1..couponSize; Best and the best columns stay, Of is recounted (to 0).
+// Unmarks lines 1..couponSize; Of is recounted (to 0) and Best follows it down; the best
+// columns stay.
 void clearPermLines(PermRecord& perm, int couponSize);
 
 } // namespace goalvane

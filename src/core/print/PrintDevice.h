@@ -51,6 +51,8 @@ public:
     virtual void abortDocument() = 0;
 
     virtual void setFont(const PrintFont& font) = 0;
+    // The advance of text in font, in device pixels (the current font stays as it is).
+    virtual std::int32_t textWidth(std::string_view text, const PrintFont& font) const = 0;
     // The text colour, and the background that fills behind texts when opaque.
     virtual void setColours(ColourRef text, ColourRef background, bool opaque) = 0;
     // A text in the current font and colours, its top at y, placed at x by align.

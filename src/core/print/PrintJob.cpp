@@ -13,7 +13,8 @@ bool runPrintJob(const PrinterChoice& choice, const PrintReport& report, Prompte
         report.drawPages(engine);
     if (engine.aborted()) {
         if (window) window->close();
-        prompter.ask(506, StyleInformationOk);
+        // A cancel the user chose needs no message; a failure has said what failed already.
+        if (!engine.cancelled()) prompter.ask(506, StyleInformationOk);
         return false;
     }
     const bool ended = engine.endDocument();

@@ -28,8 +28,8 @@ struct PrintReport {
 };
 
 // Prints report on the chosen printer through one engine: the progress window, the document,
-// the report's pages, then the end of the document, or, when the dialog was cancelled or the job
-// aborted, message 506 and nothing more. window may be null. True when the report printed whole.
+// the report's pages, then the end of the document; when the user cancelled the dialog or the job,
+// nothing more, and when the job failed, message 506. window may be null. True when the report printed whole.
 bool runPrintJob(const PrinterChoice& choice, const PrintReport& report, Prompter& prompter,
                  PrintWindow* window, std::string_view faceName = "Arial");
 

@@ -46,7 +46,7 @@ void PrtDlg::fail(int message) {
 
 bool PrtDlg::choosePrinter(const PrinterChoice& choice) {
     if (!choice.chosen) {
-        aborted_ = true;
+        aborted_ = cancelled_ = true;
         return false;
     }
     if (!choice.device) {
@@ -133,7 +133,7 @@ void PrtDlg::showProgress() {
 }
 
 void PrtDlg::pumpMessages() {
-    if (window_ && window_->pumpMessages()) aborted_ = true;
+    if (window_ && window_->pumpMessages()) aborted_ = cancelled_ = true;
 }
 
 void PrtDlg::text(std::string_view text, std::int32_t x, std::int32_t y, std::int32_t size, TextAlign align,
@@ -148,9 +148,25 @@ void PrtDlg::text(std::string_view text, std::int32_t x, std::int32_t y, std::in
         fontSize_ = size;
         fontBold_ = bold;
         fontEscapement_ = escapement_;
-        device_->setFont({mulDiv(metrics_.dpiY, size, 72), bold, escapement_, faceName_});
+        device_->setFont(fontOf(size, bold));
     }
     device_->text(text, area_.deviceX(x), area_.deviceY(y), align);
+}
+
+PrintFont PrtDlg::fontOf(std::int32_t size, bool bold) const {
+    return {mulDiv(metrics_.dpiY, size, 72), bold, escapement_, faceName_};
+}
+
+void PrtDlg::fittedText(std::string_view text, std::int32_t x, std::int32_t y, std::int32_t size,
+                        TextAlign align, bool bold, std::int32_t roomPixels) {
+    if (!drawable()) return;
+    const auto fits = [&](std::string_view t, std::int32_t s) {
+        return device_->textWidth(t, fontOf(s, bold)) <= roomPixels;
+    };
+    std::int32_t fitted = size;
+    while (fitted > kSmallestFittedSize && !fits(text, fitted)) --fitted;
+    while (!text.empty() && !fits(text, fitted)) text.remove_suffix(1);
+    this->text(text, x, y, fitted, align, bold);
 }
 
 void PrtDlg::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t width) {

@@ -61,6 +61,16 @@ public:
     // points, line widths in device pixels.
     void text(std::string_view text, std::int32_t x, std::int32_t y, std::int32_t size, TextAlign align,
               bool bold);
+    // A text at a fixed point with roomPixels device pixels along its line (a name in its
+    // column): printed as text() prints it when it fits at size, else at the largest smaller size
+    // down to kSmallestFittedSize that it fits at, else at that size cut to what fits. Measured
+    // in the device's font for the page.
+    static constexpr std::int32_t kSmallestFittedSize = 5;
+    void fittedText(std::string_view text, std::int32_t x, std::int32_t y, std::int32_t size, TextAlign align,
+                    bool bold, std::int32_t roomPixels);
+    // The device pixels that units of the grid span across and down the page.
+    std::int32_t pixelsAcross(std::int32_t units) const { return area_.deviceX(units) - area_.deviceX(0); }
+    std::int32_t pixelsDown(std::int32_t units) const { return area_.deviceY(units) - area_.deviceY(0); }
     void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t width);
     // Fill type 0 or less: none; 1 backward diagonal, 2 cross, 3 diagonal cross, 4 forward
     // diagonal, 5 horizontal hatch in the colour of that index; 6 and above solid in that colour.
@@ -81,6 +91,8 @@ public:
     std::int32_t lastPage() const { return lastPage_; }
     std::int32_t pageNumber() const { return pageNumber_; }
     bool aborted() const { return aborted_; }
+    // Whether the user stopped the job: cancelled the printer dialog or pressed "Cancel".
+    bool cancelled() const { return cancelled_; }
     // Whether the current page lies in the chosen range (is printed).
     bool pageInRange() const { return inRange(); }
     std::int32_t progress() const { return progress_; }
@@ -94,6 +106,7 @@ private:
     bool inRange() const { return pageNumber_ >= firstPage_ && pageNumber_ <= lastPage_; }
     bool drawable() const { return device_ && documentStarted_ && pageStarted_ && inRange(); }
     void drawHeader(std::string_view title);
+    PrintFont fontOf(std::int32_t size, bool bold) const;
     void fail(int message);
     void showProgress();
 
@@ -113,6 +126,7 @@ private:
     bool pageStarted_ = false;
     bool devicePageStarted_ = false;
     bool aborted_ = false;
+    bool cancelled_ = false;
     ColourRef textColour_ = 0x000000;
     // The font last set on the device, by (size, bold, escapement).
     bool hasFont_ = false;

@@ -1,6 +1,7 @@
 #include "print/RecordingDevice.h"
 
 #include "print/PrintArea.h"
+#include "print/SansTextWidth.h"
 
 namespace goalvane {
 
@@ -22,6 +23,10 @@ std::int32_t RecordingDevice::gridX(std::int32_t x) const {
 std::int32_t RecordingDevice::gridY(std::int32_t y) const {
     const PrintArea area = PrintArea::of(metrics_);
     return area.bottom == area.top ? 0 : (y - area.top) * 1000 / (area.bottom - area.top);
+}
+
+std::int32_t RecordingDevice::textWidth(std::string_view text, const PrintFont& font) const {
+    return measuring_ ? measuring_->textWidth(text, font) : sansTextWidth(text, font.heightPixels, font.bold);
 }
 
 std::vector<RecordedCall> RecordingDevice::texts(int page) const {

@@ -51,6 +51,9 @@ public:
     void failOn(RecordedCall::Kind kind) { failing_ = kind; }
     // Calls are not kept (for benchmarks).
     void setKeeping(bool keep) { keep_ = keep; }
+    // Texts are measured in the fonts of device (the one the recording is made for), or with
+    // sansTextWidth while there is none.
+    void measureOn(const PrintDevice* device) { measuring_ = device; }
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
     // The texts drawn, in order; with page >= 1 only those on that device page.
@@ -69,6 +72,7 @@ public:
     bool endDocument() override;
     void abortDocument() override;
     void setFont(const PrintFont& font) override;
+    std::int32_t textWidth(std::string_view text, const PrintFont& font) const override;
     void setColours(ColourRef text, ColourRef background, bool opaque) override;
     void text(std::string_view text, std::int32_t x, std::int32_t y, TextAlign align) override;
     void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
@@ -85,6 +89,7 @@ private:
     DeviceMetrics metrics_;
     std::vector<RecordedCall> calls_;
     PrintFont font_;
+    const PrintDevice* measuring_ = nullptr;
     bool keep_ = true;
     int failing_ = -1;
 };

@@ -11,6 +11,9 @@ namespace {
 
 constexpr char kTitle[] = "Division Report";
 
+// A team's name has the room from x 28 to short of the first column's rule at 280.
+constexpr std::int32_t kNameRoom = 277 - 28;
+
 std::int32_t columnX(int column) {
     return 338 + 60 * column;
 }
@@ -38,7 +41,7 @@ void drawDivision(PrtDlg& engine, DataOps& data, const DivisionRecord& division,
     for (const DivisionTableRow& row : table.rows) {
         if (engine.aborted()) return;
         engine.text(std::to_string(++number), 22, y, 8, TextAlign::Right, false);
-        engine.text(row.name, 28, y, 8, TextAlign::Left, false);
+        engine.fittedText(row.name, 28, y, 8, TextAlign::Left, false, engine.pixelsAcross(kNameRoom));
         for (int column = 0; column < kTableColumns; ++column)
             engine.text(row.cells[column], columnX(column), y, 8, TextAlign::Right, false);
         engine.line(0, y - 2, 1000, y - 2, 1);

@@ -17,6 +17,9 @@ constexpr int kCouponColumns = 8;
 constexpr std::int32_t kFirstRow = 56;
 constexpr std::int32_t kLastRowStart = 980;
 constexpr std::int32_t kLine = 16;
+// The names' room in their columns (100..390 and 450..760), short of the rules.
+constexpr std::int32_t kHomeRoom = 387 - 103;
+constexpr std::int32_t kAwayRoom = 757 - 453;
 
 std::int32_t columnX(int i) {
     return 820 + 20 * i;
@@ -64,12 +67,14 @@ std::int32_t drawRow(PrtDlg& engine, DataOps& data, const FixtureRecord& fixture
     engine.text(coupon, 15, r, 8, TextAlign::Centre, false);
     engine.text(coupon, 985, r, 8, TextAlign::Centre, false);
     engine.text(data.statusName(fixture.status), 33, r, 8, TextAlign::Left, false);
-    engine.text(teamNameOf(data, fixture.homeTeam), 387, r - 1, 10, TextAlign::Right, true);
+    engine.fittedText(teamNameOf(data, fixture.homeTeam), 387, r - 1, 10, TextAlign::Right, true,
+                      engine.pixelsAcross(kHomeRoom));
     if (fixture.status != kStatusNotPlayed) {
         engine.text(std::to_string(fixture.homeGoals), 415, r - 1, 10, TextAlign::Right, true);
         engine.text(std::to_string(fixture.awayGoals), 425, r - 1, 10, TextAlign::Left, true);
     }
-    engine.text(teamNameOf(data, fixture.awayTeam), 453, r - 1, 10, TextAlign::Left, true);
+    engine.fittedText(teamNameOf(data, fixture.awayTeam), 453, r - 1, 10, TextAlign::Left, true,
+                      engine.pixelsAcross(kAwayRoom));
     engine.text(data.roundStartText(fixture.round), 785, r - 1, 10, TextAlign::Centre, true);
     engine.text("-", 420, r, 8, TextAlign::Centre, false);
     for (int i = 0; i < kCouponColumns; ++i)
@@ -79,8 +84,8 @@ std::int32_t drawRow(PrtDlg& engine, DataOps& data, const FixtureRecord& fixture
     std::int32_t last = r;
     const auto detail = [&](const std::string& home, const std::string& away) {
         last += kLine;
-        engine.text(home, 387, last, 8, TextAlign::Right, false);
-        engine.text(away, 453, last, 8, TextAlign::Left, false);
+        engine.fittedText(home, 387, last, 8, TextAlign::Right, false, engine.pixelsAcross(kHomeRoom));
+        engine.fittedText(away, 453, last, 8, TextAlign::Left, false, engine.pixelsAcross(kAwayRoom));
     };
     if (details & PrintDivisions)
         detail(divisionNameOf(data, fixture.homeTeam), divisionNameOf(data, fixture.awayTeam));

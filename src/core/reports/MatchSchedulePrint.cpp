@@ -1,6 +1,7 @@
 #include "reports/MatchSchedulePrint.h"
 
 #include "print/PrtDlg.h"
+#include "reports/CrossTableNames.h"
 #include "reports/CrossTablePrintGrid.h"
 #include "reports/SchedulePrint.h"
 #include "schedule/Scheduler.h"
@@ -46,12 +47,11 @@ void drawTable(PrtDlg& engine, const Scheduler& scheduler, Cells cells, std::int
     engine.text(cells == Cells::WeekNumber ? "Week Number" : "Fixture Date", 500, top, 10, TextAlign::Centre,
                 true);
     engine.setEscapement(kDownTheColumns);
-    for (int k = 0; k < n; ++k)
-        engine.text(name(k), grid.column(k), top + 100, grid.fontSize, TextAlign::Right, false);
+    for (int k = 0; k < n; ++k) printColumnHead(engine, name(k), grid.column(k), top + 100, grid.fontSize, top + 20);
     engine.setEscapement(0);
     for (int row = 0; row < n && !engine.aborted(); ++row) {
         const std::int32_t y = top + 115 + grid.rowStep * row;
-        engine.text(name(row), 150, y, grid.fontSize, TextAlign::Right, false);
+        printRowName(engine, name(row), y, grid.fontSize);
         for (int k = 0; k < n; ++k)
             engine.text(cellText(scheduler, cells, shown[std::size_t(row)], shown[std::size_t(k)]),
                         grid.column(k), y, grid.fontSize, TextAlign::Right, false);

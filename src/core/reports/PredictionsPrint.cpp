@@ -19,6 +19,9 @@ constexpr int kCouponColumns = 8;
 constexpr std::int32_t kFirstRow = 56;
 constexpr std::int32_t kLastRowStart = 980;
 constexpr std::int32_t kLine = 16;
+// The names' room in their columns (100..340 and 390..630), short of the rules.
+constexpr std::int32_t kHomeRoom = 337 - 103;
+constexpr std::int32_t kAwayRoom = 627 - 393;
 constexpr std::int32_t kRowsPerPage = (kLastRowStart - kFirstRow) / kLine + 1; // 58
 constexpr std::int32_t kLightGrey = 7;                                         // the engine's colour table
 
@@ -94,14 +97,14 @@ void drawRow(PrtDlg& engine, DataOps& data, const PredictionState& state, const 
     engine.text(data.statusName(f.status), 33, y, 8, TextAlign::Left, false);
     bool found = false;
     const std::string home = teamName(data, f.homeTeam, found);
-    if (found) engine.text(home, 337, y, 8, TextAlign::Right, false);
+    if (found) engine.fittedText(home, 337, y, 8, TextAlign::Right, false, engine.pixelsAcross(kHomeRoom));
     if (played) {
         engine.text(std::to_string(f.homeGoals), 360, y, 8, TextAlign::Right, false);
         engine.text(std::to_string(f.awayGoals), 370, y, 8, TextAlign::Left, false);
     }
     engine.text("-", 365, y, 8, TextAlign::Centre, false);
     const std::string away = teamName(data, f.awayTeam, found);
-    engine.text(away, 393, y, 8, TextAlign::Left, false);
+    engine.fittedText(away, 393, y, 8, TextAlign::Left, false, engine.pixelsAcross(kAwayRoom));
     if (showCalc) engine.text(std::to_string(calc), 665, y, 8, TextAlign::Centre, false);
     if (played) {
         if (!showCalc) engine.text(numberText(state.poolsPointsOf(f), 1, false), 665, y, 8, TextAlign::Centre, false);

@@ -8,6 +8,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "print/PrtDlg.h"
+#include "reports/CrossTableNames.h"
 #include "reports/CrossTablePrintGrid.h"
 #include "reports/DivisionTable.h"
 #include "store/DateClass.h"
@@ -28,11 +29,11 @@ void drawBlock(PrtDlg& engine, const SummaryCrossTable& table, int block) {
     std::int32_t y = top + 70;
     engine.setEscapement(3150);
     for (int k = 0; k < n; ++k)
-        engine.text(table.names[std::size_t(k)], grid.column(k), y, grid.fontSize, TextAlign::Right, false);
+        printColumnHead(engine, table.names[std::size_t(k)], grid.column(k), y, grid.fontSize, top + 20);
     engine.setEscapement(0);
     y += 15;
     for (int row = 0; row < n && !engine.aborted(); ++row) {
-        engine.text(table.names[std::size_t(row)], 150, y, grid.fontSize, TextAlign::Right, false);
+        printRowName(engine, table.names[std::size_t(row)], y, grid.fontSize);
         for (int k = 0; k < n; ++k)
             engine.text(summaryCellText(table, std::size_t(row), std::size_t(k), block == 1), grid.column(k), y,
                         grid.fontSize, TextAlign::Right, false);

@@ -12,6 +12,9 @@ constexpr char kTitle[] = "Team Review";
 constexpr std::int32_t kFirstRow = 20;
 constexpr std::int32_t kRowStep = 18;
 constexpr std::int32_t kLastRowStart = 980;
+// The names' room in their columns (310..610 and 690..1000), short of the rules.
+constexpr std::int32_t kHomeRoom = 607 - 313;
+constexpr std::int32_t kAwayRoom = 997 - 693;
 
 // Each page opens with the reviewed team's name above the column headings.
 void headings(PrtDlg& engine, const std::string& team, bool rounds) {
@@ -54,10 +57,10 @@ PrintReport teamReviewPrint(DataOps& data, std::uint32_t teamId, std::vector<Dat
                     if (rounds)
                         engine.text(std::to_string(fixture.round + 1), 210, r, 10, TextAlign::Centre, false);
                     engine.text(data.statusName(fixture.status), 223, r, 10, TextAlign::Left, false);
-                    engine.text(teamNameOf(data, fixture.homeTeam), 607, r, 10, TextAlign::Right,
-                                fixture.homeTeam == teamId);
-                    engine.text(teamNameOf(data, fixture.awayTeam), 693, r, 10, TextAlign::Left,
-                                fixture.awayTeam == teamId);
+                    engine.fittedText(teamNameOf(data, fixture.homeTeam), 607, r, 10, TextAlign::Right,
+                                      fixture.homeTeam == teamId, engine.pixelsAcross(kHomeRoom));
+                    engine.fittedText(teamNameOf(data, fixture.awayTeam), 693, r, 10, TextAlign::Left,
+                                      fixture.awayTeam == teamId, engine.pixelsAcross(kAwayRoom));
                     if (fixture.status != kStatusNotPlayed) {
                         engine.text(std::to_string(fixture.homeGoals), 640, r, 10, TextAlign::Right, false);
                         engine.text(std::to_string(fixture.awayGoals), 660, r, 10, TextAlign::Left, false);

@@ -44,8 +44,8 @@ void drawMatch(PrtDlg& engine, const Scheduler& scheduler, const Lines& lines, b
     engine.text(bye ? "bye" : home ? "Home" : "Away", 200, y, lines.fontSize, TextAlign::Left, false);
     engine.text(when, 350, y, lines.fontSize, TextAlign::Left, false);
     if (!bye)
-        engine.text(scheduler.teams()[std::size_t(opponent)].name, 650, y, lines.fontSize, TextAlign::Left,
-                    false);
+        engine.fittedText(scheduler.teams()[std::size_t(opponent)].name, 650, y, lines.fontSize, TextAlign::Left,
+                          false, engine.pixelsAcross(1000 - 650)); // to the printable area's edge
 }
 
 void drawTeamPage(PrtDlg& engine, const Scheduler& scheduler, bool multiRound, int team, int page) {

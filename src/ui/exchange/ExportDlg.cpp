@@ -5,6 +5,7 @@
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
+#include "ui/exchange/BesideDataFile.h"
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/exchange/ModeLabel.h"
 #include "ui/help/HelpWindow.h"
@@ -146,7 +147,9 @@ void runExport(DataOps& db, SettingsFile& settings, PackedDate fixtureDate, QWid
     options.dataFile = readHeaderDataFile(settings);
     options.userName = readUserName(settings);
 
-    ExportDlg dialog(db, readExportParameters(settings, fixtureDate), owner);
+    ExportParameters proposed = readExportParameters(settings, fixtureDate);
+    proposed.exportFile = besideDataFile(db, proposed.exportFile);
+    ExportDlg dialog(db, proposed, owner);
     if (dialog.run() != 1) return;
     writeExportParameters(settings, dialog.parameters());
 

@@ -6,6 +6,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "store/DateClass.h"
+#include "ui/exchange/BesideDataFile.h"
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/exchange/ExchangeDlg.h"
 #include "ui/exchange/ImportRes.h"
@@ -251,6 +252,7 @@ bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner, PackedDate* 
     ImportOptions options;
     options.separator = readSeparator(settings);
     options.unixMode = db.hasOption(UnixMode);
+    options.errorFile = besideDataFile(db, kImportErrorFile);
     options.askNewTeamDivision = [&db, owner] { return chooseNewTeamDivision(db, owner); };
     const ImportStart start = readImportStart(settings);
     ImportParameters parameters = start.parameters;

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -13,8 +14,35 @@ namespace {
 struct Topic {
     QUrl url;
     QString title;
-    QString text; // lower case
+    QString text; // plain, on one line
 };
+
+constexpr int kContextChars = 60; // each side of the match
+
+// The words as whole words, case-insensitive.
+QRegularExpression wholeWords(const QStringList& words) {
+    QStringList escaped;
+    for (const QString& word : words) escaped << QRegularExpression::escape(word);
+    // Not inside a longer word on either side (a word of signs, "+/-", is found as well).
+    return QRegularExpression(QStringLiteral("(?<!\\w)") + escaped.join(QStringLiteral("\\s+")) + QStringLiteral("(?!\\w)"),
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+}
+
+int countOf(const QRegularExpression& pattern, const QString& text) {
+    int n = 0;
+    for (auto it = pattern.globalMatch(text); it.hasNext(); it.next()) ++n;
+    return n;
+}
+
+// The text around a match, cut at word breaks, with "..." where it was cut.
+QString contextOf(const QString& text, const QRegularExpressionMatch& match) {
+    qsizetype from = std::max<qsizetype>(0, match.capturedStart() - kContextChars);
+    qsizetype to = std::min<qsizetype>(text.size(), match.capturedEnd() + kContextChars);
+    while (from > 0 && !text[from - 1].isSpace()) --from;
+    while (to < text.size() && !text[to].isSpace()) ++to;
+    return (from > 0 ? QStringLiteral("...") : QString()) + text.mid(from, to - from).trimmed() +
+           (to < text.size() ? QStringLiteral("...") : QString());
+}
 
 // Every topic's title and plain text, read once.
 const std::vector<Topic>& topics() {
@@ -27,7 +55,7 @@ const std::vector<Topic>& topics() {
             document.setHtml(QString::fromUtf8(page.readAll()));
             read.push_back({QUrl(QStringLiteral("qrc") + page.fileName()),
                             document.metaInformation(QTextDocument::DocumentTitle),
-                            document.toPlainText().toLower()});
+                            document.toPlainText().simplified()});
         }
         return read;
     }();
@@ -37,20 +65,28 @@ const std::vector<Topic>& topics() {
 } // namespace
 
 std::vector<HelpHit> searchHelp(const QString& words) {
-    const QStringList wanted = words.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     std::vector<HelpHit> hits;
     if (wanted.isEmpty()) return hits;
+    const QRegularExpression phrase = wholeWords(wanted);
+    std::vector<QRegularExpression> each;
+    for (const QString& word : wanted) each.push_back(wholeWords({word}));
     for (const Topic& topic : topics()) {
         int occurrences = 0;
         bool all = true;
-        for (const QString& word : wanted) {
-            const int n = int(topic.text.count(word));
+        for (const QRegularExpression& word : each) {
+            const int n = countOf(word, topic.text);
             all = all && n > 0;
             occurrences += n;
         }
-        if (all) hits.push_back({topic.url, topic.title, occurrences});
+        if (!all) continue;
+        const int phrases = wanted.size() > 1 ? countOf(phrase, topic.text) : 0;
+        const QRegularExpressionMatch first = (phrases > 0 ? phrase : each.front()).match(topic.text);
+        hits.push_back({topic.url, topic.title, phrases, occurrences, contextOf(topic.text, first)});
     }
     std::sort(hits.begin(), hits.end(), [](const HelpHit& a, const HelpHit& b) {
+        if ((a.phrases > 0) != (b.phrases > 0)) return a.phrases > 0;
+        if (a.phrases != b.phrases) return a.phrases > b.phrases;
         return a.occurrences != b.occurrences ? a.occurrences > b.occurrences : a.title < b.title;
     });
     return hits;
@@ -65,7 +101,8 @@ QString searchResultsPage(const QString& words, const std::vector<HelpHit>& hits
     } else {
         page += QStringLiteral("<ul>");
         for (const HelpHit& hit : hits)
-            page += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(hit.topic.toString(), hit.title.toHtmlEscaped());
+            page += QStringLiteral("<li><a href=\"%1\">%2</a><br>%3</li>")
+                        .arg(hit.topic.toString(), hit.title.toHtmlEscaped(), hit.context.toHtmlEscaped());
         page += QStringLiteral("</ul>");
     }
     return page + QStringLiteral("</body></html>");

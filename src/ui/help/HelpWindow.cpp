@@ -1,14 +1,17 @@
 #include "ui/help/HelpWindow.h"
 
 #include "ui/help/HelpSearch.h"
+#include "ui/platform/WindowPlacement.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -23,6 +26,7 @@ namespace goalvane {
 namespace {
 
 const QString kContents = QStringLiteral("qrc:/help/contents.html");
+constexpr int kWidestPicture = 853; // the widest of the topics' screenshots (the prediction window), in pixels
 
 QPointer<HelpWindow> theWindow;
 
@@ -98,7 +102,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
-    resize(560, 520);
+    // Wide enough for the topics' pictures beside the browser's margins and scroll bar.
+    const QMargins margins = layout->contentsMargins();
+    const int width = kWidestPicture + 2 * int(browser_->document()->documentMargin()) + 2 * browser_->frameWidth() +
+                      browser_->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    resize(QSize(width, 620).boundedTo(availableAreaAt(QCursor::pos()).size()));
 }
 
 void HelpWindow::showTopic(const QUrl& topic) {

@@ -1,6 +1,7 @@
 #include "ui/main/CalendarDlg.h"
 
 #include "league/DataOps.h"
+#include "league/Statistics.h"
 #include "store/DateClass.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
@@ -207,7 +208,8 @@ void CalendarDlg::initialise(PackedDate date) {
         radio->setText(fromAnsi(db_.roundStartText(round)));
         radio->setEnabled(multiRound);
     }
-    setSelected(date == 0 || date == -1 || !DateClass::isValid(date) ? DateClass::today() : date);
+    if (date == 0 || date == -1 || !DateClass::isValid(date)) date = lastMatchDay(db_);
+    setSelected(date != 0 ? date : DateClass::today());
     focusSelectedDay();
 }
 

@@ -53,7 +53,8 @@ public:
 
     void setDateColours(DateColours colours) { dateColours_ = std::move(colours); }
 
-    // Opens the calendar at date (0: today); 1 when a day was picked, 2 when cancelled.
+    // Opens the calendar at date; without one (0), at the league's latest match day, or today when
+    // it has none. 1 when a day was picked, 2 when cancelled.
     int run(PackedDate date);
     PackedDate selectedDate() const { return selected_; }
 

@@ -36,6 +36,7 @@
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/SurfacePress.h"
+#include "ui/platform/RememberedPlace.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/print/PrintRunner.h"
 #include "ui/schedule/SchedDlg.h"
@@ -106,7 +107,7 @@ MainDlg::MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, QW
     setWindowIcon(programIcon());
     buildControls();
     resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
-    keepDialogSize(this);
+    letWindowGrow(this);
 }
 
 MainDlg::~MainDlg() = default;
@@ -312,9 +313,9 @@ void MainDlg::layoutButtons() {
 void MainDlg::start() {
     diagnostic_->clear();
     control(Logo)->setEnabled(true);
-    // Placed first, so that a message about the data file is centred where the window will be,
-    // in the middle of the screen.
-    centreWindow(this);
+    // Placed first, so that a message about the data file is centred where the window will be:
+    // where it was last, else in the middle of the screen.
+    if (!takeRememberedPlace(this, settings_)) centreWindow(this);
     loadAtStart();
     watchDataFile();
     enableChildren(this, false);
@@ -620,6 +621,7 @@ void MainDlg::closeEvent(QCloseEvent* event) {
         closeHelp();
         ending_ = true;
     }
+    rememberPlace(this, settings_);
     event->accept();
 }
 

@@ -23,4 +23,9 @@ void keepDialogSize(QWidget* dialog) {
     dialog->setFixedSize(dialog->size());
 }
 
+void letWindowGrow(QWidget* window) {
+    window->setMinimumSize(window->size());
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 } // namespace goalvane

@@ -18,4 +18,9 @@ QSize fullDialogSize(const QWidget* dialog);
 // then offers no resizing and draws no resize handle along the window's bottom edge.
 void keepDialogSize(QWidget* dialog);
 
+// Lets a window grow from the size it has now, the size its layout first gives it, and never
+// shrink below it: its lists and tables take the room, the layout keeps the buttons at their
+// edges.
+void letWindowGrow(QWidget* window);
+
 } // namespace goalvane

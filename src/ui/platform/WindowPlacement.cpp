@@ -71,10 +71,17 @@ protected:
             // Where it was placed as it opened is the start; only moves from there count. The
             // platform may still settle the new window's frame once the event loop runs.
             anchor();
-            QTimer::singleShot(0, this, [this] { anchor(); });
+            sizeAnchor_ = dialog_->size();
+            QTimer::singleShot(0, this, [this] {
+                anchor();
+                sizeAnchor_ = dialog_->size();
+            });
             break;
         case QEvent::Move:
             if (dialog_->isVisible()) movedAlong();
+            break;
+        case QEvent::Resize:
+            if (dialog_->isVisible()) grownAlong();
             break;
         default:
             break;
@@ -89,6 +96,17 @@ private:
         anchorFrame_ = frameOffset();
     }
 
+    // The dialog was made larger or smaller: its owner by as much (and so on to the owner's own
+    // owner), never below the size its layout first gave it.
+    void grownAlong() {
+        const QSize growth = dialog_->size() - sizeAnchor_;
+        sizeAnchor_ = dialog_->size();
+        QWidget* parent = dialog_->parentWidget();
+        if (growth.isNull() || !parent) return;
+        QWidget* owner = parent->window();
+        owner->resize((owner->size() + growth).expandedTo(owner->minimumSize()));
+    }
+
     void takeOwnerAlong(QPoint offset) {
         QWidget* parent = dialog_->parentWidget();
         if (!parent) return;
@@ -101,6 +119,7 @@ private:
     QWidget* dialog_;
     QPoint anchor_;      // where the dialog's client area was the last time it was seen
     QPoint anchorFrame_; // and where it sat in the dialog's frame
+    QSize sizeAnchor_;   // and its size
 };
 
 } // namespace
@@ -124,7 +143,7 @@ void keepOwnerAlong(QWidget* dialog) {
 
 void placeFullSize(QWidget* dialog) {
     dialog->resize(fullDialogSize(dialog));
-    keepDialogSize(dialog);
+    letWindowGrow(dialog);
     centreWindow(dialog);
 }
 

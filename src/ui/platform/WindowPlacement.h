@@ -21,13 +21,15 @@ QRect availableAreaAt(QPoint point);
 // it wholly on that screen.
 void centreWindow(QWidget* window, const QWidget* reference = nullptr);
 
-// Lays a full-size dialog out at its owner's size (fullDialogSize), keeps that size and centres it
-// over its owner.
+// Lays a full-size dialog out at its owner's size (fullDialogSize), lets it grow from there and
+// centres it over its owner.
 void placeFullSize(QWidget* dialog);
 
-// Makes a full-size dialog take its owner along whenever it is moved on screen: the owner moves by
-// as much as the dialog did, and stays on screen. Opening, closing or placing the dialog never
-// moves the owner. An owner that is itself such a dialog passes the move on to its own owner.
+// Makes a full-size dialog take its owner along whenever it is moved on screen or made larger:
+// the owner moves by as much as the dialog did, and stays on screen, and takes the dialog's size,
+// so the next full-size dialog opens as large (and the main window remembers it). Opening,
+// closing or placing the dialog never moves the owner. An owner that is itself such a dialog
+// passes the move on to its own owner.
 void keepOwnerAlong(QWidget* dialog);
 
 } // namespace goalvane

@@ -3,6 +3,7 @@
 #include "app/Progress.h"
 #include "league/SettingsBlock.h"
 #include "league/Statistics.h"
+#include "store/DateClass.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
@@ -14,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,7 +35,8 @@ class BarProgress final : public Progress {
 public:
     explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
     void start(std::string_view, std::int32_t minimum, std::int32_t maximum) override {
-        bar_->setRange(minimum, std::max(minimum, maximum));
+        // A range of no coupons keeps a bar at rest: an empty range would show it busy for ever.
+        bar_->setRange(minimum, std::max(minimum + 1, maximum));
         bar_->setValue(minimum);
     }
     void setPosition(std::int32_t value, bool) override { bar_->setValue(value); }
@@ -50,7 +54,8 @@ const QColor kAlgorithmColours[kPredictionAlgorithms] = {QColor(0x1f, 0x77, 0xb4
 } // namespace
 
 // One strip per algorithm: a bar for each coupon, its height the share of right calls on that
-// coupon, with always-home's share of the range as a grey line across.
+// coupon (the strip's bottom 0%, its top 100%), with always-home's share of the range as a grey
+// dashed line across; the first and the last coupon's dates under the strips.
 class BacktestChart final : public QWidget {
 public:
     explicit BacktestChart(QWidget* parent) : QWidget(parent) { setMinimumHeight(4 * 60); }
@@ -64,9 +69,14 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), palette().base());
         if (!result_ || result_->coupons.empty()) return;
-        const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("Algorithm 4  100%")) + 8;
-        const int strip = height() / kPredictionAlgorithms;
-        const double width = double(this->width() - labelWidth - 4) / double(result_->coupons.size());
+        const QFontMetrics metrics = fontMetrics();
+        const int labelWidth = metrics.horizontalAdvance(QStringLiteral("Algorithm 4  100%")) + 8;
+        const int scaleWidth = metrics.horizontalAdvance(QStringLiteral("100%")) + 6;
+        const int left = labelWidth + scaleWidth;
+        const int right = this->width() - 4;
+        const int datesTop = height() - metrics.height() - 2;
+        const int strip = datesTop / kPredictionAlgorithms;
+        const double width = double(right - left) / double(result_->coupons.size());
         const double home = rightShare(result_->totals[kAlwaysHome]) / 100.0;
         for (int a = 0; a < kPredictionAlgorithms; ++a) {
             const int top = a * strip + 4;
@@ -75,19 +85,29 @@ protected:
             p.setPen(palette().text().color());
             p.drawText(QRect(4, top, labelWidth, span), Qt::AlignLeft | Qt::AlignVCenter,
                        QStringLiteral("Algorithm %1  %2%").arg(a + 1).arg(rightShare(result_->totals[a]), 0, 'f', 1));
+            p.drawText(QRect(labelWidth, top - metrics.ascent() / 2, scaleWidth - 4, metrics.height()),
+                       Qt::AlignRight | Qt::AlignTop, QStringLiteral("100%"));
+            p.drawText(QRect(labelWidth, bottom - metrics.height() + metrics.descent(), scaleWidth - 4,
+                             metrics.height()),
+                       Qt::AlignRight | Qt::AlignBottom, QStringLiteral("0%"));
             for (std::size_t c = 0; c < result_->coupons.size(); ++c) {
                 const BacktestTally& t = result_->coupons[c].rows[a];
                 const double share = t.matches > 0 ? double(t.right) / t.matches : 0.0;
                 const int h = int(share * span);
-                const QRectF bar(labelWidth + c * width, bottom - h, std::max(1.0, width - 1), h);
+                const QRectF bar(left + c * width, bottom - h, std::max(1.0, width - 1), h);
                 p.fillRect(bar, kAlgorithmColours[a]);
             }
             p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
             const int y = bottom - int(home * span);
-            p.drawLine(labelWidth, y, this->width() - 4, y);
+            p.drawLine(left, y, right, y);
             p.setPen(palette().mid().color());
-            p.drawLine(labelWidth, bottom, this->width() - 4, bottom);
+            p.drawLine(left, top, left, bottom);
+            p.drawLine(left, bottom, right, bottom);
         }
+        p.setPen(palette().text().color());
+        const QRect dates(left, datesTop, right - left, metrics.height());
+        p.drawText(dates, Qt::AlignLeft, fromAnsi(DateClass::longText(result_->coupons.front().date)));
+        p.drawText(dates, Qt::AlignRight, fromAnsi(DateClass::longText(result_->coupons.back().date)));
     }
 
 private:
@@ -105,7 +125,23 @@ BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLi
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* tableCaption = named(new QLabel(QStringLiteral(
+                                             "+/- 2 SE: two standard errors of the share, in points; two "
+                                             "algorithms closer than this cannot be told apart. Draws in 3 "
+                                             "nearest: the draws among the three matches of each coupon whose "
+                                             "value lies nearest the middle of the draw window."),
+                                         this),
+                               TableCaption);
+    tableCaption->setWordWrap(true);
     chart_ = named(new BacktestChart(this), Chart);
+    auto* chartCaption = named(new QLabel(QStringLiteral(
+                                             "A bar for each coupon, left to right from the first date to the "
+                                             "last: its height is the share of right calls on that coupon, "
+                                             "from 0% at the strip's foot to 100% at its head. The dashed "
+                                             "line is the share of always calling a home win over the range."),
+                                         this),
+                               ChartCaption);
+    chartCaption->setWordWrap(true);
     progress_ = named(new QProgressBar(this), ProgressBar);
     progress_->setRange(0, 1);
     progress_->setValue(0);
@@ -123,7 +159,9 @@ BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(table_);
+    layout->addWidget(tableCaption);
     layout->addWidget(chart_, 1);
+    layout->addWidget(chartCaption);
     layout->addLayout(buttons);
     dates_->showRange(start_, end_);
     keepOwnerAlong(this);
@@ -168,6 +206,13 @@ void BacktestDlg::recompute() {
 }
 
 void BacktestDlg::setDateRange(PackedDate start, PackedDate end) {
+    if (start > end) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("The start date is after the end date: choose a start date on or "
+                                            "before %1.")
+                                 .arg(fromAnsi(DateClass::longText(end))));
+        return;
+    }
     start_ = start;
     end_ = end;
     dates_->showRange(start_, end_);
@@ -198,12 +243,12 @@ void BacktestDlg::fill() {
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->resizeRowsToContents();
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows always show; the columns scroll across when the window is too narrow for them.
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
-                           2 * table_->frameWidth());
+                           table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth());
     summary_->setText(fromAnsi(backtestSummary(result_)) +
-                      QStringLiteral(". Each coupon is predicted from the results dated before it; a gap "
-                                     "smaller than the margin (two standard errors) is no real difference."));
+                      QStringLiteral(". Each coupon is predicted from the results dated before it."));
     chart_->show(&result_);
 }
 

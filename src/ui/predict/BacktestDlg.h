@@ -27,6 +27,8 @@ public:
         Table = 107,
         Chart = 108,
         Summary = 109,
+        TableCaption = 110,
+        ChartCaption = 111,
         StartDateButton = 804,
         EndDateButton = 805,
         ProgressBar = 840,

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace goalvane {
 
@@ -283,7 +284,9 @@ void PermCfgDlg::fileCommand() {
     const bool ask = db_.hasOption(AskConfirmation);
 
     if (result == FileDlg::SaveButton) {
-        if (ask && messageBox(this, kConfirmSave, StyleQuestionYesNo, shown) != ResultYes) return;
+        // Only a file that is there can be overwritten: a new name is saved without asking.
+        if (ask && std::filesystem::exists(name) && messageBox(this, kConfirmSave, StyleQuestionYesNo, shown) != ResultYes)
+            return;
         // The file holds the perm as it is shown here, edits included.
         db_.putPerm(edited_, perm_);
         if (!savePermFile(db_, name)) {

@@ -68,10 +68,7 @@ void printReport(QWidget* owner, const PrintReport& report, std::string_view fac
             dialog.accept();
         });
     }
-    if (dialog.exec() != QDialog::Accepted) {
-        runPrintJob(PrinterChoice{}, report, prompter, nullptr, faceName);
-        return;
-    }
+    if (dialog.exec() != QDialog::Accepted) return; // the user's cancel: nothing to say
     // A file is drawn as gvane-cli draws its PDF: the whole paper (a file has no edge a printer
     // cannot reach) at the same resolution, so that both give the same pages.
     if (printer.outputFormat() == QPrinter::PdfFormat) {

@@ -269,6 +269,15 @@ TEST_F(ImportFlowTest, LinesAreReadAsTheirModeSaysAndNumbersMustFitTheirFields) 
         {"an empty score of a fixture not played reads 0", true, false,
          "1997.08.16.00:Town A:::Town B:0:::::0\n", "1 new, 0 updated, 0 rejected",
          "1997.8.16 r0 #2 Town A-Town B 0:0 s0 c0\n", nullptr},
+        {"a score with more than its number", true, false, "1997.08.16.00:Town A:2x:1:Town B:1:::::0\n",
+         "0 new, 0 updated, 1 rejected", "", "the home score is not a number"},
+        {"a coupon number with more than its number", true, false, "1997.08.16.00:Town A:1:1:Town B:1:::::7x\n",
+         "0 new, 0 updated, 1 rejected", "", "the coupon number is not a number"},
+        {"a CALC value with more than its number", true, false, "1997.08.16.00:Town A:1:1:Town B:1:::::0:12a\n",
+         "0 new, 0 updated, 1 rejected", "", "a CALC value is not a number"},
+        {"spaces around numbers and a shoot-out mark are taken", true, false,
+         "1997.08.16.00:Town A: 2+ : 1 :Town B:1::::: 3 \n", "1 new, 0 updated, 0 rejected",
+         "1997.8.16 r0 #2 Town A-Town B 2:1 s1 c3\n", nullptr},
         {"a CALC value beyond 32 bits", true, false, "1997.08.16.00:Town A:1:1:Town B:1:::::0:1:99999999999\n",
          "0 new, 0 updated, 1 rejected", "", "a CALC value must be -2147483648 to 2147483647"},
     };
@@ -423,7 +432,7 @@ TEST_F(ImportFlowTest, WhatIsNoResultsOrExchangeFileIsRefusedAndTheUnusualFormsA
          "1 new, 0 updated, 0 rejected"},
         {"an exchange file with only a header and its separator", "FILE(SOCCER.STK)\nSEPARATOR=58\n", nullptr,
          "0 new, 0 updated, 0 rejected"},
-        {"an empty file", "", nullptr, "0 new, 0 updated, 0 rejected"},
+        {"an empty file", "", "it is empty", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

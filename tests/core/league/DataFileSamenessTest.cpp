@@ -72,7 +72,7 @@ TEST(DataFileSameness, StacksIdsAndBytesOfASavedDatabaseStayAsTheyWere) {
     EXPECT_EQ(ids[0], -16);
     EXPECT_EQ(ids[1], -10);
     EXPECT_EQ(ids.back(), StackId(ids.size() - 2));
-    EXPECT_EQ(hash, 13572264170511657605u);
+    EXPECT_EQ(hash, 964180715600708854u);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(PermEditing, BestRisesUpToOfAndFallsDownToZero) {
     EXPECT_FALSE(raiseBest(perm, 8));
 }
 
-TEST(PermEditing, ClearingKeepsBestTheBestColumnsAndLinesBeyondTheCoupon) {
+TEST(PermEditing, ClearingKeepsTheBestColumnsAndLinesBeyondTheCoupon) {
     PermRecord perm{};
     perm.rows[0] = 0x07;
     perm.rows[40] = 0x01;
@@ -78,9 +78,26 @@ TEST(PermEditing, ClearingKeepsBestTheBestColumnsAndLinesBeyondTheCoupon) {
     clearPermLines(perm, 30);
     EXPECT_EQ(perm.rows[0], 0);
     EXPECT_EQ(perm.rows[40], 0x01);
-    EXPECT_EQ(perm.best[1], 3);
+    EXPECT_EQ(perm.best[1], 0); // follows Of down to 0
     EXPECT_EQ(perm.bestColumns, 2);
     EXPECT_EQ(perm.of[0], 0);
+}
+
+TEST(PermEditing, BestFollowsOfDownWhenLinesAreUnmarked) {
+    // Mark 8 lines in column A and raise Best to 3, then unmark lines 8, 7, ...: Best stays 3
+    // while Of is 3 or more and comes down with it below; marking again leaves it where it fell.
+    PermRecord perm{};
+    for (int line = 0; line < 8; ++line) togglePermLine(perm, line, 0, 30);
+    for (int n = 0; n < 3; ++n) raiseBest(perm, 0);
+    const int bestAfterUnmarking[] = {3, 3, 3, 3, 3, 2, 1, 0}; // Of 7, 6, ..., 0
+    for (int line = 7; line >= 0; --line) {
+        togglePermLine(perm, line, 0, 30);
+        EXPECT_EQ(perm.best[0], bestAfterUnmarking[7 - line]) << "Of " << perm.of[0];
+    }
+    togglePermLine(perm, 0, 0, 30);
+    togglePermLine(perm, 1, 0, 30);
+    EXPECT_EQ(perm.of[0], 2);
+    EXPECT_EQ(perm.best[0], 0);
 }
 
 TEST(FactorEditing, StepsOfOneAndFiftyStopAtTheEndsAndADragChangesNothing) {

@@ -188,13 +188,13 @@ TEST(PrtDlg, ProgressIsTheFurthestTextOfThePage) {
     engine.endDocument();
 }
 
-TEST(PrtDlg, CancelDuringTheFirstPageEndsWith506AndNoEndOfDocument) {
+TEST(PrtDlg, CancelDuringTheFirstPageSaysNothingAndEndsNoDocument) {
     RecordingDevice device;
     RecordingPrompter prompter;
     FakePrintWindow window;
     window.cancelAtPump = 7; // the header's five lines, then the page's own line
     EXPECT_FALSE(runPrintJob(choiceOf(device), numberedPages(5), prompter, &window));
-    EXPECT_EQ(prompter.numbers, std::vector<int>{506});
+    EXPECT_TRUE(prompter.numbers.empty()); // the user chose it
     EXPECT_EQ(device.count(RecordedCall::EndDocument), 0);
     EXPECT_EQ(device.count(RecordedCall::AbortDocument), 1);
     EXPECT_EQ(device.findText("page 2"), nullptr);
@@ -205,7 +205,7 @@ TEST(PrtDlg, PrinterDialogCancelledOrWithoutDevice) {
     RecordingPrompter cancelled;
     FakePrintWindow window;
     EXPECT_FALSE(runPrintJob(PrinterChoice{}, numberedPages(1), cancelled, &window));
-    EXPECT_EQ(cancelled.numbers, std::vector<int>{506});
+    EXPECT_TRUE(cancelled.numbers.empty());
     EXPECT_FALSE(window.shown);
 
     RecordingPrompter noDevice;

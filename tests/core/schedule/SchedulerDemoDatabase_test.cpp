@@ -166,6 +166,12 @@ TEST_F(DemoDatabase, LoadsWithFourDivisionsHalfwayThroughTheSeason) {
     EXPECT_EQ(db.getSetting16(SettingCouponStatsFlags) & 0x1F, 0x1F);
     EXPECT_EQ(db.getSetting16(SettingGraphCurves), 0x1F);
     EXPECT_EQ(db.getSetting32(SettingGraphRange), 1000);
+    // The team review opens on the played fixtures, home and away; the promotion and demotion
+    // rows stand out from the rest of the table.
+    EXPECT_EQ(db.getSetting16(SettingTeamReview), (1 << kStatusPlayed) | (1 << 8) | (1 << 9));
+    EXPECT_NE(db.getColour(ColourPromote), db.getColour(ColourListBack));
+    EXPECT_NE(db.getColour(ColourDemote), db.getColour(ColourListBack));
+    EXPECT_NE(db.getColour(ColourPromote), db.getColour(ColourDemote));
     EXPECT_TRUE(db.hasOption(EnablePrediction));
     EXPECT_TRUE(db.hasOption(EnableScheduling));
 }

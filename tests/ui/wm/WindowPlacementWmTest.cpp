@@ -127,11 +127,18 @@ TEST_F(WindowPlacementWmTest, FullSizeDialogsOpenAtTheMainWindowsSizeAndLeaveItW
     const QRect mainAt = placeMain(screen.topLeft() + QPoint(100, 40));
     ASSERT_TRUE(screen.contains(mainAt));
     for (int round = 0; round < 3; ++round) {
-        for (const Seen& seen : {openOptions(), openFixtures(), openSchedule()}) {
+        const struct {
+            Seen seen;
+            bool grows;
+        } opened[] = {{openOptions(), false}, {openFixtures(), true}, {openSchedule(), true}};
+        for (const auto& [seen, grows] : opened) {
             EXPECT_EQ(seen.dialogSize, dlg->size());
-            // A dialog's size is fixed: no resize handle runs along its bottom edge.
-            EXPECT_EQ(seen.bottomBorder, seen.sideBorder);
-            EXPECT_EQ(seen.dialogFrame, mainAt); // over the main window, exactly
+            // A resize handle runs along the bottom edge of the windows that grow, and only theirs.
+            EXPECT_EQ(seen.bottomBorder > seen.sideBorder, grows);
+            // Over the main window, exactly (a fixed dialog's frame lacks the handle's height).
+            EXPECT_EQ(seen.dialogFrame.topLeft(), mainAt.topLeft());
+            EXPECT_EQ(seen.dialogFrame.width(), mainAt.width());
+            if (grows) { EXPECT_EQ(seen.dialogFrame, mainAt); }
             EXPECT_EQ(seen.mainFrame, mainAt);
         }
         // The prediction list and its side panel need more than the main window's width: the
@@ -141,7 +148,7 @@ TEST_F(WindowPlacementWmTest, FullSizeDialogsOpenAtTheMainWindowsSizeAndLeaveItW
         EXPECT_GT(predictions.dialogSize.width(), dlg->width());
         EXPECT_EQ(predictions.dialogFrame.top(), mainAt.top());
         EXPECT_LE(std::abs(predictions.dialogFrame.center().x() - mainAt.center().x()), 1);
-        EXPECT_EQ(predictions.bottomBorder, predictions.sideBorder);
+        EXPECT_GT(predictions.bottomBorder, predictions.sideBorder);
         EXPECT_EQ(predictions.mainFrame, mainAt);
         // The table configuration is taller than the main window: it opens centred over it.
         const Seen config = openConfig();
@@ -149,7 +156,7 @@ TEST_F(WindowPlacementWmTest, FullSizeDialogsOpenAtTheMainWindowsSizeAndLeaveItW
         EXPECT_TRUE(screen.contains(config.dialogFrame));
         EXPECT_EQ(dlg->frameGeometry(), mainAt) << "round " << round;
     }
-    EXPECT_EQ(bottomBorder(*dlg), sideBorder(*dlg));
+    EXPECT_GT(bottomBorder(*dlg), sideBorder(*dlg)); // the main window grows too
     saveScreenshot(*dlg, QStringLiteral("wm_main_after_dialogs"));
 }
 
@@ -192,4 +199,30 @@ TEST_F(WindowPlacementWmTest, ADialogMovedOnScreenTakesTheMainWindowAlongByAsMuc
     // A dialog wider than the main window takes it along just the same.
     openPredictions([&](PredDlg& dialog) { moveIt(dialog, -step); });
     EXPECT_EQ(mainWhileMoved, mainAt.translated(step));
+}
+
+// A full-size dialog made larger on screen makes the main window as much larger, so the next one
+// opens at that size; neither can be made smaller than it first was.
+TEST_F(WindowPlacementWmTest, ADialogMadeLargerMakesTheMainWindowAsMuchLarger) {
+    placeMain(screen.topLeft() + QPoint(60, 40));
+    const QSize first = dlg->size();
+    const QSize growth(120, 80);
+    QSize mainWhileGrown, dialogShrunk;
+    openFixtures([&](FixtureDlg& dialog) {
+        dialog.resize(dialog.size() + growth);
+        settleWindows();
+        mainWhileGrown = dlg->size();
+        dialog.resize(first - growth); // below its first size: it stops there
+        settleWindows();
+        dialogShrunk = dialog.size();
+    });
+    EXPECT_EQ(mainWhileGrown, first + growth);
+    EXPECT_EQ(dialogShrunk, first);
+    EXPECT_EQ(dlg->size(), first);
+    openFixtures([&](FixtureDlg& dialog) {
+        dialog.resize(dialog.size() + growth);
+        settleWindows();
+    });
+    const Seen next = openSchedule();
+    EXPECT_EQ(next.dialogSize, first + growth);
 }

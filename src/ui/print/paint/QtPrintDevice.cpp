@@ -2,6 +2,8 @@
 
 #include <QPagedPaintDevice>
 
+#include <cmath>
+
 #include "app/Cp1252.h"
 
 namespace goalvane {
@@ -91,6 +93,11 @@ void QtPrintDevice::setFont(const PrintFont& font) {
     metrics_ = QFontMetricsF(font_, &device_);
     escapement_ = font.escapement;
     if (painter_.isActive()) painter_.setFont(font_);
+}
+
+std::int32_t QtPrintDevice::textWidth(std::string_view text, const PrintFont& font) const {
+    const QFontMetricsF metrics(fontFor(font, &device_), &device_);
+    return std::int32_t(std::ceil(metrics.horizontalAdvance(QString::fromStdU16String(cp1252ToUtf16(text)))));
 }
 
 void QtPrintDevice::setColours(ColourRef text, ColourRef background, bool opaque) {

@@ -27,6 +27,7 @@ public:
     bool endDocument() override;
     void abortDocument() override;
     void setFont(const PrintFont& font) override;
+    std::int32_t textWidth(std::string_view text, const PrintFont& font) const override;
     void setColours(ColourRef text, ColourRef background, bool opaque) override;
     void text(std::string_view text, std::int32_t x, std::int32_t y, TextAlign align) override;
     void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,

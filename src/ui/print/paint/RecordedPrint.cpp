@@ -12,6 +12,7 @@ bool printRecorded(QPagedPaintDevice& target, PrinterChoice choice, const PrintR
                    Prompter& prompter, PrintWindow* window, std::string_view faceName) {
     QtPrintDevice device(target);
     RecordingDevice pages(device.metrics());
+    pages.measureOn(&device);
     choice.device = &pages;
     if (!runPrintJob(choice, report, prompter, window, faceName)) return false;
     if (pages.replayOn(device)) return true;

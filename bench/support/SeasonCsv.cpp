@@ -15,11 +15,12 @@ constexpr PackedDate kFirstSaturday = packDate(2014, 8, 16);
 // The circle method, the second half turned round.
 std::string seasonCsv(int season) {
     static const char* const names[kSeasonTeams] = {
-        "Arsenal",        "Aston Villa", "Bournemouth",   "Brentford",         "Brighton",
-        "Burnley",        "Chelsea",     "Crystal Palace", "Everton",          "Fulham",
-        "Liverpool",      "Luton",       "Man City",       "Man United",        "Newcastle",
-        "Nott'm Forest",  "Sheffield United", "Tottenham", "West Ham",          "Wolves"};
-    std::string csv = "\xEF\xBB\xBF" "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR,Referee,HS,AS\r\n";
+        "Arsenal",  "Aston Villa",    "Bournemouth", "Brentford",     "Brighton",         "Burnley",
+        "Chelsea",  "Crystal Palace", "Everton",     "Fulham",        "Liverpool",        "Luton",
+        "Man City", "Man United",     "Newcastle",   "Nott'm Forest", "Sheffield United", "Tottenham",
+        "West Ham", "Wolves"};
+    std::string csv = "\xEF\xBB\xBF"
+                      "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR,Referee,HS,AS\r\n";
     std::uint32_t seed = 17u + std::uint32_t(season);
     const PackedDate start = DateClass::addDays(kFirstSaturday, 364 * season);
     for (int round = 0; round < 2 * (kSeasonTeams - 1); ++round) {

@@ -51,14 +51,16 @@ TEST_F(DatabaseSettingsCli, EachRefusalSaysWhyAndLeavesTheFileAsItWas) {
         {{"options", "SOCCER.STK", "coupon-size", "29"}, "coupon-size takes a whole number from 30 to 70"},
         {{"options", "SOCCER.STK", "coupon-size", "71"}, "coupon-size takes a whole number from 30 to 70"},
         {{"options", "SOCCER.STK", "coupon-size", "40.5"}, "coupon-size takes a whole number from 30 to 70"},
-        {{"options", "SOCCER.STK", "stats-include", "home,draw"}, "stats-include takes none or result groups"},
+        {{"options", "SOCCER.STK", "stats-include", "home,draw"},
+         "stats-include takes none or result groups"},
         {{"options", "SOCCER.STK", "graph-include", ""}, "graph-include takes none or result groups"},
         // A wrong pair after a right one changes nothing.
         {{"options", "SOCCER.STK", "unix", "on", "zeroes", "1"}, "zeroes takes on or off"},
         {{"algorithm", "SOCCER.STK", "0"}, "N must be an algorithm from 1 to 4"},
         {{"algorithm", "SOCCER.STK", "5", "--preset", "Points"}, "N must be an algorithm from 1 to 4"},
         {{"algorithm", "SOCCER.STK", "1", "--preset", "points"}, "there is no preset named \"points\""},
-        {{"algorithm", "SOCCER.STK", "1", "--preset", "Points", "--factor", "this,8,1,0"}, "do not go together"},
+        {{"algorithm", "SOCCER.STK", "1", "--preset", "Points", "--factor", "this,8,1,0"},
+         "do not go together"},
         {{"algorithm", "SOCCER.STK", "1", "--factor", "this,0,1,0"}, "--factor takes SEASON,KIND,MUL,OFF"},
         {{"algorithm", "SOCCER.STK", "1", "--factor", "next,8,1,0"}, "--factor takes SEASON,KIND,MUL,OFF"},
         {{"algorithm", "SOCCER.STK", "1", "--factor", "this,8,1000,0"}, "--factor takes SEASON,KIND,MUL,OFF"},
@@ -93,10 +95,12 @@ TEST_F(DatabaseSettingsCli, OptionsAreSetAndListedByTheirNames) {
     EXPECT_EQ(shown("graph-include"), "graph-include     0-0");
     const std::unique_ptr<DataOps> data = load();
     EXPECT_TRUE(data->hasOption(UnixMode) && data->hasOption(MultiRound) && !data->hasOption(CombineRounds));
-    EXPECT_EQ(data->getSetting16(SettingCouponStatsFlags), IncludeHomeWins | IncludeDrawsXX | IncludeAwayWins);
+    EXPECT_EQ(data->getSetting16(SettingCouponStatsFlags),
+              IncludeHomeWins | IncludeDrawsXX | IncludeAwayWins);
     // The help gives the window's name of each.
-    EXPECT_NE(cli({"options", "--help"}).out.find("unix                \"Enable Unix\xC2\xAE Mode For Export?\""),
-              std::string::npos);
+    EXPECT_NE(
+        cli({"options", "--help"}).out.find("unix                \"Enable Unix\xC2\xAE Mode For Export?\""),
+        std::string::npos);
 }
 
 TEST_F(DatabaseSettingsCli, AnAlgorithmTakesAPresetOrFactorSlots) {
@@ -109,7 +113,9 @@ TEST_F(DatabaseSettingsCli, AnAlgorithmTakesAPresetOrFactorSlots) {
         EXPECT_EQ(+factor.kind, +points.factors[std::size_t(slot)].kind) << slot;
         EXPECT_EQ(+factor.mul, +points.factors[std::size_t(slot)].mul) << slot;
     }
-    ASSERT_EQ(cli({"algorithm", "SOCCER.STK", "2", "--factor", "this,8,2,500", "--factor", "last,1,-3,0"}).exitCode, 0);
+    ASSERT_EQ(
+        cli({"algorithm", "SOCCER.STK", "2", "--factor", "this,8,2,500", "--factor", "last,1,-3,0"}).exitCode,
+        0);
     const std::string shown = cli({"algorithm", "SOCCER.STK", "2"}).out;
     EXPECT_EQ(shown.substr(0, shown.find("3  none")),
               "1  this season, Home vs Away Team Points, Mul 2, Off 500\n"

@@ -37,8 +37,9 @@ protected:
 };
 
 TEST_F(ResultsTablesCli, TheTableOfAResultsFileIsThatOfALeagueImportingItAndNothingIsWritten) {
-    for (const std::vector<std::string>& options :
-         {std::vector<std::string>{}, {"--points", "2,1,1,1,0"}, {"--from", "20240818", "--to", "20240824"}}) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{},
+                                                    {"--points", "2,1,1,1,0"},
+                                                    {"--from", "20240818", "--to", "20240824"}}) {
         std::vector<std::string> direct = {"tables", "SP1.csv"};
         direct.insert(direct.end(), options.begin(), options.end());
         const CliRun table = cli(direct);

@@ -75,7 +75,8 @@ protected:
         for (int d = 0; d < 2; ++d)
             for (const char* team : d == 0 ? kPremier : kFirst) {
                 const char* division = d == 0 ? "Premier Division" : "First Division";
-                QStringList args{QStringLiteral("team"), file, QStringLiteral("add"), QString::fromLatin1(team),
+                QStringList args{QStringLiteral("team"),       file,
+                                 QStringLiteral("add"),        QString::fromLatin1(team),
                                  QStringLiteral("--division"), QString::fromLatin1(division)};
                 if (team == kPremier[0]) args << QStringLiteral("--field") << QStringLiteral("Ashby Park");
                 cli(args);
@@ -100,10 +101,13 @@ protected:
 
         onNextModal<LeagueDlg>([](LeagueDlg* dialog) {
             controlOf<QLineEdit>(*dialog, LeagueDlg::NameEdit)->setText(QStringLiteral("County League"));
-            const std::pair<int, const char*> pools[] = {{LeagueDlg::PoolsHome, "1"}, {LeagueDlg::PoolsDraw00, "2"},
-                                                         {LeagueDlg::PoolsDraw11, "3"}, {LeagueDlg::PoolsDrawXX, "3"},
+            const std::pair<int, const char*> pools[] = {{LeagueDlg::PoolsHome, "1"},
+                                                         {LeagueDlg::PoolsDraw00, "2"},
+                                                         {LeagueDlg::PoolsDraw11, "3"},
+                                                         {LeagueDlg::PoolsDrawXX, "3"},
                                                          {LeagueDlg::PoolsAway, "2"}};
-            for (const auto& [id, value] : pools) controlOf<QLineEdit>(*dialog, id)->setText(QString::fromLatin1(value));
+            for (const auto& [id, value] : pools)
+                controlOf<QLineEdit>(*dialog, id)->setText(QString::fromLatin1(value));
             dialog->command(LeagueDlg::ReturnButton);
         });
         addLeague(db, nullptr);
@@ -117,8 +121,10 @@ protected:
             onNextModal<DivisionDlg>([&step](DivisionDlg* dialog) {
                 controlOf<QLineEdit>(*dialog, DivisionDlg::NameEdit)->setText(QString::fromLatin1(step.name));
                 controlOf<QScrollBar>(*dialog, DivisionDlg::RankBar)->setValue(step.rank);
-                controlOf<QLineEdit>(*dialog, DivisionDlg::PromotionEdit)->setText(QString::number(step.promotion));
-                controlOf<QLineEdit>(*dialog, DivisionDlg::DemotionEdit)->setText(QString::number(step.demotion));
+                controlOf<QLineEdit>(*dialog, DivisionDlg::PromotionEdit)
+                    ->setText(QString::number(step.promotion));
+                controlOf<QLineEdit>(*dialog, DivisionDlg::DemotionEdit)
+                    ->setText(QString::number(step.demotion));
                 dialog->command(DivisionDlg::ReturnButton);
             });
             addDivision(db, nullptr);
@@ -130,7 +136,8 @@ protected:
                 onNextModal<TeamDlg>([team](TeamDlg* dialog) {
                     controlOf<QLineEdit>(*dialog, TeamDlg::NameEdit)->setText(QString::fromLatin1(team));
                     if (team == kPremier[0])
-                        controlOf<QLineEdit>(*dialog, TeamDlg::HomeFieldEdit)->setText(QStringLiteral("Ashby Park"));
+                        controlOf<QLineEdit>(*dialog, TeamDlg::HomeFieldEdit)
+                            ->setText(QStringLiteral("Ashby Park"));
                     dialog->command(TeamDlg::ReturnButton);
                 });
                 addTeam(db, nullptr);
@@ -143,12 +150,14 @@ protected:
         ASSERT_TRUE(runImport(db, settings, nullptr));
         onNextModal<TeamDlg>([](TeamDlg* dialog) {
             dialog->command(TeamDlg::OffsetsRadio);
-            controlOf<QLineEdit>(*dialog, TeamDlg::kHomeEdits[TeamDlg::TeamPoints])->setText(QStringLiteral("-9"));
+            controlOf<QLineEdit>(*dialog, TeamDlg::kHomeEdits[TeamDlg::TeamPoints])
+                ->setText(QStringLiteral("-9"));
             dialog->command(TeamDlg::ReturnButton);
         });
         editTeam(db, db.findTeamByName("Ashby Rovers", true), nullptr);
         onNextModal<SysOptDlg>([](SysOptDlg* dialog) {
-            controlOf<QCheckBox>(*dialog, SysOptDlg::FirstOption + 16)->click(); // "Enable  PREDICTION Capability?"
+            controlOf<QCheckBox>(*dialog, SysOptDlg::FirstOption + 16)
+                ->click(); // "Enable  PREDICTION Capability?"
             controlOf<QLineEdit>(*dialog, SysOptDlg::PoolsEdit)->setText(QStringLiteral("30"));
             dialog->command(SysOptDlg::OkButton);
         });
@@ -176,13 +185,14 @@ TEST_F(FirstLeagueBothWays, TheSameTablesAndRecords) {
     makeThroughTheWindows();
 
     for (const char* page : {"1", "5"})
-        EXPECT_EQ(cli({QStringLiteral("tables"), QString::fromStdString(path("cli.stk")), QStringLiteral("--page"),
-                       QString::fromLatin1(page)}),
-                  cli({QStringLiteral("tables"), QString::fromStdString(path("window.stk")), QStringLiteral("--page"),
-                       QString::fromLatin1(page)}))
+        EXPECT_EQ(cli({QStringLiteral("tables"), QString::fromStdString(path("cli.stk")),
+                       QStringLiteral("--page"), QString::fromLatin1(page)}),
+                  cli({QStringLiteral("tables"), QString::fromStdString(path("window.stk")),
+                       QStringLiteral("--page"), QString::fromLatin1(page)}))
             << page;
     EXPECT_NE(cli({QStringLiteral("tables"), QString::fromStdString(path("cli.stk"))})
-                  .find("  4  Ashby Rovers                      1       1       -       -       2       -       2      -6"),
+                  .find("  4  Ashby Rovers                      1       1       -       -       2       -    "
+                        "   2      -6"),
               std::string::npos);
 
     DataOps made, window;

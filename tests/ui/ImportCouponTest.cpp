@@ -25,7 +25,8 @@ protected:
         fixture.awayTeam = league.teams[1];
         fixture.sequence = kSequenceLast;
         db.saveFixture(kDate, fixture);
-        writeFile(path("next.lgx"), "1997.08.23.00:Ashford Town:0:0:Bramley Athletic:0:County Ground::::5\r\n");
+        writeFile(path("next.lgx"),
+                  "1997.08.23.00:Ashford Town:0:0:Bramley Athletic:0:County Ground::::5\r\n");
         settings.writeInt("Import", "Flags", ImportAllDates);
         settings.writeString("Import", "ImportFile", path("next.lgx"));
     }

@@ -36,7 +36,8 @@ const CommandSpec& spec() {
             "values stay as they are until predict --calculate calculates them again.\n\npresets:";
         for (const FactorPreset& preset : factorPresets()) text += "\n  \"" + std::string(preset.name) + "\"";
         text += "\n\nkinds:";
-        for (int kind = 1; kind <= kFactorKinds; ++kind) text += "\n  " + std::to_string(kind) + "  " + kindText(kind);
+        for (int kind = 1; kind <= kFactorKinds; ++kind)
+            text += "\n  " + std::to_string(kind) + "  " + kindText(kind);
         return text;
     }();
     static const CommandSpec spec{"algorithm", "DATA.STK N", "show or set a prediction algorithm's factors",
@@ -72,10 +73,10 @@ std::string algorithmText(const DataOps& data, int algorithm) {
         PredictionFactor factor{};
         data.getPredictionFactor(algorithm, slot, factor);
         out += std::to_string(slot + 1) + "  ";
-        out += factor.kind == FactorNone ? "none\n"
-                                         : std::string(factor.season == 0 ? "this" : "last") + " season, " +
-                                               kindText(factor.kind) + ", Mul " + std::to_string(factor.mul) +
-                                               ", Off " + std::to_string(factor.off) + "\n";
+        out += factor.kind == FactorNone
+                   ? "none\n"
+                   : std::string(factor.season == 0 ? "this" : "last") + " season, " + kindText(factor.kind) +
+                         ", Mul " + std::to_string(factor.mul) + ", Off " + std::to_string(factor.off) + "\n";
     }
     out += "Draw window " + std::to_string(data.getSetting32(SettingDrawLower)) + " to " +
            std::to_string(data.getSetting32(SettingDrawUpper)) + "\n";
@@ -94,14 +95,18 @@ int run(const Arguments& arguments) {
     if (preset) {
         for (const FactorPreset& candidate : factorPresets())
             if (candidate.name == arguments.value("--preset")) chosen = &candidate;
-        if (!chosen) return fail("there is no preset named \"" + arguments.value("--preset") + "\"; gvane-cli algorithm --help lists them");
+        if (!chosen)
+            return fail("there is no preset named \"" + arguments.value("--preset") +
+                        "\"; gvane-cli algorithm --help lists them");
     }
     std::vector<PredictionFactor> factors;
     for (const std::string& slot : slots) {
         const std::optional<PredictionFactor> factor = parseFactor(slot);
         if (!factor)
-            return fail("--factor takes SEASON,KIND,MUL,OFF: this or last, a kind from 1 to 9, Mul and Off from "
-                        "-999 to 999, such as this,8,2,500; not \"" + slot + "\"");
+            return fail(
+                "--factor takes SEASON,KIND,MUL,OFF: this or last, a kind from 1 to 9, Mul and Off from "
+                "-999 to 999, such as this,8,2,500; not \"" +
+                slot + "\"");
         factors.push_back(*factor);
     }
 

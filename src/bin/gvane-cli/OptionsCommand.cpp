@@ -22,19 +22,31 @@ struct Entry {
     int bit = 0; // Tick: the bit of the options word, whose tick box text is the window's name
 };
 
-// The ticks in the order of the options window's two columns.
+// The options window's ticks by their bit (its first column, then its second), then the
+// coupon size and the includes.
 constexpr Entry kEntries[] = {
-    {"form-scores", Kind::Tick, 0},       {"auto-scroll", Kind::Tick, 1},
-    {"auto-move-cursor", Kind::Tick, 2},  {"confirm", Kind::Tick, 3},
-    {"team-removed", Kind::Tick, 4},      {"weekly-positions", Kind::Tick, 5},
-    {"show-calc", Kind::Tick, 6},         {"shoot-out", Kind::Tick, 7},
-    {"zeroes", Kind::Tick, 8},            {"multi-round", Kind::Tick, 9},
-    {"combine-rounds", Kind::Tick, 10},   {"highlight-toggle", Kind::Tick, 11},
-    {"all-matches", Kind::Tick, 12},      {"sticky-times", Kind::Tick, 13},
-    {"auto-optimise", Kind::Tick, 14},    {"unix", Kind::Tick, 15},
-    {"predictions", Kind::Tick, 16},      {"scheduling", Kind::Tick, 17},
-    {"venues-italic", Kind::Tick, 18},    {"officials-italic", Kind::Tick, 19},
-    {"coupon-size", Kind::CouponSize},    {"stats-include", Kind::StatisticsInclude},
+    {"form-scores", Kind::Tick, 0},
+    {"auto-scroll", Kind::Tick, 1},
+    {"auto-move-cursor", Kind::Tick, 2},
+    {"confirm", Kind::Tick, 3},
+    {"team-removed", Kind::Tick, 4},
+    {"weekly-positions", Kind::Tick, 5},
+    {"show-calc", Kind::Tick, 6},
+    {"shoot-out", Kind::Tick, 7},
+    {"zeroes", Kind::Tick, 8},
+    {"multi-round", Kind::Tick, 9},
+    {"combine-rounds", Kind::Tick, 10},
+    {"highlight-toggle", Kind::Tick, 11},
+    {"all-matches", Kind::Tick, 12},
+    {"sticky-times", Kind::Tick, 13},
+    {"auto-optimise", Kind::Tick, 14},
+    {"unix", Kind::Tick, 15},
+    {"predictions", Kind::Tick, 16},
+    {"scheduling", Kind::Tick, 17},
+    {"venues-italic", Kind::Tick, 18},
+    {"officials-italic", Kind::Tick, 19},
+    {"coupon-size", Kind::CouponSize},
+    {"stats-include", Kind::StatisticsInclude},
     {"graph-include", Kind::GraphInclude},
 };
 
@@ -164,7 +176,8 @@ int run(const Arguments& arguments) {
     std::vector<std::pair<const Entry*, std::string>> changes;
     for (std::size_t i = 1; i + 1 < words.size(); i += 2) {
         const Entry* entry = entryNamed(words[i]);
-        if (!entry) return fail("there is no option named \"" + words[i] + "\"; gvane-cli options --help lists them");
+        if (!entry)
+            return fail("there is no option named \"" + words[i] + "\"; gvane-cli options --help lists them");
         changes.emplace_back(entry, words[i + 1]);
     }
     DataFileChange file(arguments.operand(0));

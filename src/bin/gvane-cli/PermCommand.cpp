@@ -66,10 +66,13 @@ int run(const Arguments& arguments) {
         const char* name;
         std::size_t args;
         const char* usage;
-    } actions[] = {{"list", 0, "list"},           {"mark", 2, "mark LINE COLUMNS"}, {"best", 2, "best COLUMN K"},
-                   {"columns", 1, "columns K"}, {"clear", 0, "clear"}};
-    const auto known = std::find_if(std::begin(actions), std::end(actions),
-                                    [&](const auto& a) { return action == a.name; });
+    } actions[] = {{"list", 0, "list"},
+                   {"mark", 2, "mark LINE COLUMNS"},
+                   {"best", 2, "best COLUMN K"},
+                   {"columns", 1, "columns K"},
+                   {"clear", 0, "clear"}};
+    const auto known =
+        std::find_if(std::begin(actions), std::end(actions), [&](const auto& a) { return action == a.name; });
     if (known == std::end(actions))
         return fail("unknown action \"" + action + "\"; one of: list, mark, best, columns, clear");
     if (args != known->args) return fail(std::string("the action takes ") + known->usage);
@@ -98,7 +101,8 @@ int run(const Arguments& arguments) {
             wanted |= std::uint16_t(1u << column);
         }
         for (int n = 0; n < kColumns; ++n)
-            if (((perm.rows[*line - 1] ^ wanted) >> n & 1) != 0) togglePermLine(perm, *line - 1, n, couponSize);
+            if (((perm.rows[*line - 1] ^ wanted) >> n & 1) != 0)
+                togglePermLine(perm, *line - 1, n, couponSize);
     } else if (action == "best") {
         const int column = columnOf(arguments.operand(3));
         if (column < 0) return fail("COLUMN must be a letter A to H");

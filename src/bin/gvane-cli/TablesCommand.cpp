@@ -19,14 +19,10 @@ namespace goalvane::cli {
 namespace {
 
 constexpr Option kOptions[] = {
-    kLeagueOption,
-    {"--page", "N", "the table page 1..8 to show (default: the configuration's current page)"},
-    kAsOfOption,
-    kFromOption,
-    kToOption,
-    kPointsOption,
-    kUnixOption,
-    kDosOption,
+    kLeagueOption, {"--page", "N", "the table page 1..8 to show (default: the configuration's current page)"},
+    kAsOfOption,   kFromOption,
+    kToOption,     kPointsOption,
+    kUnixOption,   kDosOption,
 };
 
 constexpr CommandSpec kSpec{
@@ -43,7 +39,8 @@ constexpr CommandSpec kSpec{
 
 // The league of a results file, in memory: the import into a division named after the file.
 int resultsTables(DataOps& data, const Arguments& arguments, const std::string& path) {
-    if (arguments.has(kLeagueOption.name)) return fail("--league is for a data file; a results file makes one league");
+    if (arguments.has(kLeagueOption.name))
+        return fail("--league is for a data file; a results file makes one league");
     PointsOptions points;
     if (!parsePointsOptions(arguments, points)) return 1;
     const std::optional<ImportParameters> parameters = importParameters(arguments, path);
@@ -53,7 +50,8 @@ int resultsTables(DataOps& data, const Arguments& arguments, const std::string& 
     if (!config) return fail(cannotRead(configPath) + "; the table takes its layout from it");
     takeTableConfig(data, *config);
     const RecordName division = recordNameOf(std::filesystem::path(path).stem().string());
-    if (!addLeague(data, "Results", points, {division.fault.empty() ? utf8(division.name) : "Results"})) return 1;
+    if (!addLeague(data, "Results", points, {division.fault.empty() ? utf8(division.name) : "Results"}))
+        return 1;
 
     ImportOptions options;
     options.errorFile.clear(); // nothing is written: the rejections are counted

@@ -26,7 +26,8 @@ std::uint32_t teamFixtureCount(DataOps& data, std::uint32_t id) {
     std::uint32_t count = 0;
     FixtureRecord fixture;
     for (const PackedDate date : matchDates(data))
-        for (std::uint32_t i = 0; data.getFixture(date, i, fixture); ++i) count += playsIn(fixture, id) ? 1 : 0;
+        for (std::uint32_t i = 0; data.getFixture(date, i, fixture); ++i)
+            count += playsIn(fixture, id) ? 1 : 0;
     return count;
 }
 
@@ -35,7 +36,8 @@ std::uint32_t deleteTeamFixtures(DataOps& data, std::uint32_t id) {
     FixtureRecord fixture;
     for (const PackedDate date : matchDates(data))
         for (std::uint32_t i = data.fixtureCount(date); i-- > 0;)
-            if (data.getFixture(date, i, fixture) && playsIn(fixture, id) && data.deleteFixture(i, date)) ++deleted;
+            if (data.getFixture(date, i, fixture) && playsIn(fixture, id) && data.deleteFixture(i, date))
+                ++deleted;
     return deleted;
 }
 

@@ -1,5 +1,5 @@
 // The first league of the user's guide made twice: once from the command line only, once through
-// the windows' dialogs (league, division, team, import, options and factor dialogs' own code).
+// the windows' dialogs (league, division, team, import, options and factor editor).
 // Both give the same tables and the same records.
 
 #include "MainDlgFixture.h"
@@ -10,7 +10,6 @@
 #include "league/FixedText.h"
 #include "league/Statistics.h"
 #include "league/TableConfigFile.h"
-#include "predict/FactorPresets.h"
 #include "ui/define/DefinitionCommands.h"
 #include "ui/define/DivisionDlg.h"
 #include "ui/define/LeagueDlg.h"
@@ -18,12 +17,15 @@
 #include "ui/exchange/ImportDlg.h"
 #include "ui/exchange/ImportRes.h"
 #include "ui/main/SysOptDlg.h"
+#include "ui/predict/PredCfgDlg.h"
 
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstring>
 #include <filesystem>
@@ -162,9 +164,20 @@ protected:
             dialog->command(SysOptDlg::OkButton);
         });
         SysOptDlg(db, settings, nullptr).exec();
-        // The factor editor's presets, one per algorithm, as its preset button applies them.
-        for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm)
-            applyFactorPreset(db, algorithm, factorPresets()[algorithm]);
+        // The factor editor's presets, one per algorithm, each picked under "Presets...".
+        PredCfgDlg factors(db, nullptr);
+        QTimer::singleShot(0, [&factors] {
+            for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm) {
+                factors.command(PredCfgDlg::FirstAlgorithm + algorithm);
+                onNextModal<QInputDialog>([algorithm](QInputDialog* ask) {
+                    ask->setTextValue(ask->comboBoxItems().at(algorithm));
+                    ask->accept();
+                });
+                factors.command(PredCfgDlg::PresetsButton);
+            }
+            factors.command(PredCfgDlg::ReturnButton);
+        });
+        factors.run();
         NoProgress quiet;
         recalculate(db, kResetWindowDate, kResetWindowDate, quiet);
         ASSERT_TRUE(db.save(path("window.stk"), true));

@@ -10,6 +10,7 @@
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
+#include "reports/DivisionTablesText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +130,20 @@ void BM_RealRecalculateEveryLeague(benchmark::State& state) {
     setLabel(state, leagues);
 }
 BENCHMARK(BM_RealRecalculateEveryLeague)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The division tables text of every league, as gvane-cli tables writes it for one.
+void BM_RealTablesEveryLeague(benchmark::State& state) {
+    const int leagues = static_cast<int>(state.range(0));
+    const auto db = loaded(leagues, state);
+    std::vector<std::uint32_t> ids;
+    LeagueRecord league;
+    for (std::uint32_t i = 0; db->getLeague(i, league); ++i) ids.push_back(+league.id);
+    for (auto _ : state)
+        for (const std::uint32_t id : ids)
+            if (db->selectLeague(id)) benchmark::DoNotOptimize(divisionTablesText(*db, 1, 999));
+    setLabel(state, leagues);
+}
+BENCHMARK(BM_RealTablesEveryLeague)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 class SilentPrompter final : public Prompter {
 public:

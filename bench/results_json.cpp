@@ -41,7 +41,7 @@ void readSeasonFile(benchmark::State& state) {
     std::size_t matches = 0;
     for (auto _ : state) {
         const ResultsFile file = readOpenFootballJson(json);
-        matches = file.matches.size() + std::size_t(file.unread);
+        matches = file.matches.size();
         benchmark::DoNotOptimize(file.matches.data());
     }
     rusage usage{};

@@ -12,6 +12,7 @@ packages=(
   sqlite3
   faketime locales
   chromium
+  python3-pyatspi at-spi2-core dbus
 )
 missing=()
 for p in "${packages[@]}"; do

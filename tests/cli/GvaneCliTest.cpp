@@ -142,7 +142,7 @@ TEST_F(GvaneCli, ImportTakesADateRangeAndALeague) {
                                   "1997.08.30.00:Far X:2:2:Far Y:1:::::0\n");
     const CliRun run = cli({"import", "SOCCER.STK", "in.lgx", "--league", "Second", "--to", "19970820"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "1 new, 0 updated, 1 rejected\n");
+    EXPECT_EQ(run.out, "1 new, 0 updated, 0 rejected, 1 outside the range\n");
     // The league named became the current one.
     EXPECT_NE(cli({"info", "SOCCER.STK"}).out.find("League: Second (current)"), std::string::npos);
     const CliRun unknown = cli({"import", "SOCCER.STK", "in.lgx", "--league", "Third"});
@@ -158,7 +158,11 @@ TEST_F(GvaneCli, ImportReadsResultsFilesAndAddsNewTeamsToTheDivisionNamed) {
                                   "E0,23/08/97,Town A,Arsenal,1,2,A\r\n"
                                   "E0,30/08/97,Arsenal,Town B,,,\r\n");
     const CliRun without = cli({"import", "SOCCER.STK", "E0.csv"});
-    EXPECT_EQ(without.out, "0 new, 0 updated, 2 rejected\n");
+    // Every line rejected is a failure, told and with exit status 1.
+    EXPECT_EQ(without.exitCode, 1);
+    EXPECT_EQ(without.out, "0 new, 0 updated, 2 rejected\nthe import failed: nothing was imported: all 2 of its lines "
+                           "were rejected\n");
+    EXPECT_NE(without.err.find("the import failed"), std::string::npos) << without.err;
     const CliRun with = cli({"import", "SOCCER.STK", "E0.csv", "--division", "South"});
     EXPECT_EQ(with.exitCode, 0) << with.err;
     EXPECT_EQ(with.out, "2 new, 0 updated, 0 rejected\n");

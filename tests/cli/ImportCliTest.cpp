@@ -34,7 +34,9 @@ TEST_F(ImportCli, WhatIsNoResultsOrExchangeFileIsRefusedWithItsReasonAndExitStat
     mkdir(dir.file("folder").c_str(), 0700);
     const std::string before = database();
     const std::pair<const char*, const char*> cases[] = {
-        {"players.csv", "it is neither a results file nor an exchange file (no line of it is a fixture)"},
+        {"players.csv", "its columns are not those of a results layout the import knows: it needs columns for the "
+                        "date, home, away, home-goals and away-goals (or one score column), which gvane-cli import "
+                        "--column ROLE=NAME names; its columns are Name, Club, Position, Goals"},
         {"empty.lgx", "it is empty"},
         {"folder", "it is not a regular file (a folder, a FIFO or a device)"},
         {"fifo", "it is not a regular file (a folder, a FIFO or a device)"},
@@ -70,10 +72,55 @@ TEST_F(ImportCli, RowsLeftUnreadAtTheLimitAreCountedAndExitStatus1) {
     writeFile(dir.file("big.csv"), csv);
     const CliRun run = cli({"import", "SOCCER.STK", "big.csv"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "0 new, 0 updated, 30000 rejected\n3 matches after the first 30000 were left unread: "
-                       "nothing of them was imported\n");
+    EXPECT_EQ(run.out, "0 new, 0 updated, 30000 rejected\nthe import failed: nothing was imported: all 30000 of its "
+                       "lines were rejected\n3 matches after the first 30000 were left unread: nothing of them was "
+                       "imported; import the file in parts, by date ranges (--from, --to) or by rows picked (--where)\n");
     EXPECT_NE(run.err.find("The maximum number of records have been imported or exported!"), std::string::npos);
     EXPECT_NE(run.err.find("the rest of the file was left unread"), std::string::npos) << run.err;
+}
+
+TEST_F(ImportCli, ColumnsAreNamedAndRowsPickedAndAFileOfSeveralDivisionsIsRefusedWithItsValues) {
+    writeFile(dir.file("two.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n"
+                                   "E0,1997-08-23,Town A,Town B,1,0\nE1,1997-08-23,City C,Town A,2,2\n");
+    writeFile(dir.file("other.csv"), "Played on,Host,Guest,Result\n30.08.1997,Town B,City C,3-1\n");
+    struct Case {
+        std::vector<std::string> command;
+        int exitCode;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"import", "SOCCER.STK", "two.csv"}, 1, "",
+         "its Div column holds more than one value, and one table cannot hold them all: E0 (1 matches), E1 (1 "
+         "matches); import one at a time (gvane-cli import --where Div=VALUE)"},
+        {{"import", "SOCCER.STK", "two.csv", "--where", "Div=E0"}, 0,
+         "1 new, 0 updated, 0 rejected\n1 rows were passed over: --where did not pick them\n", ""},
+        {{"import", "SOCCER.STK", "other.csv", "--column", "date=Played on", "--column", "home=Host", "--column",
+          "away=Guest", "--column", "score=Result"},
+         0, "1 new, 0 updated, 0 rejected\n", ""},
+        {{"import", "SOCCER.STK", "other.csv", "--column", "when=Played on"}, 1, "",
+         "--column needs ROLE=NAME, ROLE one of date, home, away, home-goals, away-goals, score"},
+        {{"import", "SOCCER.STK", "other.csv", "--where", "=E0"}, 1, "", "--where needs COLUMN=VALUE"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = cli(c.command);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.command.back() << run.err;
+        EXPECT_EQ(run.out, c.out) << c.command.back();
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(ImportCli, AnImportThatRejectedMoreThanHalfOfItsLinesExitsWithStatus1) {
+    writeFile(dir.file("half.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n"
+                                    "E0,1997-08-23,Town A,Town B,1,0\nE0,1997-08-23,Nobody,Town A,2,2\n"
+                                    "E0,1997-08-30,Nobody,Town A,2,2\n");
+    const CliRun run = cli({"import", "SOCCER.STK", "half.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "1 new, 0 updated, 2 rejected\nthe import failed: more than half of its lines were rejected "
+                       "(2 of 3)\n");
+    EXPECT_NE(run.err.find("the import failed: more than half of its lines were rejected (2 of 3)"), std::string::npos);
+    // What was imported is saved all the same.
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "half.csv"}).out.substr(0, 28), "0 new, 1 updated, 2 rejected");
 }
 
 TEST_F(ImportCli, AFifoOrADeviceAsTheDataFileThePatternOrTheHeaderIsRefusedAtOnce) {

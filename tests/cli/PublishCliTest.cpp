@@ -9,6 +9,7 @@
 
 #include "cli/DemoDatabaseTest.h"
 #include "core/publish/CalendarReader.h"
+#include "core/publish/PageRules.h"
 
 namespace goalvane {
 namespace {
@@ -35,10 +36,12 @@ std::string textOf(std::string html) {
     return html;
 }
 
-// The rows of the league table of a division page.
+// The rows of the league table of a division page, without the signs of the promotion and
+// demotion places, which the text tables do not have.
 std::vector<Row> pageRows(const std::string& page) {
     const std::size_t body = page.find("<tbody>", page.find("<table class=\"league\">"));
-    const std::string rows = page.substr(body, page.find("</tbody>", body) - body);
+    const std::string rows = std::regex_replace(page.substr(body, page.find("</tbody>", body) - body),
+                                                std::regex(" <span class=\"band\"[^>]*>[^<]*</span>"), "");
     std::vector<Row> out;
     const std::regex row("<tr[^>]*>(.*?)</tr>"), cell("<t[dh][^>]*>(.*?)</t[dh]>");
     for (std::sregex_iterator r(rows.begin(), rows.end(), row), end; r != end; ++r) {
@@ -138,6 +141,7 @@ TEST_F(PublishCli, TheDemoSiteShowsTheTablesAndEveryLinkResolves) {
         const std::string bytes = site(name);
         if (name.size() > 5 && name.substr(name.size() - 5) == ".html") {
             expectBalanced(bytes, name);
+            EXPECT_EQ(test::pageRuleFaults(bytes), std::vector<std::string>{}) << name;
             const std::regex href("href=\"([^\"]*)\"");
             for (std::sregex_iterator h(bytes.begin(), bytes.end(), href), end; h != end; ++h) {
                 const std::string target = (*h)[1];

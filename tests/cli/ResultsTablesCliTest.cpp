@@ -72,7 +72,7 @@ TEST_F(ResultsTablesCli, WhatDoesNotFitIsRefusedOrCounted) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"tables", "players.csv"}, "it is neither a results file nor an exchange file"},
+        {{"tables", "players.csv"}, "its columns are not those of a results layout the import knows"},
         {{"tables", "SP1.csv", "--league", "Liga"}, "--league is for a data file"},
         {{"tables", "SP1.csv", "--points", "3,1,1"}, "--points takes five numbers"},
         {{"tables", "SP1.csv", "--from", "20240231"}, "--from needs a date as YYYYMMDD"},
@@ -90,9 +90,12 @@ TEST_F(ResultsTablesCli, WhatDoesNotFitIsRefusedOrCounted) {
     EXPECT_EQ(points.exitCode, 1);
     EXPECT_NE(points.err.find("--points is for a results file"), std::string::npos) << points.err;
 
+    // A match that cannot be stored is counted; the dates --from leaves out are not.
+    writeFile(dir.file("SP1.csv"), std::string(kResults) + "SP1,01/09/24,Sevilla,Real Madrid,2x,0,H\r\n");
     const CliRun range = cli({"tables", "SP1.csv", "--from", "20240824"});
     EXPECT_EQ(range.exitCode, 0);
-    EXPECT_NE(range.err.find("2 match(es) of SP1.csv were left out"), std::string::npos) << range.err;
+    EXPECT_NE(range.err.find("1 match(es) of SP1.csv could not be stored and were left out"), std::string::npos)
+        << range.err;
 }
 
 } // namespace

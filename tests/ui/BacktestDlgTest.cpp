@@ -38,7 +38,8 @@ TEST(BacktestDlgTest, OpensFromThePredictionDialogAndShowsTheCountedTable) {
     int barValue = -1, barMaximum = -2;
     onNextModal<BacktestDlg>([&](BacktestDlg* window) {
         auto* table = controlOf<QTableWidget>(*window, BacktestDlg::Table);
-        EXPECT_TRUE(waitUntil([&] { return table->rowCount() == kBacktestRows; }));
+        // No odds: the algorithms and always-home, no market row.
+        EXPECT_TRUE(waitUntil([&] { return table->rowCount() == kAlwaysHome + 1; }));
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList& row = rows.emplace_back();
             for (int c = 0; c < table->columnCount(); ++c) row << table->item(r, c)->text();
@@ -52,15 +53,38 @@ TEST(BacktestDlgTest, OpensFromThePredictionDialogAndShowsTheCountedTable) {
     });
     predictions.command(PredDlg::BacktestButton);
 
-    ASSERT_EQ(rows.size(), std::size_t(kBacktestRows));
-    // Algorithm, matches, right, share, margin, draws called, draws right, 3 nearest, points.
-    EXPECT_EQ(rows[0].join(QLatin1Char('|')), QStringLiteral("1|6|3|50.0%|40.8|5|2|2 of 6|18.0"));
+    ASSERT_EQ(rows.size(), std::size_t(kAlwaysHome + 1));
+    // Algorithm, matches, right, share, margin, draws called, draws right, 3 nearest, points,
+    // log-loss and Brier (none: no coupon before the range to fit the probabilities on).
+    EXPECT_EQ(rows[0].join(QLatin1Char('|')), QStringLiteral("1|6|3|50.0%|40.8|5|2|2 of 6|18.0|-|-"));
     EXPECT_EQ(rows[2][5], QStringLiteral("6"));
     EXPECT_EQ(rows[4][0], QStringLiteral("Home"));
     EXPECT_EQ(rows[4][2], QStringLiteral("2"));
     EXPECT_EQ(barValue, barMaximum) << "the bar ran to its end";
     // The prediction dialog repairs and stores the draw window itself; the back-test adds nothing.
     EXPECT_EQ(db.getSetting32(SettingDrawLower), before.drawLower);
+}
+
+// A range after the first week: the probabilities are fitted on it, and the window shows their
+// scores (worked out in the back-test's own tests) beside a line on each measure.
+TEST(BacktestDlgTest, ShowsTheScoresOfTheProbabilitiesAndWhatEachMeasureMeans) {
+    DataOps db;
+    BacktestLeague league(db);
+    BacktestDlg window(db, PoolsPoints{10, 20, 30, 40, 50}, 0);
+    window.setDateRange(kBacktestDays[1], kBacktestDays[1]);
+    auto* table = controlOf<QTableWidget>(window, BacktestDlg::Table);
+    ASSERT_EQ(table->rowCount(), kAlwaysHome + 1);
+    const int columns = table->columnCount();
+    EXPECT_EQ(table->horizontalHeaderItem(columns - 2)->text(), QStringLiteral("Log-loss"));
+    EXPECT_EQ(table->horizontalHeaderItem(columns - 1)->text(), QStringLiteral("Brier"));
+    // Home 2/5, draw 2/5, away 1/5 from the first week; D-A 0-3 and B-C 2-2.
+    EXPECT_EQ(table->item(2, columns - 2)->text(), QStringLiteral("1.263"));
+    EXPECT_EQ(table->item(2, columns - 1)->text(), QStringLiteral("0.760"));
+    EXPECT_EQ(table->item(kAlwaysHome, columns - 1)->text(), QStringLiteral("-"));
+    const QString caption = controlOf<QLabel>(window, BacktestDlg::TableCaption)->text();
+    for (const char* measure : {"+/- 2 SE:", "Draws in 3 nearest:", "Log-loss and Brier:"})
+        EXPECT_TRUE(caption.contains(QLatin1String(measure))) << measure;
+    EXPECT_TRUE(controlOf<QLabel>(window, BacktestDlg::Summary)->text().contains(QStringLiteral("fitted on 2 matches")));
 }
 
 // A start after the end is refused with a message and the counted range stays, its bar at rest;

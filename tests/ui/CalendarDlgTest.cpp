@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "UiTestSupport.h"
 #include "../core/exchange/TestLeague.h"
 
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace goalvane;
+using namespace goalvane::test;
 
 namespace {
 
@@ -87,6 +89,37 @@ TEST_F(CalendarDlgTest, August1997GreysTheNeighbouringMonths) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 1);
     EXPECT_EQ(dialog.selectedDate(), packDate(1997, 8, 16));
+}
+
+TEST_F(CalendarDlgTest, AScreenReaderHearsEachDayByItsDateAndWhatItsMarkMeans) {
+    const struct {
+        PackedDate date;
+        int colour;
+        const char* name;
+    } days[] = {
+        {packDate(2024, 11, 16), ColourPoolsPlayed, "Saturday 16 November 2024, pools coupon, results complete"},
+        {packDate(2024, 11, 23), ColourPoolsUnplayed, "Saturday 23 November 2024, pools coupon, results incomplete"},
+        {packDate(2024, 11, 20), ColourNoPoolsPlayed, "Wednesday 20 November 2024, no pools coupon, results complete"},
+        {packDate(2024, 11, 30), ColourNoPoolsUnplayed, "Saturday 30 November 2024, no pools coupon, results incomplete"},
+        {packDate(2024, 11, 1), 0, "Friday 1 November 2024"},
+        {packDate(2024, 10, 28), 0, "Monday 28 October 2024"}, // the first cell, of the month before
+    };
+    dialog.setDateColours([&days](PackedDate date) {
+        for (const auto& day : days)
+            if (day.date == date) return day.colour;
+        return 0;
+    });
+    dialog.initialise(packDate(2024, 11, 16));
+    const QStringList names = accessibleNames(dialog);
+    for (const auto& day : days) EXPECT_TRUE(names.contains(QString::fromLatin1(day.name))) << day.name;
+    dialog.show();
+    expectDrawnTextsHeard(dialog);
+    EXPECT_TRUE(names.contains(QStringLiteral("pools coupon, results complete"))); // the legend's swatch
+
+    // Another month renames the cells.
+    dialog.command(CalendarDlg::NextMonth);
+    EXPECT_TRUE(accessibleNames(dialog).contains(QStringLiteral("Sunday 1 December 2024")));
+    EXPECT_FALSE(accessibleNames(dialog).contains(QString::fromLatin1(days[0].name)));
 }
 
 TEST_F(CalendarDlgTest, DayCellsAreDrawnInTheirState) {

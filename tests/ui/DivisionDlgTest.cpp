@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "AccessibleTree.h"
 #include "DefineTestSupport.h"
 #include "MainDlgFixture.h"
 
@@ -56,6 +57,7 @@ TEST_F(DivisionDlgTest, ADivisionWithoutCriteriaStartsSortedByName) {
     DivisionDlg dialog(db, division, nullptr);
     dialog.show();
     saveScreenshot(dialog, QStringLiteral("divisiondlg_new"));
+    test::expectDrawnTextsHeard(dialog);
     EXPECT_EQ(listLines(dialog, DivisionDlg::SetList), QStringList{QStringLiteral("Team Name")});
     const QStringList available = listLines(dialog, DivisionDlg::Available);
     EXPECT_EQ(available.size(), 13);

@@ -1,6 +1,7 @@
 // The export and import dialogs over the exchange flows: their choices, the team-name
 // replacements, the import summary and the imports and exports the fixtures dialog starts.
 
+#include "AccessibleTree.h"
 #include "FixtureLeague.h"
 
 #include "app/SettingsFile.h"
@@ -180,6 +181,9 @@ TEST_F(ExchangeTest, ReplacementsAreAddedEditedAndDeleted) {
     EXPECT_EQ(replacements(),
               (std::vector<std::string>{"Ashford T.=Ashford Town", "Bramley=Bramley Athletic"}));
     EXPECT_EQ(dialog.replacementList()->count(), 2);
+    EXPECT_EQ(test::accessibleRowNames(*dialog.replacementList()),
+              QStringList({QStringLiteral("Replace Ashford T. with Ashford Town"),
+                           QStringLiteral("Replace Bramley with Bramley Athletic")}));
     saveScreenshot(dialog, QStringLiteral("import_dialog_replacements"));
 
     // A team's own name cannot stand for another team.
@@ -266,6 +270,14 @@ TEST_F(ExchangeTest, TheSummaryShowsTheFiguresAndOpensTheErrorFile) {
     EXPECT_EQ(text(errors, ImportRes::ErrorsFound), QStringLiteral("1"));
     saveScreenshot(errors, QStringLiteral("import_summary"));
     EXPECT_TRUE(controlOf(errors, ImportRes::ViewErrors)->isEnabled());
+
+    // Fixtures moved and lines outside the range are told below the figures.
+    summary.moved = 1;
+    summary.outsideRange = 2;
+    ImportRes told(summary, "IMPORT.ERR", nullptr);
+    EXPECT_EQ(told.findChild<QLabel*>(QStringLiteral("notes"))->text(),
+              QStringLiteral("1 unplayed fixtures moved to the date the file gives them\n"
+                             "2 lines dated outside the range were passed over"));
 }
 
 TEST_F(ExchangeTest, AnExchangeFileNamedAtStartIsImportedWithoutTheDialog) {

@@ -1,6 +1,7 @@
 // The fixtures dialog on screen: pixel clicks in the fixture list, double-clicks in the picker
 // list, the buttons by control id, and what the user sees after each.
 
+#include "AccessibleTree.h"
 #include "DrawnText.h"
 #include "FixtureLeague.h"
 
@@ -125,6 +126,29 @@ TEST_F(FixtureDlgTest, OpensOnTheDateWithItsFixturesAndTheDivisionsTeams) {
     EXPECT_TRUE(drawnIn(2, 223, 227));  // the home side's shoot-out bar
     EXPECT_FALSE(drawnIn(1, 226, 242)); // no score while not played
     saveScreenshot(*dlg, QStringLiteral("fixtures_dialog"));
+}
+
+TEST_F(FixtureDlgTest, AScreenReaderHearsEachFixtureByItsTeamsScoreStatusAndCouponAsItChanges) {
+    setOptionWord(db, ShootOut);
+    addFixture(db, kMatchDay, league.teams[2], league.teams[3], 1, 0, 2, true);
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1]);
+    addFixture(db, kMatchDay, league.teams[4], league.teams[5], 1, 1, 1);
+    FixtureRecord shootOut = fixtureAt(db, kMatchDay, 2);
+    shootOut.flags |= FixtureAwayWonShootOut;
+    db.putFixture(kMatchDay, 2, shootOut);
+    open();
+    const QStringList expected = {
+        QStringLiteral("Castleton Rovers 0-2 Dunmore United, Played, coupon 1, 15:00"),
+        QStringLiteral("Ashford Town v Bramley Athletic, Not Played, 15:00"),
+        QStringLiteral("Eastfield City 1-1 Fernhill Wanderers, Played, 15:00, away side won the shoot-out"),
+    };
+    EXPECT_EQ(accessibleRowNames(*dlg->fixtureList()), expected);
+    expectDrawnTextsHeard(*dlg);
+    EXPECT_EQ(accessibleRowNames(*dlg->pickerList()).value(0), QStringLiteral("Ashford Town, already playing this round"));
+
+    click(1, kStatusX);
+    EXPECT_EQ(accessibleRowNames(*dlg->fixtureList())[1],
+              QStringLiteral("Ashford Town 0-0 Bramley Athletic, Played, 15:00"));
 }
 
 TEST_F(FixtureDlgTest, ALeftDoubleClickOnTheStatusAdvancesByTwoAndARightOneGoesBackByTwo) {
@@ -355,6 +379,11 @@ TEST_F(FixtureDlgTest, DetailLinesShowDivisionsVenuesAndOfficials) {
     EXPECT_EQ(dlg->fixtureList()->rowHeight(), 99);
     EXPECT_TRUE(controlOf<QCheckBox>(*dlg, FixtureDlg::FirstDetailBox + 2)->isChecked());
     saveScreenshot(*dlg, QStringLiteral("fixtures_detail_lines"));
+    // A screen reader hears the detail lines after the fixture, those without a name left out.
+    EXPECT_EQ(accessibleRowNames(*dlg->fixtureList()),
+              QStringList({QStringLiteral("Ashford Town 2-2 Netherby Town, Played, coupon 1, 15:00, Premier Division v "
+                                          "First Division, Venue Ashford Park, Referee R. Whistler, Linesman #1 G. Flagg"),
+                           QStringLiteral("Bramley Athletic v ???, Not Played, 15:00, Premier Division v ???")}));
     dlg->command(FixtureDlg::FirstDetailBox + 2);
     EXPECT_EQ(dlg->fixtureList()->rowHeight(), 51);
 }

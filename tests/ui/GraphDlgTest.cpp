@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "UiTestSupport.h"
 
 #include "StatsDlgSeason.h"
@@ -47,6 +48,8 @@ TEST_F(GraphDlgTest, OpensOnItsDateWithTheLabelsOfTheRangeAndWindow) {
     EXPECT_EQ(labelText(dialog, GraphDlg::LowBoundLabel), QStringLiteral("(399)"));
     EXPECT_EQ(labelText(dialog, GraphDlg::HighBoundLabel), QStringLiteral("(599)"));
     EXPECT_EQ(button(dialog, GraphDlg::StartDateButton)->text(), QStringLiteral("August 24, 2024"));
+    dialog.show();
+    test::expectDrawnTextsHeard(dialog); // the graph says what it is and its key
 
     // Unticking every result leaves the shading alone and nothing to count.
     for (int g = 0; g < kResultGroups; ++g)

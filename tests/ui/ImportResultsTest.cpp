@@ -26,8 +26,8 @@ protected:
         : previous(QDir::currentPath()), settings(path("gvane32.ini")), league(buildFixtureLeague(db)) {
         QDir::setCurrent(dir.path());
         settings.writeInt("Import", "Flags", ImportAllDates);
-        writeFile(path("E1.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR\r\n"
-                                  "E1,16/08/97,Ashford Town,Rushden Diamonds,3,1,H\r\n");
+        writeFile(path("E1.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,AvgH,AvgD,AvgA\r\n"
+                                  "E1,16/08/97,Ashford Town,Rushden Diamonds,3,1,H,2.0,3.5,4.0\r\n");
     }
     ~ImportResultsTest() override { QDir::setCurrent(previous); }
 
@@ -80,6 +80,11 @@ TEST_F(ImportResultsTest, TheChooserOffersResultsFilesAndTheNewTeamsGoToTheDivis
     ASSERT_TRUE(db.findTeam(fixture.awayTeam, made));
     EXPECT_EQ(textOf(made.name), "Rushden Diamonds");
     EXPECT_EQ(+made.divisionId, +league.first.id);
+    // The row's odds are kept for the fixture, the margin taken out.
+    const MarketOdds* odds = findOdds(db.odds(), db.currentLeague(), kMatchDay, fixture.homeTeam, fixture.awayTeam);
+    ASSERT_NE(odds, nullptr);
+    EXPECT_NEAR(odds->home + odds->draw + odds->away, 1.0, 1e-12);
+    EXPECT_NEAR(odds->home, 0.5 / (0.5 + 1 / 3.5 + 0.25), 1e-12);
 }
 
 TEST_F(ImportResultsTest, NoneRejectsTheMatchesOfUnknownTeamsAndCancelImportsNothing) {
@@ -103,8 +108,10 @@ TEST_F(ImportResultsTest, TheWindowRefusesWhatIsNoResultsFileAndListsTranslitera
     });
     EXPECT_FALSE(runImport(db, settings, nullptr));
     EXPECT_EQ(message, QString::fromStdString("Error (#3017)|Nothing was imported from " + path("players.csv") +
-                                              ": it is neither a results file nor an exchange file (no line of it "
-                                              "is a fixture)."));
+                                              ": its columns are not those of a results layout the import "
+                                              "knows: it needs columns for the date, home, away, home-goals and "
+                                              "away-goals (or one score column), which gvane-cli import --column "
+                                              "ROLE=NAME names; its columns are Name, Club, Position, Goals."));
 
     writeFile(path("tr.json"), R"([{"date": "1997-08-16", "team1": "Beşiktaş", "team2": "Ashford Town", "score": {"ft": [2, 0]}}])");
     settings.writeString("Files", "AutoImportFile", path("tr.json"));
@@ -124,6 +131,28 @@ TEST_F(ImportResultsTest, TheWindowRefusesWhatIsNoResultsFileAndListsTranslitera
     EXPECT_TRUE(runImport(db, settings, nullptr));
     EXPECT_EQ(notes, QStringLiteral("the name \"Beşiktaş\" is imported as \"Besiktas\""));
     EXPECT_TRUE(viewErrors);
+}
+
+TEST_F(ImportResultsTest, TheSummarySaysSoWhenMostLinesWereRejected) {
+    writeFile(path("US.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n"
+                              "E1,08/16/1997,Ashford Town,Rushden Diamonds,3,1\n"
+                              "E1,08/16/1997,,Rushden Diamonds,3,1\n"
+                              "E1,08/17/1997,,Rushden Diamonds,3,1\n");
+    settings.writeString("Files", "AutoImportFile", path("US.csv"));
+    QString notes;
+    onNextModal<QInputDialog>([&](QInputDialog* chooser) {
+        auto* combo = chooser->findChild<QComboBox*>();
+        combo->setCurrentIndex(combo->findText(QStringLiteral("First Division")));
+        onNextModal<ImportRes>([&](ImportRes* summary) {
+            notes = summary->findChild<QLabel*>(QStringLiteral("notes"))->text();
+            summary->command(ImportRes::OkayButton);
+        });
+        chooser->accept();
+    });
+    EXPECT_TRUE(runImport(db, settings, nullptr));
+    EXPECT_EQ(notes, QStringLiteral("the import failed: more than half of its lines were rejected (2 of 3)\n"
+                                    "the dates of its Date column are read as mm/dd/yyyy (US order), as some of "
+                                    "them can be read no other way"));
 }
 
 } // namespace

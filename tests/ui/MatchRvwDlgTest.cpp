@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "ReviewLeague.h"
 
 #include "ui/fixtures/MatchRvwDlg.h"
@@ -45,6 +46,7 @@ TEST_F(MatchRvwDlgTest, ShowsEachTeamOnItsOwnPage) {
     MatchRvwDlg dialog(review.db(), fixture, true);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Coupon Number = 3"));
+    test::expectDrawnTextsHeard(dialog);
 
     const struct {
         int id;

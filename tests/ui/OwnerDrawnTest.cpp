@@ -6,6 +6,7 @@
 #include "ui/widgets/SelectorButton.h"
 #include "ui/widgets/TickBox.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -106,14 +107,18 @@ TEST(ColourButtonWidget, ShowsItsColourAndCaption) {
     button.show();
     const QImage image = button.grab().toImage();
     EXPECT_EQ(pixelAt(image, 10, 10), QColor(0, 0xFF, 0));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name),
+              QStringLiteral("Pools/Ok colour: red 0, green 255, blue 0"));
     saveScreenshot(button, QStringLiteral("colour_button"));
 }
 
 using SelectorButtonTest = ListColours;
 
 TEST_F(SelectorButtonTest, FrameInTextColourDisabledAndPressedInverted) {
-    SelectorButton selector(db);
-    selector.setText(QStringLiteral("Premier Division"));
+    SelectorButton selector(db, QStringLiteral("Division"));
+    selector.setChoice(QStringLiteral("Premier Division"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&selector)->text(QAccessible::Name),
+              QStringLiteral("Division: Premier Division"));
     selector.resize(160, 22);
     selector.show();
     QImage image = selector.grab().toImage();

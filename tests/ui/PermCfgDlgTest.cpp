@@ -1,6 +1,7 @@
 // The perm editor on screen: pixel clicks in the perm list, left and right clicks on the Best
 // figures, the combinations shown, the perm radios, Clear and the perm files.
 
+#include "AccessibleTree.h"
 #include "MainDlgFixture.h"
 #include "PrintTestSupport.h"
 #include "UiTestSupport.h"
@@ -106,6 +107,20 @@ TEST_F(PermCfgDlgTest, ClicksMarkLinesOfTheCouponAndBestStaysWithinOf) {
     EXPECT_EQ(dlg->permList()->currentRow(), 5);
     EXPECT_EQ(buffer.rows[5], 0x02);
     saveScreenshot(*dlg, QStringLiteral("perm_editor_marked"));
+}
+
+TEST_F(PermCfgDlgTest, AScreenReaderHearsEachLineWithTheColumnsItIsMarkedIn) {
+    open();
+    click(0, kCellA);
+    click(0, kCellC);
+    click(2, kCellB);
+    const QStringList rows = accessibleRowNames(*dlg->permList());
+    ASSERT_EQ(rows.size(), 30);
+    EXPECT_EQ(rows[0], QStringLiteral("line 1, marks A, C"));
+    EXPECT_EQ(rows[1], QStringLiteral("line 2, no marks"));
+    EXPECT_EQ(rows[2], QStringLiteral("line 3, marks B"));
+    EXPECT_EQ(rows[29], QStringLiteral("line 30, no marks"));
+    expectDrawnTextsHeard(*dlg);
 }
 
 TEST_F(PermCfgDlgTest, BestFollowsOfDownAsLinesAreUnmarked) {

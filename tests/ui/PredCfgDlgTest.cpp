@@ -71,8 +71,9 @@ TEST_F(PredCfgDlgTest, OpensOnAlgorithmOneWithEachBarInItsPlace) {
             EXPECT_FALSE(controlOf<QRadioButton>(*dlg, PredCfgDlg::FirstAlgorithm + a)->isChecked());
         EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->currentText(),
                   QStringLiteral("Home vs Away Goal Difference"));
-        EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->count(), 10);
+        EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->count(), 11);
         EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->itemText(9), QStringLiteral("Rating difference"));
+        EXPECT_EQ(inBar<QComboBox>(0, PredCfgBar::KindList)->itemText(10), QStringLiteral("Market"));
         EXPECT_EQ(inBar<QLabel>(0, PredCfgBar::MulText)->text(), QStringLiteral("10"));
         EXPECT_TRUE(inBar<QRadioButton>(0, PredCfgBar::ThisSeason)->isChecked());
         for (int s = 0; s < kPredictionFactors; ++s) {
@@ -176,4 +177,25 @@ TEST_F(PredCfgDlgTest, APresetIsWrittenOnlyWhenPickedAndConfirmed) {
         EXPECT_EQ(stored(3, s).season, balanced.factors[s].season) << s;
     }
     EXPECT_EQ(stored(0, 0).kind, 1);
+}
+
+// The market preset is offered only for a file with odds.
+TEST_F(PredCfgDlgTest, TheMarketPresetIsOfferedForAFileWithOdds) {
+    std::vector<QStringList> offered;
+    body = [&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) db.setOdds(OddsKey{1, packDate(2024, 8, 3), 1, 2}, MarketOdds{0.5, 0.3, 0.2});
+            onNextModal<QInputDialog>([&](QInputDialog* ask) {
+                offered.push_back(ask->comboBoxItems());
+                ask->reject();
+            });
+            dlg->command(PredCfgDlg::PresetsButton);
+        }
+    };
+    open();
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].size(), kFactorPresetCount - 1);
+    EXPECT_FALSE(offered[0].join(QString()).contains(QStringLiteral("Market:")));
+    ASSERT_EQ(offered[1].size(), kFactorPresetCount);
+    EXPECT_TRUE(offered[1].last().startsWith(QStringLiteral("Market:")));
 }

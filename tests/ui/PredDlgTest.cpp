@@ -2,6 +2,7 @@
 // commands by control id with their confirmations, the match review walked from a coupon line and
 // the text report.
 
+#include "AccessibleTree.h"
 #include "DrawnText.h"
 #include "MainDlgFixture.h"
 #include "UiTestSupport.h"
@@ -97,6 +98,27 @@ constexpr int kCellD = 27 + 45 + 7;
 constexpr int kTeamsX = 300;
 
 } // namespace
+
+TEST_F(PredDlgTest, AScreenReaderHearsEachLineWithItsMarksPredictionAndPoints) {
+    open();
+    const QStringList expected = {
+        QStringLiteral("coupon 1, Home 0 2-1 Away 0, no marks, prediction Home, points 1.0"),
+        QStringLiteral("coupon 2, Home 1 1-1 Away 1, no marks, prediction Draw, points 3.0"),
+        QStringLiteral("coupon 3, Home 2 0-2 Away 2, no marks, prediction Away, points 1.5"),
+        QStringLiteral("coupon 4, Home 3 v Away 3, no marks, prediction Draw"),
+    };
+    EXPECT_EQ(accessibleRowNames(*dlg->couponList()), expected);
+    expectDrawnTextsHeard(*dlg);
+
+    click(0, kCellB);
+    click(0, kCellD);
+    EXPECT_EQ(accessibleRowNames(*dlg->couponList()).value(0),
+              QStringLiteral("coupon 1, Home 0 2-1 Away 0, marks B, D, prediction Home, points 1.0"));
+    // With the value shown in the result box, the line says it instead of the points.
+    db().setSetting32(SettingOptions, std::int32_t(EnablePrediction | DisplayZeroes | ShowPredictionValue));
+    EXPECT_EQ(accessibleRowNames(*dlg->couponList()).value(2),
+              QStringLiteral("coupon 3, Home 2 0-2 Away 2, no marks, prediction Away, value 100"));
+}
 
 TEST_F(PredDlgTest, ListsThePoolsMatchesWithTheirFiguresAndStatistics) {
     open();
@@ -354,4 +376,17 @@ TEST_F(PredDlgTest, LongNamesStayInTheirColumns) {
         EXPECT_TRUE(expectNameApart(textDrawnBy(*viewport()), name, viewport()->width()))
             << name.toStdString();
     saveScreenshot(*dlg, QStringLiteral("predictions_long_names"));
+}
+
+// A match with odds tells the market's chances in its line's tip; one without has none.
+TEST_F(PredDlgTest, ALineWithOddsShowsTheMarketsChances) {
+    const FixtureRecord f = coupon.fixture(1);
+    db().setOdds(OddsKey{db().currentLeague(), kCouponDate, f.homeTeam, f.awayTeam}, MarketOdds{0.4828, 0.2759, 0.2413});
+    open();
+    int withOdds = -1;
+    for (int row = 0; row < dlg->couponList()->count(); ++row)
+        if (positionOfRow(row) == 1) withOdds = row;
+    ASSERT_GE(withOdds, 0);
+    EXPECT_EQ(dlg->couponList()->item(withOdds)->toolTip(), QStringLiteral("Market: home 48%, draw 28%, away 24%"));
+    EXPECT_TRUE(dlg->couponList()->item(withOdds == 0 ? 1 : 0)->toolTip().isEmpty());
 }

@@ -24,6 +24,7 @@
 #include "reports/TeamSchedulePrint.h"
 #include "schedule/SchedulePattern.h"
 #include "schedule/SchedulerDatabase.h"
+#include "store/Clock.h"
 #include "store/DateClass.h"
 #include "ui/print/PrintRunner.h"
 #include "ui/print/paint/PdfOutput.h"
@@ -38,7 +39,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <functional>
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
@@ -140,6 +143,11 @@ void printThroughTheProgram(const PrintReport& report, const QString& path) {
 }
 
 TEST(PrintReplay, EveryReportPrintsTheWordsOfGvaneCliPrintAtTheirPlaces) {
+    // The page headers print today: one day for this process and, through SOURCE_DATE_EPOCH,
+    // for gvane-cli, however long the test takes.
+    const std::time_t moment = FixedClock::localNoon(2025, 3, 1);
+    const FixedClock clock(moment);
+    qputenv("SOURCE_DATE_EPOCH", QByteArray::number(qint64(moment)));
     QTemporaryDir dir;
     const QString demo = dir.filePath(QStringLiteral("demo.stk"));
     ASSERT_EQ(test::runGvaneCli({QStringLiteral("demo"), demo}), 0);
@@ -208,9 +216,12 @@ TEST(PrintReplay, EveryReportPrintsTheWordsOfGvaneCliPrintAtTheirPlaces) {
         const test::PdfPages expected = test::pdfWords(cliPdf), printed = test::pdfWords(programPdf);
         ASSERT_FALSE(expected.empty());
         EXPECT_GT(expected.front().size(), 10u);
+        EXPECT_TRUE(std::any_of(expected.front().begin(), expected.front().end(),
+                                [](const test::PdfWord& word) { return word.text == QStringLiteral("March"); }));
         EXPECT_EQ(test::pdfWordDifferences(expected, printed), "");
         EXPECT_EQ(test::missingWords(engineLeftWords(c.build(data)), printed), "");
     }
+    qunsetenv("SOURCE_DATE_EPOCH");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "MainDlgFixture.h"
 
+#include "../core/publish/PageRules.h"
+
 #include "ui/define/FileDlg.h"
 
 #include <QDir>
@@ -79,6 +81,12 @@ TEST_F(PublishFromMainDlg, AsksForTheFolderOnceAndPublishesThereFromThenOn) {
     EXPECT_EQ(answers.asked, 2);
     EXPECT_TRUE(QFile::exists(first + QStringLiteral("/index.html")));
     EXPECT_TRUE(QFile::exists(second + QStringLiteral("/division-first-division.html")));
+    // The pages keep the rules for readers who cannot see them, the promotion places among them.
+    QFile premier(second + QStringLiteral("/division-premier-division.html"));
+    ASSERT_TRUE(premier.open(QIODevice::ReadOnly));
+    const std::string page = premier.readAll().toStdString();
+    EXPECT_EQ(pageRuleFaults(page), std::vector<std::string>{});
+    EXPECT_NE(page.find("aria-label=\"promotion place\""), std::string::npos);
     EXPECT_TRUE(message.startsWith(QStringLiteral("The league's site is in ") + second)) << message.toStdString();
     EXPECT_EQ(remembered(), second.toStdString());
 

@@ -2,6 +2,7 @@
 // five teams scheduled as six, week dates from the calendar, the commit at Return and before a
 // division change, the run bars, and a pattern file that cannot be used.
 
+#include "AccessibleTree.h"
 #include "DrawnText.h"
 #include "FixtureLeague.h"
 
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
 #error "GOALVANE_SCHEDULE_PATTERN_FILE names the built pattern table"
@@ -159,6 +161,64 @@ TEST_F(SchedDlgTest, FiveTeamsAreScheduledAsSixWithTheDummyShown) {
     EXPECT_EQ(dlg->listedMatches().size(), 10u); // five at home, five away
     saveScreenshot(*dlg, QStringLiteral("sched_teams_dummy"));
     EXPECT_EQ(returnFromDialog(), 2); // nothing dated, nothing offered
+}
+
+TEST_F(SchedDlgTest, AScreenReaderHearsTheWeeksTheTeamsPatternsAndTheMatches) {
+    open();
+    const QStringList weeks = test::accessibleRowNames(*dlg->scheduleList());
+    ASSERT_EQ(weeks.size(), 10);
+    EXPECT_EQ(weeks.first(), QStringLiteral("Fixture 01"));
+    EXPECT_EQ(weeks.last(), QStringLiteral("Fixture 10"));
+    test::expectDrawnTextsHeard(*dlg);
+    const QStringList matches = test::accessibleRowNames(*dlg->matchList());
+    ASSERT_EQ(matches.size(), 3);
+    for (const QString& match : matches)
+        EXPECT_TRUE(match.contains(QStringLiteral(" v ")) && match.endsWith(QStringLiteral(", week 01, round 1")))
+            << match.toStdString();
+
+    // A team's pattern says where it plays each week: as often at home as its matches say.
+    QTest::mouseClick(controlOf(*dlg, SchedDlg::TeamsRadio), Qt::LeftButton);
+    const int row = 1;
+    QTest::mouseClick(dlg->scheduleList()->viewport(), Qt::LeftButton, {},
+                      dlg->scheduleList()->visualItemRect(dlg->scheduleList()->item(row)).center());
+    const QString team = QString::fromStdString(teamName(row));
+    const QString heard = test::accessibleRowNames(*dlg->scheduleList()).value(row);
+    ASSERT_TRUE(heard.startsWith(team + QStringLiteral(", "))) << heard.toStdString();
+    const QStringList pattern = heard.mid(team.size() + 2).split(QLatin1Char(' '));
+    EXPECT_EQ(pattern.size(), 10);
+    int home = 0;
+    for (const QString& match : test::accessibleRowNames(*dlg->matchList()))
+        if (match.startsWith(team + QStringLiteral(" v "))) ++home;
+    EXPECT_EQ(pattern.count(QStringLiteral("H")), home);
+    EXPECT_EQ(pattern.count(QStringLiteral("A")), 10 - home);
+
+    // The run bars say the longest runs they draw: the longest of any team's pattern as heard.
+    QList<QStringList> patterns;
+    for (const QString& row : test::accessibleRowNames(*dlg->scheduleList()))
+        patterns.append(row.section(QStringLiteral(", "), -1).split(QLatin1Char(' ')));
+    for (const auto& [bar, side] : {std::pair{int(SchedDlg::HomeBar), QStringLiteral("H")},
+                                    std::pair{int(SchedDlg::AwayBar), QStringLiteral("A")}}) {
+        const QString name = controlOf(*dlg, bar)->accessibleName();
+        const QRegularExpressionMatch run =
+            QRegularExpression(QStringLiteral("^Longest (home|away) run: ([0-9]+) weeks, weeks ([0-9]+) to ([0-9]+)$"))
+                .match(name);
+        ASSERT_TRUE(run.hasMatch()) << name.toStdString();
+        const int from = run.captured(3).toInt(), to = run.captured(4).toInt();
+        EXPECT_EQ(run.captured(2).toInt(), to - from + 1);
+        int longest = 0;
+        bool drawnRunHeard = false;
+        for (const QStringList& weeksOfTeam : patterns) {
+            for (int week = 0, length = 0; week < weeksOfTeam.size(); ++week) {
+                length = weeksOfTeam[week] == side ? length + 1 : 0;
+                longest = std::max(longest, length);
+            }
+            bool all = to <= weeksOfTeam.size();
+            for (int week = from; all && week <= to; ++week) all = weeksOfTeam[week - 1] == side;
+            drawnRunHeard = drawnRunHeard || all;
+        }
+        EXPECT_EQ(to - from + 1, longest) << name.toStdString();
+        EXPECT_TRUE(drawnRunHeard) << name.toStdString();
+    }
 }
 
 TEST_F(SchedDlgTest, ADatedWeekIsCommittedAtReturnAndReplacesTheRoundsFixtures) {

@@ -3,6 +3,7 @@
 #include "ui/main/StatBarDlg.h"
 #include "ui/widgets/StatBar.h"
 
+#include <QAccessible>
 #include <QDialog>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,19 @@ TEST(StatBarSplit, ProportionOfTheWholeWidth) {
     EXPECT_EQ(statBarPercentText(0, 3, 1), QStringLiteral("33%"));
     EXPECT_EQ(statBarPercentText(0, 2000000000, 2000000000), QStringLiteral("100%"));
     EXPECT_EQ(statBarPercentText(5, 5, 5), QStringLiteral("100%"));
+}
+
+TEST(StatBar, AScreenReaderHearsItsTextOrWithoutOneThePercentageDone) {
+    StatBar bar;
+    bar.setRange(0, 4);
+    bar.setPosition(1);
+    const auto heard = [&bar] { return QAccessible::queryAccessibleInterface(&bar)->text(QAccessible::Name); };
+    EXPECT_EQ(heard(), QStringLiteral("25%"));
+    bar.setText(QStringLiteral("Page 2"));
+    EXPECT_EQ(heard(), QStringLiteral("Page 2"));
+    bar.setText(QString());
+    bar.setPosition(3);
+    EXPECT_EQ(heard(), QStringLiteral("75%"));
 }
 
 TEST(StatBarDlg, HalfDoneBarIsHalfBlueAndReads50Percent) {

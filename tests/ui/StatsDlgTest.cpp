@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "UiTestSupport.h"
 
 #include "StatsDlgSeason.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,35 @@ TEST_F(StatsDlgTest, CountsTheCouponsOnceOnScreen) {
     EXPECT_EQ(dialog.statistics().couponsCounted(), 0);
     EXPECT_EQ(dialog.listed().maximum, 1);
     EXPECT_EQ(control(dialog, StatsDlg::StartDateButton)->text(), QStringLiteral("September 21, 2024"));
+}
+
+// The bar graph's text: the points of each included result, in the bar's order, which add up to
+// the line's points.
+TEST_F(StatsDlgTest, AScreenReaderHearsEachLinesFiguresAndTheBarsOfItsGraph) {
+    StatsDlg dialog(season.db, date, kSeasonPoints);
+    openComputed(dialog);
+    const auto heardBars = [&dialog](int row) {
+        const QString heard = test::accessibleRowNames(*dialog.lineList()).value(row);
+        const StatisticsRow& line = dialog.listed().rows[std::size_t(row)];
+        EXPECT_TRUE(heard.startsWith(QStringLiteral("line %1, frequency ").arg(line.line + 1))) << heard.toStdString();
+        QStringList bars;
+        double sum = 0;
+        const QRegularExpression bar(QStringLiteral("(Away Win|Draw 0-0|Draw 1-1|Draw X-X|Home Win) ([0-9.]+|-)"));
+        for (auto m = bar.globalMatch(heard); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            bars.append(found.captured(1));
+            sum += found.captured(2).toDouble();
+        }
+        EXPECT_DOUBLE_EQ(sum * 10, line.points) << heard.toStdString();
+        return bars;
+    };
+    const QStringList all = {QStringLiteral("Away Win"), QStringLiteral("Draw 0-0"), QStringLiteral("Draw 1-1"),
+                             QStringLiteral("Draw X-X"), QStringLiteral("Home Win")};
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(heardBars(row), all);
+    test::expectDrawnTextsHeard(dialog);
+    QTest::mouseClick(control(dialog, StatsDlg::HomeBox), Qt::LeftButton);
+    QTest::mouseClick(control(dialog, StatsDlg::Draw00Box), Qt::LeftButton);
+    EXPECT_EQ(heardBars(0), QStringList({QStringLiteral("Away Win"), QStringLiteral("Draw 1-1"), QStringLiteral("Draw X-X")}));
 }
 
 TEST_F(StatsDlgTest, ChoicesAreStoredAndReorderTheList) {

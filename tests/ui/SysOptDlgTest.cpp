@@ -1,6 +1,7 @@
 // The options dialog: what "OK" stores and how it ends, what is stored at once, and the way to
 // the table configuration.
 
+#include "AccessibleTree.h"
 #include "MainDlgFixture.h"
 
 #include "exchange/ExchangeSettings.h"
@@ -50,6 +51,7 @@ TEST_F(SysOptDlgTest, OpensWithTheStoredOptionsTimesAndCouponSize) {
     settings.writeString("Export", "UserName", "Jo Bloggs");
     SysOptDlg& dialog = open();
     saveScreenshot(dialog, QStringLiteral("sysoptdlg"));
+    test::expectDrawnTextsHeard(dialog); // the colour buttons say their caption
     for (int k = 0; k < kOptionCount; ++k)
         EXPECT_EQ(box(SysOptDlg::FirstOption + k)->isChecked(), k == 0 || k == 5 || k == 19) << k;
     EXPECT_TRUE(controlOf<QRadioButton>(dialog, SysOptDlg::FirstWeekday + 5)->isChecked());

@@ -1,5 +1,6 @@
 // The team dialog: its two statistics pages, its division and its home field.
 
+#include "AccessibleTree.h"
 #include "MainDlgFixture.h"
 
 #include "ui/define/TeamDlg.h"
@@ -56,6 +57,7 @@ TEST_F(TeamDlgTest, ANewTeamShowsLastSeasonWithZeroesAndNoHomeField) {
     TeamDlg dialog(db, team, nullptr);
     dialog.show();
     saveScreenshot(dialog, QStringLiteral("teamdlg"));
+    test::expectDrawnTextsHeard(dialog);
     EXPECT_EQ(dialog.page(), 0);
     EXPECT_TRUE(controlOf<QRadioButton>(dialog, TeamDlg::LastSeasonRadio)->isChecked());
     EXPECT_EQ(edit(dialog, TeamDlg::NameEdit)->text(), QStringLiteral("<< New Team >>>"));

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "DrawnText.h"
 #include "ReviewLeague.h"
 
@@ -77,6 +78,20 @@ const std::string kAug23Away =
     "Sat 23 Aug 1997  Not Play                    City C   -   Town A                   ";
 const std::string kAug16Home =
     "Sat 16 Aug 1997  Played                      Town A  2-1  Town B                   ";
+
+TEST_F(TeamRvwDlgTest, AScreenReaderHearsEachMatchByDateStatusAndScore) {
+    review.setReviewSelection(kEverything);
+    TeamRvwDlg dialog(review.db(), review.id("Town A"));
+    open(dialog);
+    const QStringList expected = {
+        QStringLiteral("August 30, 1997, Postponed, Town B 0-0 Town A"),
+        QStringLiteral("August 30, 1997, Not Played, Town A v City C"),
+        QStringLiteral("August 23, 1997, Not Played, City C v Town A"),
+        QStringLiteral("August 16, 1997, Played, Town A 2-1 Town B"),
+    };
+    EXPECT_EQ(test::accessibleRowNames(*dialog.fixtureList()), expected);
+    test::expectDrawnTextsHeard(dialog);
+}
 
 TEST_F(TeamRvwDlgTest, TheBoxesShowTheBitsAndChooseTheList) {
     review.setReviewSelection(kEverything);

@@ -8,6 +8,8 @@
 #include "predict/Backtest.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 namespace goalvane::cli {
@@ -17,7 +19,9 @@ constexpr Option kOptions[] = {
     kLeagueOption,
     {"--algorithm", "N", "show algorithm N (1..4) and always-home only"},
     {"--perm", "N", "also score as many matches nearest a draw as perm N (1..4) marks lines"},
-    {"--csv", "", "print algorithm,matches,right,draws_called,draws_right,points rows"},
+    {"--train", "FROM-TO", "fit the probabilities on the coupons of FROM to TO (YYYYMMDD-YYYYMMDD) rather than "
+                           "on those before the range"},
+    {"--csv", "", "print algorithm,matches,right,draws_called,draws_right,points,log_loss,brier rows"},
 };
 
 constexpr CommandSpec kSpec{
@@ -28,13 +32,21 @@ constexpr CommandSpec kSpec{
     "classified with the draw window. Prints, per algorithm and for always-home, the played pools "
     "matches, the right calls with their share and a margin of two standard errors, the draws "
     "called and how many were right, the draws among the three matches per coupon nearest a draw, "
-    "and the pools points of the 8 best matches called a draw on each coupon. Saves nothing.",
+    "the pools points of the 8 best matches called a draw on each coupon, and the log-loss and Brier "
+    "score of its CALC values as home, draw and away probabilities (an ordered logit fitted on the "
+    "coupons before the range, predicted the same way, or on those of --train). Saves nothing.",
     kOptions};
 
 // Pads a cell to width on the left (numbers) or on the right (the first column).
 std::string padded(const std::string& text, std::size_t width, bool left) {
     const std::string pad(width > text.size() ? width - text.size() : 0, ' ');
     return left ? text + pad : pad + text;
+}
+
+std::string fixed4(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    return text;
 }
 
 int run(const Arguments& arguments) {
@@ -50,22 +62,36 @@ int run(const Arguments& arguments) {
     const std::optional<int> perm = permOption(arguments, data);
     if (!perm) return 1;
 
+    std::optional<DateRange> training;
+    if (arguments.has("--train")) {
+        const std::string range = arguments.value("--train");
+        const std::size_t dash = range.find('-');
+        const std::optional<PackedDate> first = parseDate(range.substr(0, dash));
+        const std::optional<PackedDate> last =
+            dash == std::string::npos ? std::nullopt : parseDate(range.substr(dash + 1));
+        if (!first || !last) return fail("--train must be YYYYMMDD-YYYYMMDD");
+        if (*first > *last) return fail("--train starts after it ends");
+        training = DateRange{*first, *last};
+    }
+
     NoProgress progress;
     const int permLines = arguments.has("--perm") ? markedLines(data, *perm) : 0;
-    const BacktestResult result = backtest(data, *from, *to, currentPoolsPoints(data), permLines, progress);
+    const BacktestResult result =
+        backtest(data, *from, *to, currentPoolsPoints(data), permLines, progress, training);
 
     std::vector<int> rows;
-    for (int row = 0; row < kBacktestRows; ++row)
-        if (!arguments.has("--algorithm") || row == *algorithm || row == kAlwaysHome) rows.push_back(row);
+    for (int row : shownBacktestRows(result))
+        if (!arguments.has("--algorithm") || row == *algorithm || row >= kAlwaysHome) rows.push_back(row);
 
     std::string out;
     if (arguments.has("--csv")) {
-        out = "algorithm,matches,right,draws_called,draws_right,points\n";
+        out = "algorithm,matches,right,draws_called,draws_right,points,log_loss,brier\n";
         for (int row : rows) {
             const BacktestTally& t = result.totals[row];
-            out += (row == kAlwaysHome ? std::string("home") : std::to_string(row + 1)) + ',' +
+            out += (row == kAlwaysHome ? std::string("home") : row == kMarket ? std::string("market") : std::to_string(row + 1)) + ',' +
                    std::to_string(t.matches) + ',' + std::to_string(t.right) + ',' + std::to_string(t.drawsCalled) +
-                   ',' + std::to_string(t.drawsRight) + ',' + numberText(t.points, 1, false) + '\n';
+                   ',' + std::to_string(t.drawsRight) + ',' + numberText(t.points, 1, false) + ',' +
+                   (t.scored > 0 ? fixed4(meanLogLoss(t)) + ',' + fixed4(meanBrier(t)) : std::string(",")) + '\n';
         }
     } else {
         std::vector<std::vector<std::string>> table = {backtestHeadings(result)};

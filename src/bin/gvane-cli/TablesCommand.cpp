@@ -3,7 +3,7 @@
 #include "AsOfOption.h"
 #include "CliSupport.h"
 #include "Command.h"
-#include "ImportRange.h"
+#include "ImportChoices.h"
 #include "LeagueEditing.h"
 #include "app/Progress.h"
 #include "exchange/RecordName.h"
@@ -33,8 +33,9 @@ constexpr CommandSpec kSpec{
     "Given a results file (or an exchange file) in place of a data file, reads it as import does "
     "into a league of its own in memory, with one division named after the file, the table layout of "
     "MASTER.CFG and the usual points (or --points), and prints its table: the first look at a results "
-    "file in one command, saving nothing. --from and --to take only the matches of those dates; "
-    "the matches left out are counted on standard error.",
+    "file in one command, saving nothing. --from, --to, --column and --where choose the matches as they "
+    "do for import; the matches that could not be stored are counted on standard error, and a file most of whose "
+    "matches could not be is refused.",
     kOptions};
 
 // The league of a results file, in memory: the import into a division named after the file.
@@ -54,6 +55,7 @@ int resultsTables(DataOps& data, const Arguments& arguments, const std::string& 
         return 1;
 
     ImportOptions options;
+    if (!resultsSelection(arguments, options.selection)) return 1;
     options.errorFile.clear(); // nothing is written: the rejections are counted
     options.unixMode = unixMode(data, arguments);
     DivisionRecord record;
@@ -64,10 +66,11 @@ int resultsTables(DataOps& data, const Arguments& arguments, const std::string& 
     const ImportSummary summary = importExchange(data, *parameters, options, progress, prompter, nullptr);
     if (!summary.read) return summary.refusal.empty() ? fail(cannotRead(path)) : 1;
     for (const std::string& note : summary.notes) std::fprintf(stderr, "gvane-cli: %s\n", note.c_str());
+    if (!summary.failure.empty()) return fail("no table of " + path + ": " + summary.failure);
     if (summary.rejected > 0)
         std::fprintf(stderr,
-                     "gvane-cli: %d match(es) of %s were left out: outside --from and --to, or not fit to "
-                     "store (gvane-cli import says why in IMPORT.ERR)\n",
+                     "gvane-cli: %d match(es) of %s could not be stored and were left out (gvane-cli import says "
+                     "why in IMPORT.ERR)\n",
                      summary.rejected, path.c_str());
     return 0;
 }
@@ -87,7 +90,7 @@ int run(const Arguments& arguments) {
     if (std::filesystem::is_regular_file(path, error) && !startsLikeDataFile(path)) {
         if (const int status = resultsTables(data, arguments, path)) return status;
     } else {
-        for (const Option* option : {&kFromOption, &kToOption, &kPointsOption})
+        for (const Option* option : {&kFromOption, &kToOption, &kColumnOption, &kWhereOption, &kPointsOption})
             if (arguments.has(option->name))
                 return fail(std::string(option->name) + " is for a results file; a data file has its own");
         if (!loadDataFile(data, path) || !selectLeagueOption(data, arguments)) return 1;

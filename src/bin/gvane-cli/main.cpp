@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "Command.h"
+#include "CommandClock.h"
 #include "exchange/HeaderTemplate.h"
 
 using namespace goalvane::cli;
@@ -32,6 +33,7 @@ void printHelp(std::FILE* out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const CommandClock clock;
     if (argc < 2) {
         printHelp(stderr);
         return 2;

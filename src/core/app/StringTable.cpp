@@ -22,6 +22,7 @@ constexpr StringEntry kStrings[] = {
     {14, "Home vs Away Recent Form"},
     {15, "Home vs Away Team Points"},
     {16, "Rating difference"},
+    {17, "Market"},
     {101, "     < blank >"},
     {102, "PlyGames Played"},
     {103, "PtsTeam Points"},

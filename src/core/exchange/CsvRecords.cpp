@@ -1,7 +1,5 @@
 #include "exchange/CsvRecords.h"
 
-#include <algorithm>
-
 namespace goalvane {
 
 std::string_view withoutByteOrderMark(std::string_view text) {
@@ -16,59 +14,59 @@ std::string_view trimmedCsvField(std::string_view text) {
     return text;
 }
 
-CsvRecords readCsvRecords(std::string_view text) {
-    text = withoutByteOrderMark(text);
-    CsvRecords out;
-    std::int64_t line = 1;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        CsvRecord record;
-        record.lineNumber = line;
-        const std::size_t begin = i;
-        std::string field;
-        bool quoted = false;
-        bool ended = false;
-        while (i < text.size() && !ended) {
-            const char c = text[i++];
-            if (quoted) {
-                if (c == '"') {
-                    if (i < text.size() && text[i] == '"') {
-                        field += '"';
-                        ++i;
-                    } else {
-                        quoted = false;
-                    }
-                } else {
-                    if (c == '\n' || (c == '\r' && (i == text.size() || text[i] != '\n'))) ++line;
-                    field += c;
-                }
-            } else if (c == '"') {
-                quoted = true;
-            } else if (c == ',') {
-                record.fields.push_back(std::move(field));
-                field.clear();
-            } else if (c == '\n' || c == '\r') {
-                if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
-                ++line;
-                ended = true;
-            } else {
-                // The rest of a plain field at once: most fields hold no quote.
-                const std::size_t stop = std::min(text.find_first_of(",\"\r\n", i), text.size());
-                field.append(text.substr(i - 1, stop - (i - 1)));
-                i = stop;
-            }
-        }
+CsvRecords::CsvRecords(std::string_view text) : text_(withoutByteOrderMark(text)) {}
+
+bool CsvRecords::next(CsvRecord& record) {
+    if (at_ >= text_.size() || !damage_.empty()) return false;
+    record.lineNumber = line_;
+    record.fields.clear();
+    const std::size_t begin = at_;
+    std::size_t fieldStart = at_;
+    std::string* owned = nullptr; // the field being read, once a quote made it differ from the text
+    bool quoted = false;
+    bool ended = false;
+    const auto endField = [&](std::size_t end) {
+        record.fields.push_back(owned ? std::string_view(*owned) : text_.substr(fieldStart, end - fieldStart));
+        owned = nullptr;
+    };
+    while (at_ < text_.size() && !ended) {
+        const char c = text_[at_++];
         if (quoted) {
-            out.damage = "a quoted field that starts on line " + std::to_string(record.lineNumber) + " is not closed";
-            return out;
+            if (c == '"') {
+                if (at_ < text_.size() && text_[at_] == '"') {
+                    owned->push_back('"');
+                    ++at_;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == '\n' || (c == '\r' && (at_ == text_.size() || text_[at_] != '\n'))) ++line_;
+                owned->push_back(c);
+            }
+        } else if (c == '"') {
+            if (!owned) owned = &unquoted_.emplace_back(text_.substr(fieldStart, at_ - 1 - fieldStart));
+            quoted = true;
+        } else if (c == ',') {
+            endField(at_ - 1);
+            fieldStart = at_;
+        } else if (c == '\n' || c == '\r') {
+            endField(at_ - 1);
+            if (c == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
+            ++line_;
+            ended = true;
+        } else if (owned) {
+            owned->push_back(c);
         }
-        record.fields.push_back(std::move(field));
-        std::size_t end = i;
-        while (end > begin && (text[end - 1] == '\n' || text[end - 1] == '\r')) --end;
-        record.text = text.substr(begin, end - begin);
-        out.records.push_back(std::move(record));
     }
-    return out;
+    if (quoted) {
+        damage_ = "a quoted field that starts on line " + std::to_string(record.lineNumber) + " is not closed";
+        return false;
+    }
+    if (!ended) endField(at_);
+    std::size_t end = at_;
+    while (end > begin && (text_[end - 1] == '\n' || text_[end - 1] == '\r')) --end;
+    record.text = text_.substr(begin, end - begin);
+    return true;
 }
 
 } // namespace goalvane

@@ -4,6 +4,7 @@
 // commas, a field in double quotes may hold commas, line ends and doubled quotes ("").
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,17 +14,29 @@ namespace goalvane {
 struct CsvRecord {
     std::int64_t lineNumber = 0; // 1-based line the record starts on
     std::string_view text;       // the record as it stands in the file, without its line end
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
 };
 
-struct CsvRecords {
-    std::vector<CsvRecord> records;
-    std::string damage; // empty, or why the text is not whole CSV (a quote left open)
-};
+// Reads the records of a text one after another, without copying it: a field is a view into the
+// text, or, when it has quotes, into the reader's own copy of it without them. A UTF-8
+// byte-order mark at the start is passed over; CR LF, LF and a lone CR end records alike.
+class CsvRecords {
+public:
+    explicit CsvRecords(std::string_view text);
 
-// Splits text into records. A UTF-8 byte-order mark at the start is passed over; CR LF, LF and
-// a lone CR end records alike.
-CsvRecords readCsvRecords(std::string_view text);
+    // The next record, valid while the text and the reader live; false at the end of the text
+    // or where it is damaged.
+    bool next(CsvRecord& record);
+    // Empty, or why the text is not whole CSV (a quote left open).
+    const std::string& damage() const { return damage_; }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::int64_t line_ = 1;
+    std::deque<std::string> unquoted_; // fields with quotes, as their text without them
+    std::string damage_;
+};
 
 // A field without the spaces and tabs around it.
 std::string_view trimmedCsvField(std::string_view text);

@@ -13,6 +13,8 @@ bool ExchangeReadCounts::count(const ImportMerge::Merged& merged) {
         ++added;
     else if (merged.outcome == ImportMerge::Outcome::Updated)
         ++updated;
+    else if (merged.outcome == ImportMerge::Outcome::OutsideRange)
+        ++outsideRange;
     else
         ++rejected;
     removed += static_cast<int>(merged.removed.size());
@@ -55,7 +57,8 @@ ExchangeReadCounts readExchange(std::FILE* in, bool binary, char separator, bool
         }
         progress.setPosition(static_cast<std::int32_t>(std::min<std::int64_t>(reader.position(), INT32_MAX)),
                              false);
-        --limit;
+        // The limit counts the lines in range only.
+        if (merged.outcome != ImportMerge::Outcome::OutsideRange) --limit;
     }
     counts.limitReached = limit == 0;
     return counts;

@@ -20,6 +20,7 @@ struct ExchangeReadCounts {
     int updated = 0;  // lines merged into a stored fixture
     int rejected = 0; // lines that reached the parser and were not stored
     int removed = 0;  // stored fixtures that stored lines removed
+    int outsideRange = 0; // lines dated outside the range: passed over, not told in the error file
     bool limitReached = false;
     std::int64_t unread = 0;   // lines (or matches) after the limit, left unread
     bool exchangeText = false; // a line was parsed, or set the separator
@@ -38,7 +39,7 @@ struct ReportedLine {
 
 // Reads an exchange file from in and merges its lines: SEPARATOR lines change the separator from
 // there on; lines of at least 30 characters with the separator at character 13 are parsed (at
-// most kExchangeRecordLimit of them, the rest counted as unread); every other line is passed over. binary (Unix mode) reads a
+// most kExchangeRecordLimit of them in range, the rest counted as unread); every other line is passed over. binary (Unix mode) reads a
 // CR as one of the line's characters. The position in bytes goes to progress after each parsed line.
 ExchangeReadCounts readExchange(std::FILE* in, bool binary, char separator, bool shootOut, ImportMerge& merge,
                                 Progress& progress,

@@ -48,9 +48,11 @@ std::string reportOf(const ReportedLine& reported) {
     return out;
 }
 
-// The whole of a file, or nothing when it is larger than limit bytes or cannot be read.
-std::optional<std::string> wholeFile(std::FILE* in, std::size_t limit) {
+// The whole of a file of about size bytes, in one buffer; nothing when it is larger than limit
+// bytes or cannot be read.
+std::optional<std::string> wholeFile(std::FILE* in, std::int64_t size, std::size_t limit) {
     std::string bytes;
+    bytes.reserve(std::clamp<std::size_t>(std::size_t(std::max<std::int64_t>(size, 0)), 0, limit));
     char buffer[65536];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
         if (bytes.size() + n > limit) return std::nullopt;
@@ -66,6 +68,8 @@ std::string summaryLine(const ImportSummary& summary) {
     std::string line = std::to_string(summary.added) + " new, " + std::to_string(summary.updated) + " updated, " +
                        std::to_string(summary.rejected) + " rejected";
     if (summary.removed > 0) line += ", " + std::to_string(summary.removed) + " removed";
+    if (summary.moved > 0) line += ", " + std::to_string(summary.moved) + " moved";
+    if (summary.outsideRange > 0) line += ", " + std::to_string(summary.outsideRange) + " outside the range";
     return line;
 }
 
@@ -111,7 +115,10 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
     }
     char head[kHeadBytes];
     const std::size_t headSize = std::fread(head, 1, sizeof head, in);
-    const ResultsFormat format = resultsFormatOf(std::string_view(head, headSize));
+    const std::vector<std::string> header = csvHeaderOf(std::string_view(head, headSize));
+    ResultsFormat format = resultsFormatOf(std::string_view(head, headSize));
+    if (format == ResultsFormat::None && !header.empty() && !options.selection.columns.empty())
+        format = ResultsFormat::Csv;
     std::rewind(in);
 
     std::string reports;
@@ -136,13 +143,14 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         // Nothing was stored: no line reached the merge. An empty file is no exchange file either.
         if (size == 0) return refuse("it is empty");
         if (!counts.exchangeText)
-            return refuse("it is neither a results file nor an exchange file (no line of it is a fixture)");
+            return refuse(header.empty() ? "it is neither a results file nor an exchange file (no line of it is a fixture)"
+                                         : unknownCsvLayout(header));
     } else {
         // Read and checked whole first, so that a damaged file stores nothing.
-        const std::optional<std::string> bytes = wholeFile(in, kLargestResultsFile);
+        const std::optional<std::string> bytes = wholeFile(in, size, kLargestResultsFile);
         std::fclose(in);
         if (!bytes) return refuse("it is larger than 64 MB or cannot be read");
-        const ResultsFile results = readResultsFile(*bytes, format);
+        const ResultsFile results = readResultsFile(*bytes, format, options.selection);
         if (!results.refusal.empty()) return refuse(results.refusal);
         std::uint32_t newTeamDivision = options.newTeamDivision;
         if (options.askNewTeamDivision && resultsNameNewTeams(data, results)) {
@@ -151,29 +159,49 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
             newTeamDivision = *chosen;
         }
         if (results.readAsCp1252) summary.notes.push_back("the file is not UTF-8 text and was read as Windows-1252");
+        summary.notes.insert(summary.notes.end(), results.notes.begin(), results.notes.end());
+        if (results.notSelected > 0)
+            summary.notes.push_back(std::to_string(results.notSelected) + " rows were passed over: --where did not pick them");
         startProgress();
         ImportMerge merge(data, start, end, newTeamDivision, ImportMerge::Rule::Results);
         merge.setMarkChanged(options.markChanged);
-        counts = mergeResults(results, merge, progress, size, onReported, summary.notes);
+        ResultsMerged merged = mergeResults(data, results, merge, progress, size, onReported, summary.notes);
+        counts = merged.counts;
+        summary.moved = static_cast<int>(merged.moved.size());
+        for (const std::string& moved : merged.moved) reports += moved + "\n";
         summary.firstDate = merge.firstDate();
         progress.close();
+        if (merge.repeatedPairings() > 0)
+            summary.notes.push_back(std::to_string(merge.repeatedPairings()) +
+                                    " matches repeat a pairing the file has on their date already and were added in "
+                                    "a later round of it");
         if (merge.laterRounds() > 0 && !data.hasOption(CombineRounds))
             summary.notes.push_back(std::to_string(merge.laterRounds()) +
                                     " matches share a team with another match of their date and went into a later "
                                     "round of it: the tables count them with \"Combine all rounds in one league "
-                                    "table?\" on");
+                                    "table?\" on (System Options, or gvane-cli options)");
     }
     summary.read = true;
     if (counts.limitReached) prompter.ask(kRecordLimitReached, StyleStopOk);
     if (counts.unread > 0)
         summary.notes.push_back(std::to_string(counts.unread) + (format == ResultsFormat::None ? " lines" : " matches") +
                                 " after the first " + std::to_string(kExchangeRecordLimit) +
-                                " were left unread: nothing of them was imported");
+                                " were left unread: nothing of them was imported; import the file in parts, by "
+                                "date ranges (--from, --to)" +
+                                (format == ResultsFormat::Csv ? " or by rows picked (--where)" : ""));
+    const int stored = counts.added + counts.updated;
+    if (counts.rejected > 0 && (stored == 0 || counts.rejected > stored)) {
+        summary.failure = stored == 0 ? "nothing was imported: all " + std::to_string(counts.rejected) + " of its lines were rejected"
+                                      : "more than half of its lines were rejected (" + std::to_string(counts.rejected) +
+                                            " of " + std::to_string(counts.rejected + stored) + ")";
+        summary.notes.insert(summary.notes.begin(), "the import failed: " + summary.failure);
+    }
 
     summary.added = counts.added;
     summary.updated = counts.updated;
     summary.rejected = counts.rejected;
     summary.removed = counts.removed;
+    summary.outsideRange = counts.outsideRange;
     summary.unread = counts.unread;
     std::string errors;
     for (const std::string& note : summary.notes) errors += note + "\n";

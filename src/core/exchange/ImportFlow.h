@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ResultsFile.h"
 #include "store/PackedDate.h"
 
 namespace goalvane {
@@ -52,6 +53,9 @@ struct ImportOptions {
     bool takeCoupon = false;
     // The fixtures added or updated are marked changed since the last export.
     bool markChanged = false;
+    // A CSV results file's columns named for their roles and its rows picked; with columns named,
+    // a CSV file of any header is read as a results file.
+    ResultsSelection selection;
 };
 
 // What the import summary shows.
@@ -65,18 +69,24 @@ struct ImportSummary {
     int updated = 0;         // "Updated Records"
     int rejected = 0;        // "Errors Found": each one is in the error file
     int removed = 0;         // stored fixtures that an exchange line replaced: named in the error file
+    int moved = 0;           // unplayed fixtures a results file gives on another date: named in the error file
+    int outsideRange = 0;    // lines or matches dated outside the range: passed over
     std::int64_t unread = 0; // lines or matches after the line limit, not imported
     PackedDate firstDate = 0; // the earliest date of a fixture added or updated; 0 when none
-    // What else the user should know, each also at the head of the error file: names that had to
-    // be transliterated, a CSV file read as Windows-1252, matches put in a later round while the
-    // tables count one round only, lines left unread.
+    // What else the user should know, each also at the head of the error file: that most lines
+    // were rejected (failure), names that had to be transliterated, how a CSV file was read, matches
+    // put in a later round, lines left unread.
     std::vector<std::string> notes;
+    // Not empty: so many lines were rejected (all of them, or more than half) that the import
+    // failed, though what it stored stays; the first of the notes too.
+    std::string failure;
     bool errorFileWritten = false; // the error file holds something to view
     std::string errorFileProblem;  // not empty: the error file could not be written, and why
 };
 
-// The summary text of the command-line tool: "N new, N updated, N rejected", and ", N removed"
-// when an exchange line removed fixtures.
+// The summary text of the command-line tool: "N new, N updated, N rejected", then ", N removed"
+// when an exchange line removed fixtures, ", N moved" when unplayed fixtures were moved and
+// ", N outside the range" when matches were dated outside it.
 std::string summaryLine(const ImportSummary& summary);
 
 // Runs the import on the current league. The source is an exchange file or, told by its content,

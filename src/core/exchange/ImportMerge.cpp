@@ -1,9 +1,14 @@
 #include "exchange/ImportMerge.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
 #include "exchange/ExportLine.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/NewRecords.h"
+#include "store/DateClass.h"
 
 namespace goalvane {
 namespace {
@@ -13,6 +18,8 @@ std::uint32_t idOf(const std::unordered_map<std::string, std::uint32_t>& names, 
     const auto found = names.find(name);
     return found == names.end() ? 0 : found->second;
 }
+
+std::uint64_t pairKey(std::uint32_t home, std::uint32_t away) { return std::uint64_t(home) << 32 | away; }
 
 } // namespace
 
@@ -42,20 +49,103 @@ std::uint32_t ImportMerge::addTeam(const std::string& name) {
     return team.id;
 }
 
-int ImportMerge::resultsRound(PackedDate date, std::uint32_t home, std::uint32_t away) {
+std::vector<FixtureRecord>& ImportMerge::fixturesOn(PackedDate date) {
+    const auto [found, added] = dates_.try_emplace(date);
+    FixtureRecord stored;
+    if (added)
+        for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i)
+            found->second.push_back(stored);
+    return found->second;
+}
+
+ImportMerge::ResultsPlace ImportMerge::resultsPlace(PackedDate date, std::uint32_t home, std::uint32_t away) {
     FixtureRecord match{};
     match.homeTeam = home;
     match.awayTeam = away;
     bool busy[kRoundCount] = {};
-    FixtureRecord stored;
-    for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i) {
+    ResultsPlace place;
+    const std::vector<FixtureRecord>& day = fixturesOn(date);
+    for (std::size_t i = 0; i < day.size(); ++i) {
+        const FixtureRecord& stored = day[i];
         if (stored.homeTeam == 0 || stored.awayTeam == 0 || stored.round >= kRoundCount) continue;
-        if (stored.homeTeam == home && stored.awayTeam == away) return stored.round;
+        const bool samePair = stored.homeTeam == home && stored.awayTeam == away;
+        // Save fixture would remove a fixture of the round before it that shares a team.
+        if (samePair && !busy[stored.round] && !merged_.contains({date, stored.round, home, away})) {
+            place.round = stored.round;
+            place.stored = static_cast<int>(i);
+            return place;
+        }
+        place.repeats = place.repeats || samePair;
         if (shareATeam(stored, match)) busy[stored.round] = true;
     }
-    for (int round = 0; round < kRoundCount; ++round)
-        if (!busy[round]) return round;
-    return -1;
+    for (int round = 0; round < kRoundCount; ++round) {
+        if (busy[round]) continue;
+        place.round = round;
+        return place;
+    }
+    return place;
+}
+
+std::vector<std::string> ImportMerge::moveUnplayed(const std::vector<Listed>& listed) {
+    // The dates the file gives each pairing of teams the league knows.
+    std::unordered_map<std::uint64_t, std::vector<PackedDate>> datesOf;
+    PackedDate first = 0, last = 0;
+    for (const Listed& match : listed) {
+        const std::uint32_t home = knownTeam(match.homeTeam), away = knownTeam(match.awayTeam);
+        if (home == 0 || away == 0) continue;
+        datesOf[pairKey(home, away)].push_back(match.date);
+        if (first == 0 || match.date < first) first = match.date;
+        last = std::max(last, match.date);
+    }
+    struct Stale {
+        PackedDate date;
+        std::uint32_t index;
+        FixtureRecord fixture;
+    };
+    std::vector<Stale> stale;
+    std::set<std::pair<std::uint64_t, PackedDate>> stored; // the pairings of the dates from first to last
+    MatchDayRecord day;
+    FixtureRecord fixture;
+    for (std::uint32_t d = 0, days = data_.matchDayCount(); d < days && data_.getMatchDay(d, day); ++d) {
+        if (day.date < first || day.date > last) continue;
+        for (std::uint32_t i = 0, n = data_.fixtureCount(day.date); i < n && data_.getFixture(day.date, i, fixture); ++i) {
+            const std::uint64_t pair = pairKey(fixture.homeTeam, fixture.awayTeam);
+            stored.emplace(pair, day.date);
+            const auto dates = datesOf.find(pair);
+            const bool unplayed = fixture.status == 0 && fixture.homeGoals == 0 && fixture.awayGoals == 0;
+            if (unplayed && dates != datesOf.end() &&
+                std::find(dates->second.begin(), dates->second.end(), day.date) == dates->second.end())
+                stale.push_back({day.date, i, fixture});
+        }
+    }
+
+    std::vector<std::string> told;
+    // Deleted from the last index of a date back, so that the indices still to go stay right.
+    for (auto it = stale.rbegin(); it != stale.rend(); ++it) {
+        FixtureRecord moved = it->fixture;
+        const std::uint64_t pair = pairKey(moved.homeTeam, moved.awayTeam);
+        const std::string line = formatExchangeLine(exportLineOf(data_, it->date, moved, false), ':');
+        if (!data_.deleteFixture(it->index, it->date)) continue;
+        dates_.erase(it->date);
+        const auto distance = [&](PackedDate date) { return std::abs(DateClass::daysBetween(it->date, date)); };
+        PackedDate to = 0;
+        for (const PackedDate date : datesOf[pair])
+            if (!stored.contains({pair, date}) && (to == 0 || distance(date) < distance(to))) to = date;
+        const int round = to == 0 ? -1 : resultsPlace(to, moved.homeTeam, moved.awayTeam).round;
+        moved.round = static_cast<std::uint16_t>(round);
+        moved.sequence = kSequenceLast;
+        if (markChanged_) moved.flags |= FixtureChangedSinceExport;
+        if (round >= 0 && data_.saveFixture(to, moved)) {
+            fixturesOn(to).push_back(moved);
+            stored.emplace(pair, to);
+            told.push_back("This fixture, not played, is moved to " + DateClass::longText(to) +
+                           ", where the file has its match:\n" + line);
+        } else {
+            told.push_back("This fixture, not played, is deleted: the file has its match on another date, which "
+                           "holds it already:\n" + line);
+        }
+    }
+    return told;
 }
 
 bool ImportMerge::foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed) {
@@ -99,8 +189,8 @@ bool ImportMerge::amendUpdated(PackedDate date, const FixtureRecord& fixture) {
 
 ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     Merged merged;
-    if (line.date < start_ || line.date > end_) {
-        merged.rejection = "the date is outside the range imported";
+    if (!inRange(line.date)) {
+        merged.outcome = Outcome::OutsideRange;
         return merged;
     }
     // Every check comes before a new team is made, so that a rejected line leaves no trace.
@@ -116,8 +206,10 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
         }
     }
     int round = line.round;
+    ResultsPlace place;
     if (rule_ == Rule::Results) {
-        round = resultsRound(line.date, fixture.homeTeam, fixture.awayTeam);
+        place = resultsPlace(line.date, fixture.homeTeam, fixture.awayTeam);
+        round = place.round;
         if (round < 0) {
             merged.rejection = "a team of it plays in all eight rounds of that date already";
             return merged;
@@ -151,14 +243,45 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     fixture.round = static_cast<std::uint16_t>(round);
 
     std::vector<std::string> removed;
-    const bool updates = foreseeSave(line.date, fixture, removed);
+    bool updates = false;
+    if (rule_ == Rule::Exchange) {
+        updates = foreseeSave(line.date, fixture, removed);
+    } else if (place.stored >= 0) {
+        // The place never shares a team with another fixture of its round: nothing is removed.
+        updates = true;
+        // A results file's match without a result (postponed, cancelled) leaves the score of a
+        // fixture that has a status alone: the save would take its 0-0 and keep the status.
+        const FixtureRecord& stored = fixturesOn(line.date)[std::size_t(place.stored)];
+        if (fixture.status != 1 && stored.status != 0) {
+            fixture.homeGoals = stored.homeGoals;
+            fixture.awayGoals = stored.awayGoals;
+        }
+    }
     if (!data_.saveFixture(line.date, fixture) || (updates && !amendUpdated(line.date, fixture))) {
         merged.rejection = "the fixture could not be stored";
         return merged;
     }
+    if (rule_ == Rule::Results) {
+        // As save fixture stored it: an update takes the score when the status is not 0, and the
+        // status while the stored one is 0.
+        std::vector<FixtureRecord>& day = fixturesOn(line.date);
+        if (place.stored < 0) {
+            day.push_back(fixture);
+        } else {
+            FixtureRecord& kept = day[std::size_t(place.stored)];
+            if (fixture.status != 0) {
+                kept.homeGoals = fixture.homeGoals;
+                kept.awayGoals = fixture.awayGoals;
+            }
+            if (kept.status == 0) kept.status = fixture.status;
+            if (markChanged_) kept.flags |= FixtureChangedSinceExport;
+        }
+    }
     merged.outcome = updates ? Outcome::Updated : Outcome::Added;
     if (firstDate_ == 0 || line.date < firstDate_) firstDate_ = line.date;
     if (round != line.round) ++laterRounds_;
+    if (place.repeats) ++repeatedPairings_;
+    if (rule_ == Rule::Results) merged_.insert({line.date, round, +fixture.homeTeam, +fixture.awayTeam});
     merged.removed = std::move(removed);
     return merged;
 }

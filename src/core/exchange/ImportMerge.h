@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -22,10 +24,12 @@ class DataOps;
 // Results files give every match round 0, and a team may have two matches on a date (a
 // postponed listing beside the played match, or both meetings of a pairing): there a match never
 // removes another. A fixture of that date with the same home and away team (any round) is
-// updated; any other match goes into the first round of its date in which neither team plays.
+// updated, unless this merge has stored a match in it already (the pairing's second meeting of
+// that date in the file) or the save would remove a fixture before it in its round; any other
+// match goes into the first round of its date in which neither team plays.
 class ImportMerge {
 public:
-    enum class Outcome { Added, Updated, Rejected };
+    enum class Outcome { Added, Updated, Rejected, OutsideRange };
     enum class Rule { Exchange, Results };
 
     struct Merged {
@@ -34,7 +38,7 @@ public:
         std::vector<std::string> removed; // fixtures removed to make room, as exchange lines
     };
 
-    // Lines dated outside start..end are rejected. A team name that is neither a team's nor a
+    // Lines dated outside start..end are passed over (OutsideRange). A team name that is neither a team's nor a
     // replacement's becomes a new team of newTeamDivision (a division of the current league),
     // or, when that is 0, rejects its line; a rejected line makes no team. The league's teams,
     // fields and officials must not be changed by others while the merge is in use: their names
@@ -52,17 +56,42 @@ public:
     // fixtures window marks it, so that the import can be passed on with export --changed.
     void setMarkChanged(bool mark) { markChanged_ = mark; }
 
+    bool inRange(PackedDate date) const { return date >= start_ && date <= end_; }
+
+    // A match of a results file: its date and the names of its teams.
+    struct Listed {
+        PackedDate date = 0;
+        std::string homeTeam;
+        std::string awayTeam;
+    };
+    // Results rule, before the file's matches (listed, all in range) are merged: an unplayed
+    // fixture (status 0, no score) of the league from the first to the last date listed, whose
+    // home and away team the file lists on other dates but not on its own, was moved. It goes to
+    // the listed date nearest its own that has no fixture of the pair yet (in a round where neither
+    // team plays), or is deleted when there is none. Returns an entry for the error file per
+    // fixture moved.
+    std::vector<std::string> moveUnplayed(const std::vector<Listed>& listed);
+
     // Results rule: matches stored in a round other than their line's, beside another match of
     // a team of theirs that day.
     int laterRounds() const { return laterRounds_; }
+    // Results rule: matches of a pairing that this merge had stored on their date already.
+    int repeatedPairings() const { return repeatedPairings_; }
     // The earliest date of the lines merged so far; 0 before the first.
     PackedDate firstDate() const { return firstDate_; }
 
 private:
     std::uint32_t knownTeam(const std::string& name);
     std::uint32_t addTeam(const std::string& name);
-    // The round a results-file match goes into, or -1 when both teams play in every round.
-    int resultsRound(PackedDate date, std::uint32_t home, std::uint32_t away);
+    // Where a results-file match goes on its date.
+    struct ResultsPlace {
+        int round = -1;       // -1 when both teams play in every round
+        int stored = -1;      // the fixture of fixturesOn(date) it updates; -1 for a new one
+        bool repeats = false; // this merge stored a match of the pairing on that date already
+    };
+    ResultsPlace resultsPlace(PackedDate date, std::uint32_t home, std::uint32_t away);
+    // Results rule: the fixtures of date, read once and kept as the merge stores them.
+    std::vector<FixtureRecord>& fixturesOn(PackedDate date);
     // What save fixture will do with fixture on date: whether it updates a stored one, and the
     // fixtures it removes.
     bool foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed);
@@ -78,6 +107,10 @@ private:
     bool takeCoupon_ = false;
     bool markChanged_ = false;
     int laterRounds_ = 0;
+    int repeatedPairings_ = 0;
+    // Results rule: the matches this merge stored, as date, round, home and away team.
+    std::set<std::tuple<PackedDate, int, std::uint32_t, std::uint32_t>> merged_;
+    std::unordered_map<PackedDate, std::vector<FixtureRecord>> dates_;
     PackedDate firstDate_ = 0;
     std::unordered_map<std::string, std::uint32_t> teams_;     // ids of names looked up (0: none)
     std::unordered_map<std::string, std::uint32_t> fields_;    // first field of each name

@@ -1,5 +1,6 @@
 #include "exchange/ResultsFile.h"
 
+#include <algorithm>
 #include <array>
 
 #include "exchange/CsvRecords.h"
@@ -7,10 +8,36 @@
 namespace goalvane {
 namespace {
 
-constexpr std::array<std::string_view, 10> kKnownColumns = {"Div",      "Date", "HomeTeam", "AwayTeam", "Home",
-                                                            "Away",     "FTHG", "FTAG",     "HG",       "AG"};
+// The columns of the layouts the import knows: football-data, footballcsv, engsoccerdata and the
+// international results.
+constexpr std::array<std::string_view, 22> kKnownColumns = {
+    "Div",   "Date",   "date",    "HomeTeam", "AwayTeam", "Home",      "Away",      "FTHG",      "FTAG",       "HG",
+    "AG",    "Team 1", "Team 2",  "FT",       "home",     "visitor",   "hgoal",     "vgoal",     "home_team", "away_team",
+    "home_score", "away_score"};
 
 } // namespace
+
+std::vector<std::string> csvHeaderOf(std::string_view head) {
+    head = withoutByteOrderMark(head);
+    const std::size_t first = head.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    // Line ends may be LF, CR LF or CR alone; lines before the header may be blank.
+    const std::size_t lineStart = head.find_last_of("\r\n", first);
+    const std::size_t headerStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    const std::string_view header = head.substr(headerStart, head.find_first_of("\r\n", headerStart) - headerStart);
+    std::vector<std::string> names;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = header.find(',', from);
+        std::string_view name = trimmedCsvField(header.substr(from, comma - from));
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+        names.emplace_back(name);
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    if (names.size() < 2) names.clear();
+    return names;
+}
 
 ResultsFormat resultsFormatOf(std::string_view head) {
     head = withoutByteOrderMark(head);
@@ -23,34 +50,26 @@ ResultsFormat resultsFormatOf(std::string_view head) {
         if (next != std::string_view::npos && (head[next] == '{' || head[next] == ']'))
             return ResultsFormat::OpenFootballJson;
     }
-    // Line ends may be LF, CR LF or CR alone; lines before the header may be blank.
-    const std::size_t lineStart = head.find_last_of("\r\n", first);
-    const std::size_t headerStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
-    const std::string_view header = head.substr(headerStart, head.find_first_of("\r\n", headerStart) - headerStart);
-    int known = 0;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = header.find(',', from);
-        const std::string_view name = trimmedCsvField(header.substr(from, comma - from));
-        for (const std::string_view column : kKnownColumns)
-            if (name == column) ++known;
-        if (comma == std::string_view::npos) break;
-        from = comma + 1;
-    }
-    return known >= 2 ? ResultsFormat::FootballDataCsv : ResultsFormat::None;
+    const std::vector<std::string> header = csvHeaderOf(head);
+    const auto known = std::count_if(header.begin(), header.end(), [](const std::string& name) {
+        return std::find(kKnownColumns.begin(), kKnownColumns.end(), name) != kKnownColumns.end();
+    });
+    return known >= 2 ? ResultsFormat::Csv : ResultsFormat::None;
 }
 
-ResultsFile readResultsFile(std::string_view bytes, ResultsFormat format) {
+ResultsFile readResultsFile(std::string_view bytes, ResultsFormat format, const ResultsSelection& selection) {
     switch (format) {
-    case ResultsFormat::FootballDataCsv:
-        return readFootballDataCsv(bytes);
+    case ResultsFormat::Csv:
+        return readResultsCsv(bytes, selection);
     case ResultsFormat::OpenFootballJson:
-        return readOpenFootballJson(bytes);
+        if (selection.empty()) return readOpenFootballJson(bytes);
+        break;
     case ResultsFormat::None:
         break;
     }
     ResultsFile none;
-    none.refusal = "it is not a results file";
+    none.refusal = format == ResultsFormat::None ? "it is not a results file"
+                                                 : "it is a JSON file: columns can be named and rows picked only in CSV files";
     return none;
 }
 

@@ -4,6 +4,7 @@
 // fixture, field, official and setting, with the operations that read and change them.
 // Results: true/false, an index or -1, an id or 0; nothing throws and nothing is shown.
 
+#include "league/FixtureOdds.h"
 #include "league/Records.h"
 #include "league/SettingsBlock.h"
 #include "store/PackedDate.h"
@@ -161,6 +162,11 @@ public:
     bool getFixture(PackedDate date, std::uint32_t index, FixtureRecord& out);
     std::uint32_t fixtureCount(PackedDate date);
 
+    // Any league's divisions, match days and fixtures, read without selecting it: nothing moves.
+    bool getDivisionOf(const LeagueRecord& league, std::uint32_t index, DivisionRecord& out);
+    bool getMatchDayOf(const LeagueRecord& league, std::uint32_t index, MatchDayRecord& out);
+    bool getFixtureOf(const MatchDayRecord& day, std::uint32_t index, FixtureRecord& out);
+
     // Fields and officials of the current league.
     bool getField(std::uint32_t index, FieldRecord& out);
     std::uint32_t fieldCount();
@@ -238,6 +244,10 @@ public:
     std::int32_t findAlias(std::string_view replaceName, TeamAliasRecord& out);
     std::uint32_t aliasCount();
 
+    // The market odds of fixtures, kept beside the data file (OddsFile): loaded and saved with it.
+    const FixtureOdds& odds() const { return odds_; }
+    void setOdds(const OddsKey& key, const MarketOdds& odds);
+
     bool getPerm(int perm, PermRecord& out);
     bool putPerm(int perm, const PermRecord& in);
 
@@ -298,6 +308,7 @@ private:
     StackMaster32 store_;
     SettingsBlock settings_{};
     ColourTable colours_{};
+    FixtureOdds odds_;
     LoadError lastLoadError_ = LoadError::None;
     int lastSaveError_ = 0;
 

@@ -3,6 +3,7 @@
 #include "app/FileChecks.h"
 #include "app/PathPieces.h"
 #include "app/SettingsFile.h"
+#include "league/OddsFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -46,7 +47,9 @@ bool DataOps::save(const std::string& fileName, bool force) {
         replaceSingleRecord(FixedStack::Settings, &settings_, sizeof settings_);
         replaceSingleRecord(FixedStack::Colours, &colours_, sizeof colours_);
         // The store writes beside the file and renames over it: a failure keeps the old file.
-        if (!store_.save(hostPath(name))) {
+        // The odds follow the data file. Should they fail, the save is reported failed and stays to
+        // be done, though the data file itself is already in place.
+        if (!store_.save(hostPath(name)) || !writeOddsFile(hostPath(name), odds_)) {
             lastSaveError_ = errno;
             return false;
         }
@@ -56,6 +59,11 @@ bool DataOps::save(const std::string& fileName, bool force) {
     }
     if (!fileName.empty()) rememberDataFile(fileName);
     return true;
+}
+
+void DataOps::setOdds(const OddsKey& key, const MarketOdds& odds) {
+    odds_[key] = odds;
+    markDirty();
 }
 
 void DataOps::replaceSingleRecord(StackId stack, const void* record, std::size_t size) {
@@ -77,6 +85,7 @@ bool DataOps::load(const std::string& fileName) {
     std::setvbuf(f, nullptr, _IOFBF, kReadBuffer); // a file of many small stacks reads in big steps
     const bool ok = read(f);
     std::fclose(f);
+    if (ok) odds_ = readOddsFile(path);
     if (ok && !fileName.empty()) rememberDataFile(fileName);
     return ok;
 }
@@ -100,6 +109,7 @@ void DataOps::adopt(DataOps&& fresh) {
     store_ = std::move(fresh.store_);
     settings_ = fresh.settings_;
     colours_ = fresh.colours_;
+    odds_ = std::move(fresh.odds_);
     quickOptions_ = fresh.quickOptions_;
     quickPoolsMatchCount_ = fresh.quickPoolsMatchCount_;
     quickRound_ = fresh.quickRound_;

@@ -69,6 +69,18 @@ bool DataOps::getFixture(PackedDate date, std::uint32_t index, FixtureRecord& ou
     return selectMatchDay(date) && getRecord(settings_.fixturesStack, index, out);
 }
 
+bool DataOps::getDivisionOf(const LeagueRecord& league, std::uint32_t index, DivisionRecord& out) {
+    return league.divisionsStack != 0 && getRecord(league.divisionsStack, index, out);
+}
+
+bool DataOps::getMatchDayOf(const LeagueRecord& league, std::uint32_t index, MatchDayRecord& out) {
+    return league.matchDaysStack != 0 && getRecord(league.matchDaysStack, index, out);
+}
+
+bool DataOps::getFixtureOf(const MatchDayRecord& day, std::uint32_t index, FixtureRecord& out) {
+    return day.fixturesStack != 0 && getRecord(day.fixturesStack, index, out);
+}
+
 std::uint32_t DataOps::fixtureCount(PackedDate date) {
     MatchDayRecord day;
     return getMatchDayByDate(date, day) ? store_.recordCount(day.fixturesStack) : 0;

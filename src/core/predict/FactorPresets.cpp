@@ -43,6 +43,11 @@ const std::array<FactorPreset, kFactorPresetCount>& factorPresets() {
          "Team points: this season's at double weight, last season's at single weight.",
          {slot(kThisSeason, FactorTeamPoints, 2, 500), slot(kLastSeason, FactorTeamPoints, 1)},
          kMeasuredWindow, kMeasuredWindow},
+        {"Market",
+         "The betting odds the results files bring: as good as the market at calling results and "
+         "picking draws, where the matches have odds.",
+         {slot(kThisSeason, FactorMarket, 1, 500)},
+         kMeasuredWindow, kMeasuredWindow, true},
     }};
     return presets;
 }

@@ -18,11 +18,13 @@ struct FactorPreset {
     std::string_view summary; // what the set weighs, in a sentence
     std::array<PredictionFactor, kPredictionFactors> factors;
     std::int32_t drawLow, drawHigh; // the draw window the set was measured with
+    bool needsOdds = false;         // offered only for a data file with odds
 };
 
-constexpr int kFactorPresetCount = 4;
+constexpr int kFactorPresetCount = 5;
 
-// "Rating", "Rating and form", "Balanced", "Points".
+// "Rating", "Rating and form", "Balanced", "Points", then "Market", the one that needs odds
+// (last, so that leaving it out keeps the others' places).
 const std::array<FactorPreset, kFactorPresetCount>& factorPresets();
 
 // Writes the set's eight slots into algorithm (0..3), replacing what was there, and sets the

@@ -1,5 +1,9 @@
 #include "predict/PredictionCalculation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace goalvane {
 
 namespace {
@@ -31,8 +35,12 @@ std::int32_t formSum(const VenueStatistics& home, const VenueStatistics& away, s
     return sum;
 }
 
+std::int32_t marketDifference(const MarketOdds& odds) {
+    return static_cast<std::int32_t>(std::lround(1000.0 * (odds.home - odds.away)));
+}
+
 std::int64_t factorContribution(const PredictionFactor& factor, const TeamRecord& home, const TeamRecord& away,
-                                std::int32_t ratingDifference) {
+                                const MatchInputs& inputs) {
     if (factor.mul == 0 && factor.off == 0) return 0;
     const VenueStatistics& h = (factor.season == 0 ? home.current : home.lastSeason).home;
     const VenueStatistics& a = (factor.season == 0 ? away.current : away.lastSeason).away;
@@ -62,7 +70,10 @@ std::int64_t factorContribution(const PredictionFactor& factor, const TeamRecord
         v = h.teamPoints - a.teamPoints;
         break;
     case FactorRatingDifference:
-        v = ratingDifference;
+        v = inputs.ratingDifference;
+        break;
+    case FactorMarket:
+        v = inputs.marketDifference;
         break;
     default:
         return 0;
@@ -71,11 +82,16 @@ std::int64_t factorContribution(const PredictionFactor& factor, const TeamRecord
 }
 
 std::int32_t predictionValue(const PredictionFactor (&factors)[kPredictionFactors], const TeamRecord& home,
-                             const TeamRecord& away, std::int32_t ratingDifference) {
+                             const TeamRecord& away, const MatchInputs& inputs) {
     std::int64_t calc = (static_cast<std::int64_t>(home.rank) - away.rank) * 10;
-    for (const PredictionFactor& factor : factors) calc += factorContribution(factor, home, away, ratingDifference);
+    for (const PredictionFactor& factor : factors) calc += factorContribution(factor, home, away, inputs);
     // 32-bit arithmetic as stored: factors beyond the edited range wrap rather than overflow.
     return static_cast<std::int32_t>(calc);
+}
+
+bool usesMarket(const PredictionFactor (&factors)[kPredictionFactors]) {
+    return std::any_of(std::begin(factors), std::end(factors),
+                       [](const PredictionFactor& f) { return f.kind == FactorMarket && (f.mul != 0 || f.off != 0); });
 }
 
 bool usesRatings(const PredictionFactor (&factors)[kPredictionAlgorithms][kPredictionFactors]) {

@@ -7,6 +7,8 @@
 #include "predict/PredictionState.h"
 #include "store/DateClass.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace goalvane {
@@ -32,11 +34,19 @@ std::string predictionReport(DataOps& db, const PredictionState& state, bool uni
     const int algorithm = state.currentAlgorithm();
 
     const char* eol = unixMode ? "\n" : "\r\n";
+    // The market's chances, in per cent, when the date has odds.
+    const auto oddsOf = [&](const FixtureRecord& f) {
+        return findOdds(db.odds(), db.currentLeague(), state.date(), f.homeTeam, f.awayTeam);
+    };
+    const bool showOdds =
+        std::any_of(state.view().begin(), state.view().end(), [&](const CouponViewEntry& e) { return oddsOf(e.fixture); });
 
     std::string text = "Fixture List For " + DateClass::longText(state.date()) + eol + eol;
     text += "ABCDEFGH Cpn Status                   Home Team Score Away Team                ";
     text += showCalc ? "  CALC" : "   Pts";
-    text += std::string(" Pred") + eol;
+    text += std::string(" Pred");
+    if (showOdds) text += "  Odds H/D/A %";
+    text += eol;
 
     db.pushCursors();
     for (const CouponViewEntry& e : state.view()) {
@@ -57,6 +67,17 @@ std::string predictionReport(DataOps& db, const PredictionState& state, bool uni
             text += "  " + numberText(state.poolsPointsOf(f), 1, false);
         const int predicted = db.classifyPrediction(f.prediction[algorithm]);
         text += predicted == PredictAway ? " Away" : predicted == PredictHome ? " Home" : " DRAW";
+        if (showOdds) {
+            const MarketOdds* odds = oddsOf(f);
+            const auto percent = [](double p) { return std::lround(100 * p); };
+            char cell[40];
+            if (odds)
+                std::snprintf(cell, sizeof cell, "  %3ld/%3ld/%3ld", percent(odds->home), percent(odds->draw),
+                              percent(odds->away));
+            else
+                std::snprintf(cell, sizeof cell, "  %11s", "-");
+            text += cell;
+        }
         text += eol;
     }
     db.popCursors();

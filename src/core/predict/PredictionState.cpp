@@ -96,9 +96,12 @@ void PredictionState::calculatePredictions() {
         // Without both teams there is nothing to compute from: the old values stay.
         TeamRecord home, away;
         if (!db_.findTeam(f.homeTeam, home) || !db_.findTeam(f.awayTeam, away)) continue;
+        MatchInputs inputs;
+        if (walk) inputs.ratingDifference = walk->ratings().difference(f.homeTeam, f.awayTeam);
+        if (const MarketOdds* odds = findOdds(db_.odds(), db_.currentLeague(), date_, f.homeTeam, f.awayTeam))
+            inputs.marketDifference = marketDifference(*odds);
         for (int a = 0; a < kPredictionAlgorithms; ++a)
-            f.prediction[a] = predictionValue(db_.settings().factors[a], home, away,
-                                              walk ? walk->ratings().difference(f.homeTeam, f.awayTeam) : 0);
+            f.prediction[a] = predictionValue(db_.settings().factors[a], home, away, inputs);
         db_.putFixture(date_, i, f);
     }
     rebuildCouponView();
@@ -267,6 +270,24 @@ void PredictionState::autoFill(std::uint32_t seed) {
         e.fixture.couponColumns[perm_] = row;
         db_.putFixture(date_, static_cast<std::uint32_t>(e.position), e.fixture);
     };
+
+    // An algorithm with the market kind gives the marked lines, in order, to the matches the
+    // market sees likeliest to be drawn, when every match of the coupon has odds.
+    if (usesMarket(db_.settings().factors[algorithm_])) {
+        std::vector<std::pair<double, CouponViewEntry*>> byDraw;
+        for (int i = 0; i < size && i < static_cast<int>(view.size()); ++i)
+            if (const MarketOdds* odds = findOdds(db_.odds(), db_.currentLeague(), date_, view[i].fixture.homeTeam,
+                                                  view[i].fixture.awayTeam))
+                byDraw.emplace_back(odds->draw, &view[i]);
+        if (!byDraw.empty() && byDraw.size() == std::min(view.size(), static_cast<std::size_t>(size))) {
+            std::stable_sort(byDraw.begin(), byDraw.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::size_t next = 0;
+            for (int r = 0; r < size && next < byDraw.size(); ++r)
+                if (permBuffer_.rows[r] != 0) give(*byDraw[next++].second, permBuffer_.rows[r]);
+            rebuildCouponView();
+            return;
+        }
+    }
 
     std::uint32_t spent = 0;
     for (int r = 0; r < size; ++r) {

@@ -103,7 +103,9 @@ public:
     // there was any.
     bool clearSelections();
     // Clears the selections, then gives each marked line of the perm to a random unmarked pools
-    // match, preferably one predicted as a draw; rebuilds the view.
+    // match, preferably one predicted as a draw; rebuilds the view. For an algorithm with the
+    // market kind on a coupon whose matches all have odds, the lines go to the matches with the
+    // highest chance of a draw instead, the best to the first marked line.
     void autoFill();
     void autoFill(std::uint32_t seed);
 

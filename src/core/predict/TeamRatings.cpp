@@ -3,6 +3,7 @@
 #include "predict/PoolsResult.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace goalvane {
 
@@ -18,8 +19,19 @@ double pointsPerGame(const TeamStatistics& s) {
 
 } // namespace
 
+double marginMultiplier(int goalMargin) {
+    const int margin = std::abs(goalMargin);
+    return margin <= 1 ? 1.0 : margin == 2 ? 1.5 : (11.0 + margin) / 8.0;
+}
+
 double expectedHomeScore(double difference) {
     return 1.0 / (1.0 + std::pow(10.0, -difference / 400.0));
+}
+
+double ratingChange(double home, double away, int outcome, int goalMargin, RatingRule rule) {
+    const double score = outcome == PredictHome ? 1.0 : outcome == PredictDraw ? 0.5 : 0.0;
+    const double k = rule.byMargin ? rule.k * marginMultiplier(goalMargin) : rule.k;
+    return k * (score - expectedHomeScore(home + kRatingHomeAdvantage - away));
 }
 
 void TeamRatings::startDivision(std::span<const TeamRecord> teams) {
@@ -48,11 +60,10 @@ double TeamRatings::rating(std::uint32_t teamId) const {
     return it == ratings_.end() ? kRatingBase : it->second;
 }
 
-void TeamRatings::addResult(std::uint32_t homeTeam, std::uint32_t awayTeam, int outcome) {
+void TeamRatings::addResult(std::uint32_t homeTeam, std::uint32_t awayTeam, int outcome, int goalMargin) {
     const double home = rating(homeTeam);
     const double away = rating(awayTeam);
-    const double score = outcome == PredictHome ? 1.0 : outcome == PredictDraw ? 0.5 : 0.0;
-    const double change = kRatingK * (score - expectedHomeScore(home + kRatingHomeAdvantage - away));
+    const double change = ratingChange(home, away, outcome, goalMargin, rule_);
     ratings_[homeTeam] = home + change;
     ratings_[awayTeam] = away - change;
 }

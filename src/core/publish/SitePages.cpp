@@ -81,11 +81,23 @@ std::string venueText(const LeagueSnapshot& site, const SiteFixture& fixture) {
     return htmlName(site.venueName(fixture.record.venue));
 }
 
-// A table of fixtures: date, kick-off, home team, score (or "v"), away team, venue.
-std::string fixtureTable(const LeagueSnapshot& site, const std::vector<const SiteFixture*>& fixtures) {
-    std::string out = "<div class=\"scroll\"><table class=\"fixtures\">\n<thead><tr><th>Date</th>"
-                      "<th>Time</th><th>Home</th><th class=\"score\"></th><th>Away</th><th>Venue</th>"
-                      "</tr></thead>\n<tbody>\n";
+// A column heading, and a row heading.
+std::string columnHeading(std::string_view html, std::string_view cssClass = {}) {
+    const std::string classes = cssClass.empty() ? std::string() : " class=\"" + std::string(cssClass) + "\"";
+    return "<th scope=\"col\"" + classes + ">" + std::string(html) + "</th>";
+}
+std::string rowHeading(std::string_view html) {
+    return "<th scope=\"row\">" + std::string(html) + "</th>";
+}
+
+// A table of fixtures under its caption: date, kick-off, home team, score (or "v"), away team,
+// venue.
+std::string fixtureTable(const LeagueSnapshot& site, const std::vector<const SiteFixture*>& fixtures,
+                         std::string_view caption) {
+    std::string out = "<div class=\"scroll\"><table class=\"fixtures\">\n<caption>" + std::string(caption) +
+                      "</caption>\n<thead><tr>" + columnHeading("Date") + columnHeading("Time") +
+                      columnHeading("Home") + columnHeading("Score", "score") + columnHeading("Away") +
+                      columnHeading("Venue") + "</tr></thead>\n<tbody>\n";
     for (const SiteFixture* fixture : fixtures) {
         out += "<tr><td>" + dateHtml(fixture->date) + "</td><td>" + kickOffText(site, *fixture) + "</td><td>" +
                teamLink(site, fixture->record.homeTeam) + "</td><td class=\"score\">" +
@@ -123,44 +135,68 @@ std::vector<const SiteFixture*> divisionDay(const LeagueSnapshot& site, std::siz
     return out;
 }
 
-std::string section(std::string_view heading, const LeagueSnapshot& site,
+// A heading and its table of fixtures, captioned with the heading and whose they are.
+std::string section(std::string_view heading, std::string_view whose, const LeagueSnapshot& site,
                     const std::vector<const SiteFixture*>& fixtures, std::string_view none) {
     std::string out = "<h2>" + std::string(heading) + "</h2>\n";
-    out += fixtures.empty() ? "<p>" + std::string(none) + "</p>\n" : fixtureTable(site, fixtures);
+    out += fixtures.empty() ? "<p>" + std::string(none) + "</p>\n"
+                            : fixtureTable(site, fixtures, std::string(heading) + ", " + std::string(whose));
     return out;
 }
 
-std::string rowClass(const SiteDivision& division, int row) {
-    if (row >= division.firstDemotionRow) return " class=\"demote\"";
-    if (row < division.promotionRows) return " class=\"promote\"";
-    return {};
+enum class Band { None, Promotion, Demotion };
+
+Band bandOf(const SiteDivision& division, int row) {
+    if (row >= division.firstDemotionRow) return Band::Demotion;
+    if (row < division.promotionRows) return Band::Promotion;
+    return Band::None;
+}
+
+std::string rowClass(Band band) {
+    switch (band) {
+    case Band::Promotion: return " class=\"promote\"";
+    case Band::Demotion: return " class=\"demote\"";
+    default: return {};
+    }
+}
+
+// The sign of a band beside its colour, so that colour is never the only one: an arrow, which a
+// screen reader reads as the band's name.
+std::string bandSign(Band band) {
+    switch (band) {
+    case Band::Promotion: return " <span class=\"band\" role=\"img\" aria-label=\"promotion place\">&#9650;</span>";
+    case Band::Demotion: return " <span class=\"band\" role=\"img\" aria-label=\"demotion place\">&#9660;</span>";
+    default: return {};
+    }
 }
 
 std::string leagueTable(const LeagueSnapshot& site, const SiteDivision& division) {
     const DivisionTable& table = division.table;
-    std::string out = "<div class=\"scroll\"><table class=\"league\">\n";
-    if (!table.legend1.empty() || !table.legend2.empty()) {
-        std::string caption = htmlName(table.legend1);
-        if (!table.legend1.empty() && !table.legend2.empty()) caption += " &middot; ";
-        out += "<caption>" + caption + htmlName(table.legend2) + "</caption>\n";
-    }
-    out += "<thead><tr><th class=\"n\">#</th><th>Team</th>";
-    for (const std::string& title : table.titles) out += "<th class=\"n\">" + htmlName(title) + "</th>";
+    // Captioned with the division, then the page's legends.
+    std::string caption = htmlName(division.name);
+    for (const std::string* legend : {&table.legend1, &table.legend2})
+        if (!legend->empty()) caption += " &middot; " + htmlName(*legend);
+    std::string out = "<div class=\"scroll\"><table class=\"league\">\n<caption>" + caption + "</caption>\n";
+    out += "<thead><tr>" + columnHeading("#", "n") + columnHeading("Team");
+    for (const std::string& title : table.titles) out += columnHeading(htmlName(title), "n");
     out += "</tr></thead>\n<tbody>\n";
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
-        out += "<tr" + rowClass(division, static_cast<int>(row)) + "><td class=\"n\">" + std::to_string(row + 1) +
-               "</td><td>" + teamLink(site, division.teams[row]) + "</td>";
+        const Band band = bandOf(division, static_cast<int>(row));
+        // The team heads its row, so that a screen reader names it with each of its figures.
+        out += "<tr" + rowClass(band) + "><td class=\"n\">" + std::to_string(row + 1) + "</td>" +
+               rowHeading(teamLink(site, division.teams[row]) + bandSign(band));
         for (const std::string& cell : table.rows[row].cells) out += "<td class=\"n\">" + htmlName(cell) + "</td>";
         out += "</tr>\n";
     }
-    out += "</tbody>\n<tfoot><tr><td></td><th>Totals</th>";
+    out += "</tbody>\n<tfoot><tr><td></td>" + rowHeading("Totals");
     for (const std::string& cell : table.totals) out += "<td class=\"n\">" + htmlName(cell) + "</td>";
     out += "</tr></tfoot>\n</table></div>\n";
     if (division.promotionRows > 0 || division.firstDemotionRow < static_cast<int>(table.rows.size())) {
         out += "<p class=\"key\">";
-        if (division.promotionRows > 0) out += "<span class=\"promote\">Promotion places</span> ";
+        if (division.promotionRows > 0)
+            out += "<span class=\"promote\"><span aria-hidden=\"true\">&#9650;</span> Promotion places</span> ";
         if (division.firstDemotionRow < static_cast<int>(table.rows.size()))
-            out += "<span class=\"demote\">Demotion places</span>";
+            out += "<span class=\"demote\"><span aria-hidden=\"true\">&#9660;</span> Demotion places</span>";
         out += "</p>\n";
     }
     return out;
@@ -168,12 +204,15 @@ std::string leagueTable(const LeagueSnapshot& site, const SiteDivision& division
 
 std::string crossBlock(const SiteDivision& division, bool dates) {
     const SummaryCrossTable& cross = division.cross;
-    std::string out = std::string("<h2>") + (dates ? "Dates" : "Scores") +
-                      "</h2>\n<div class=\"scroll\"><table class=\"cross\">\n<thead><tr><th></th>";
-    for (const std::string& name : cross.names) out += "<th class=\"away\">" + htmlName(name) + "</th>";
+    const std::string heading = dates ? "Dates" : "Scores";
+    std::string out = "<h2>" + heading + "</h2>\n<div class=\"scroll\"><table class=\"cross\">\n<caption>" +
+                      heading + " of " + htmlName(division.name) +
+                      ", home team on the left, away team across the top</caption>\n<thead><tr>" +
+                      columnHeading("Home team");
+    for (const std::string& name : cross.names) out += columnHeading(htmlName(name), "away");
     out += "</tr></thead>\n<tbody>\n";
     for (std::size_t row = 0; row < cross.names.size(); ++row) {
-        out += "<tr><th>" + htmlName(cross.names[row]) + "</th>";
+        out += "<tr>" + rowHeading(htmlName(cross.names[row]));
         for (std::size_t column = 0; column < cross.names.size(); ++column)
             out += "<td>" + escapeHtml(summaryCellText(cross, row, column, dates)) + "</td>";
         out += "</tr>\n";
@@ -227,11 +266,13 @@ std::string styleSheet(const LeagueSnapshot& site) {
            "caption { text-align: left; font-weight: bold; padding: 0.25em 0; }\n"
            "th, td { padding: 0.25em 0.5em; border-bottom: 1px solid #ddd; white-space: nowrap; text-align: left; }\n"
            "thead th { background: #eee; }\n"
+           "table.league tbody th { font-weight: normal; }\n"
            ".n, .score, table.cross td { text-align: right; }\n"
            "tfoot th, tfoot td { font-weight: bold; border-top: 2px solid #999; }\n"
            "tr.promote td, span.promote { background: " + cssColour(site.promoteColour) + "; }\n"
            "tr.demote td, span.demote { background: " + cssColour(site.demoteColour) + "; }\n"
-           ".key span { padding: 0.1em 0.5em; margin-right: 0.5em; }\n"
+           ".key > span { padding: 0.1em 0.5em; margin-right: 0.5em; }\n"
+           ".band { font-size: 0.8em; }\n"
            "th.away { writing-mode: vertical-rl; transform: rotate(180deg); vertical-align: bottom; }\n"
            ".form span { display: inline-block; width: 1.5em; text-align: center; margin-right: 0.2em;\n"
            "             border: 1px solid #999; }\n";
@@ -242,22 +283,24 @@ std::string indexPage(const LeagueSnapshot& site, std::string_view madeText) {
     if (site.windowStart != 0 || site.windowEnd != 0)
         body += "<p>Results from " + dateHtml(site.windowStart) + " to " + dateHtml(site.windowEnd) + ".</p>\n";
     body += "<ul class=\"divisions\">\n";
-    for (const SiteDivision& division : site.divisions)
-        body += "<li>" + link(divisionFile(division), htmlName(division.name)) + " (" +
-                link(crossTableFile(division), "all results") + ", " +
-                link(tableCsvFile(division), "table as CSV") + ")</li>\n";
+    for (const SiteDivision& division : site.divisions) {
+        const std::string name = htmlName(division.name);
+        body += "<li>" + link(divisionFile(division), name) + " (" +
+                link(crossTableFile(division), "all results of " + name) + ", " +
+                link(tableCsvFile(division), name + " table as CSV") + ")</li>\n";
+    }
     body += "</ul>\n<p>Made " + escapeHtml(madeText) + ".</p>\n";
     return page(site, htmlName(site.leagueName), {}, htmlName(site.leagueName), body);
 }
 
 std::string divisionPage(const LeagueSnapshot& site, const SiteDivision& division) {
     const std::size_t index = static_cast<std::size_t>(&division - site.divisions.data());
-    std::string body = leagueTable(site, division);
-    body += section("Latest results", site, divisionDay(site, index, true), "No results yet.");
-    body += section("Next fixtures", site, divisionDay(site, index, false), "No fixtures to come.");
-    body += "<p>" + link(crossTableFile(division), "All results") + " &middot; " +
-            link(tableCsvFile(division), "Table as CSV") + "</p>\n";
     const std::string name = htmlName(division.name);
+    std::string body = leagueTable(site, division);
+    body += section("Latest results", name, site, divisionDay(site, index, true), "No results yet.");
+    body += section("Next fixtures", name, site, divisionDay(site, index, false), "No fixtures to come.");
+    body += "<p>" + link(crossTableFile(division), "All results of " + name) + " &middot; " +
+            link(tableCsvFile(division), name + " table as CSV") + "</p>\n";
     return page(site, name + " &middot; " + htmlName(site.leagueName), leagueNav(site), name, body);
 }
 
@@ -290,10 +333,10 @@ std::string teamPage(const LeagueSnapshot& site, const SiteTeam& team) {
         ++shown;
     }
     if (!form.empty()) body += "<p class=\"form\">Form, latest first: " + form + "</p>\n";
-    body += section("Results", site, results, "No results yet.");
-    body += section("Fixtures", site, toCome, "No fixtures to come.");
-    body += "<p>" + link(calendarFile(team), "Fixtures for your calendar") + " (iCalendar)</p>\n";
     const std::string name = htmlName(team.name);
+    body += section("Results", name, site, results, "No results yet.");
+    body += section("Fixtures", name, site, toCome, "No fixtures to come.");
+    body += "<p>" + link(calendarFile(team), name + " fixtures for your calendar") + " (iCalendar)</p>\n";
     return page(site, name + " &middot; " + htmlName(site.leagueName), leagueNav(site) + " &rsaquo; " + divisionLink,
                 name, body);
 }

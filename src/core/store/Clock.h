@@ -8,7 +8,8 @@ namespace goalvane {
 // from here, so a test can fix the moment it runs at.
 std::time_t wallClockNow();
 
-// While one lives, the wall clock reads the fixed moment it was given (tests only).
+// While one lives, the wall clock reads the fixed moment it was given (tests, and gvane-cli
+// under SOURCE_DATE_EPOCH).
 class FixedClock {
 public:
     explicit FixedClock(std::time_t moment);

@@ -79,6 +79,13 @@ ImportDlg::ImportDlg(DataOps& db, const ImportParameters& parameters, QWidget* o
     list_->setObjectName(controlName(ReplacementList));
     list_->setRowHeight(fontMetrics().height() + 2);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawReplacement(painter, row); });
+    // "Replace Castlemere Utd with Castlemere United".
+    list_->setRowText([this](int row) {
+        TeamAliasRecord alias;
+        if (!db_.getAlias(static_cast<std::uint32_t>(list_->rowData(row)), alias)) return QString();
+        return QStringLiteral("Replace %1 with %2")
+            .arg(fromAnsi(textOf(alias.replaceName)), fromAnsi(textOf(alias.withName)));
+    });
     list_->setMinimumWidth(kWithRight + 24);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { command(EditButton); });
     auto* captions = new QHBoxLayout;

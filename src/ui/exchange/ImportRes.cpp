@@ -51,10 +51,14 @@ ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile,
     figure(UpdatedRecords, "Updated Records:", summaryCount(summary.updated));
     figure(ErrorsFound, "Errors Found:", summaryCount(summary.rejected));
 
-    // Names transliterated, a file read as Windows-1252, lines left unread: also at the head of
-    // the error file.
+    // Names transliterated, a file read as Windows-1252, lines left unread (also at the head of
+    // the error file), fixtures moved and lines outside the range.
     QStringList notes;
     for (const std::string& note : summary.notes) notes << QString::fromStdString(note);
+    if (summary.moved > 0)
+        notes << QStringLiteral("%1 unplayed fixtures moved to the date the file gives them").arg(summary.moved);
+    if (summary.outsideRange > 0)
+        notes << QStringLiteral("%1 lines dated outside the range were passed over").arg(summary.outsideRange);
     if (!summary.errorFileProblem.empty()) notes << QString::fromStdString(summary.errorFileProblem);
     QLabel* notesLabel = nullptr;
     if (!notes.isEmpty()) {

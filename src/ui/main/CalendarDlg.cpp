@@ -68,6 +68,22 @@ namespace {
 
 const QColor kDarkGrey(0x80, 0x80, 0x80);
 
+// What a day's mark means, by the legend's colour id; empty for a day without one.
+QString markMeaning(int colourId) {
+    switch (colourId) {
+    case ColourPoolsPlayed:
+        return QStringLiteral("pools coupon, results complete");
+    case ColourPoolsUnplayed:
+        return QStringLiteral("pools coupon, results incomplete");
+    case ColourNoPoolsPlayed:
+        return QStringLiteral("no pools coupon, results complete");
+    case ColourNoPoolsUnplayed:
+        return QStringLiteral("no pools coupon, results incomplete");
+    default:
+        return {};
+    }
+}
+
 // A day: picked by a click, Space or Return; the arrows move the selected date by a day or a
 // week and the focus with it.
 class DayCell final : public QAbstractButton {
@@ -164,8 +180,9 @@ CalendarDlg::CalendarDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) 
                     {LegendComplete, ColourNoPoolsPlayed, "!Pools/Ok"},
                     {LegendIncomplete, ColourNoPoolsUnplayed, "!Pools/?"}};
     for (int k = 0; k < 4; ++k) {
-        legend->addWidget(new LegendSwatch(this, swatches[k].id, swatches[k].colourId, this), k / 2,
-                          (k % 2) * 2);
+        auto* swatch = new LegendSwatch(this, swatches[k].id, swatches[k].colourId, this);
+        swatch->setAccessibleName(markMeaning(swatches[k].colourId));
+        legend->addWidget(swatch, k / 2, (k % 2) * 2);
         legend->addWidget(new QLabel(QString::fromLatin1(swatches[k].text), this), k / 2, (k % 2) * 2 + 1);
     }
 
@@ -283,9 +300,22 @@ void CalendarDlg::showMonth() {
     for (int cell = 0; cell < kCells; ++cell) {
         cells_[cell]->setEnabled(month_.inMonth[cell]);
         cells_[cell]->setFocusPolicy(month_.dates[cell] == selected_ ? Qt::StrongFocus : Qt::ClickFocus);
+        cells_[cell]->setAccessibleName(dayCellName(cell));
         cells_[cell]->update();
     }
     showingMonth_ = false;
+}
+
+QString CalendarDlg::dayCellName(int cell) const {
+    const PackedDate date = month_.dates[std::size_t(cell)];
+    if (date == 0) return {};
+    const QString name = QStringLiteral("%1 %2 %3 %4")
+                       .arg(fromAnsi(DateClass::weekdayName(date, false)))
+                       .arg(DateClass::day(date))
+                       .arg(fromAnsi(DateClass::monthName(date, false)))
+                       .arg(DateClass::year(date));
+    const QString meaning = markMeaning(dateColours_ ? dateColours_(date) : 0);
+    return meaning.isEmpty() ? name : name + QStringLiteral(", ") + meaning;
 }
 
 void CalendarDlg::drawDayCell(QPainter& painter, int cell, const QRect& rect, bool pressed) const {

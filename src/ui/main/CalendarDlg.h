@@ -70,6 +70,9 @@ public:
     // Paints day cell 0..41 (the cell widgets call it).
     void drawDayCell(QPainter& painter, int cell, const QRect& rect, bool pressed) const;
     void drawLegendSwatch(QPainter& painter, int colourId, const QRect& rect) const;
+    // What day cell 0..41 says to a screen reader: "Saturday 16 November 2024, pools coupon,
+    // results complete"; empty for a cell without a date.
+    QString dayCellName(int cell) const;
 
 protected:
     // Escape and the window's close button cancel, as "Cancel" does.

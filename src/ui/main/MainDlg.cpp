@@ -2,10 +2,12 @@
 
 #include "app/PathPieces.h"
 #include "app/Prompter.h"
+#include "app/StringTable.h"
 #include "app/SettingsFile.h"
 #include "league/DataOps.h"
 #include "league/TeamRemoval.h"
 #include "league/FixedText.h"
+#include "league/StatisticIds.h"
 #include "league/Statistics.h"
 #include "league/TableConfigFile.h"
 #include "print/PrinterFontFace.h"
@@ -125,8 +127,8 @@ void MainDlg::buildControls() {
 
     // Leagues, divisions and teams, with the logo and the version on the right.
     auto* top = new QGridLayout;
-    leagueSelector_ = new SelectorButton(db_, this);
-    divisionSelector_ = new SelectorButton(db_, this);
+    leagueSelector_ = new SelectorButton(db_, QStringLiteral("League"), this);
+    divisionSelector_ = new SelectorButton(db_, QStringLiteral("Division"), this);
     // Alt+letter reaches every button; the captions' six letters give the team and division rows
     // theirs, and the league's buttons (the least used) have none.
     const struct {
@@ -155,6 +157,7 @@ void MainDlg::buildControls() {
     logo->setIcon(programIcon());
     logo->setIconSize(QSize(40, 40));
     logo->setToolTip(QStringLiteral("Application Options (Alt+O)"));
+    logo->setAccessibleName(QStringLiteral("Application Options"));
     logo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
     top->addWidget(logo, 0, 5, 2, 1, Qt::AlignCenter);
     version_ = label(VersionText, QString(), Qt::AlignHCenter);
@@ -197,6 +200,8 @@ void MainDlg::buildControls() {
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setRowHeight(fontMetrics().height() + 1);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawTeamRow(painter, row); });
+    list_->setRowText([this](int row) { return teamRowText(row); });
+    list_->setAccessibleName(QStringLiteral("Division table"));
     connect(list_, &DivisionTableList::rowPicked, this, &MainDlg::rowPicked);
     connect(list_, &QAbstractItemView::doubleClicked, this, [this] { rowDoubleClicked(); });
     table->addWidget(list_, 2, 0, 1, kColumns + 2);
@@ -674,19 +679,19 @@ void MainDlg::showSelectors() {
     LeagueRecord league{};
     const bool haveLeague = db_.findLeague(db_.currentLeague(), &league) >= 0 || db_.getFirstLeague(league);
     if (haveLeague) {
-        leagueSelector_->setText(fromAnsi(textOf(league.name)));
+        leagueSelector_->setChoice(fromAnsi(textOf(league.name)));
         db_.selectLeague(league.id);
     } else {
-        leagueSelector_->setText(QStringLiteral("< No Leagues >"));
+        leagueSelector_->setChoice(QStringLiteral("< No Leagues >"));
     }
     DivisionRecord division{};
     const bool haveDivision = haveLeague && (db_.findDivision(db_.currentDivision(), &division) >= 0 ||
                                              db_.getFirstDivision(division));
     if (haveDivision) {
-        divisionSelector_->setText(fromAnsi(textOf(division.name)));
+        divisionSelector_->setChoice(fromAnsi(textOf(division.name)));
         db_.selectDivision(division.id);
     } else {
-        divisionSelector_->setText(QStringLiteral("< No Divisions >"));
+        divisionSelector_->setChoice(QStringLiteral("< No Divisions >"));
     }
 }
 
@@ -727,14 +732,18 @@ void MainDlg::fillTeamList() {
 
 // --- Drawing -----------------------------------------------------------------------------------
 
+bool MainDlg::rowTeam(int row, TeamRecord& team) const {
+    db_.pushCursors();
+    const bool found = db_.findTeam(static_cast<std::uint32_t>(list_->rowData(row)), team);
+    db_.popCursors();
+    return found;
+}
+
 void MainDlg::drawTeamRow(QPainter& painter, const ListRow& row) {
     const QRect& r = row.rect;
     painter.fillRect(r, colourOf(db_, ColourListBack));
     TeamRecord team;
-    db_.pushCursors();
-    const bool found = db_.findTeam(static_cast<std::uint32_t>(list_->rowData(row.index)), team);
-    db_.popCursors();
-    if (!found) return;
+    if (!rowTeam(row.index, team)) return;
 
     if (row.index < promotionRows_) painter.fillRect(r, colourOf(db_, ColourPromote));
     if (row.index >= firstDemotionRow_) painter.fillRect(r, colourOf(db_, ColourDemote));
@@ -756,6 +765,32 @@ void MainDlg::drawTeamRow(QPainter& painter, const ListRow& row) {
         painter.drawText(edgeRect(x, r.top(), x + titles_[c]->width(), bottom), Qt::AlignRight | flags, text);
     }
     if (row.selected && highlightVisible_) invertRect(painter, r);
+}
+
+// "1, Queensbury Town, Games Played 15, ..., Team Points 36": the position, the name and each
+// column of the page under the long name of its statistic (the titles are three-letter
+// abbreviations, which a screen reader spells out), a count of one side's matches with the side
+// before it ("Home Team Points 17"), then the band the row is in.
+QString MainDlg::teamRowText(int row) const {
+    TeamRecord team;
+    if (!rowTeam(row, team)) return {};
+    QStringList parts{QString::number(row + 1), fromAnsi(textOf(team.name))};
+    const int page = pageOf(config_);
+    for (int c = 0; c < kColumns; ++c) {
+        const int statistic = config_.statistics[page][c];
+        if (statistic <= Statistic::Blank || statistic > Statistic::Last) continue;
+        QString heading = fromAnsi(std::string(stringText(Statistic::FirstTextId + statistic).substr(3)));
+        if (statistic <= Statistic::GoalDifference && config_.sides[page][c] == SideHome)
+            heading.prepend(QStringLiteral("Home "));
+        if (statistic <= Statistic::GoalDifference && config_.sides[page][c] == SideAway)
+            heading.prepend(QStringLiteral("Away "));
+        parts.append(heading + QLatin1Char(' ') +
+                     fromAnsi(StatisticCellText(c, team.current, config_, page, db_.options(),
+                                                config_.resultIndicators)));
+    }
+    if (row < promotionRows_) parts.append(QStringLiteral("promotion place"));
+    if (row >= firstDemotionRow_) parts.append(QStringLiteral("demotion place"));
+    return parts.join(QStringLiteral(", "));
 }
 
 // --- Commands ----------------------------------------------------------------------------------

@@ -119,6 +119,8 @@ public:
 
     // Paints one row of the division table.
     void drawTeamRow(QPainter& painter, const ListRow& row);
+    // What a row of the division table says to a screen reader.
+    QString teamRowText(int row) const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -132,6 +134,8 @@ protected:
 
 private:
     void buildControls();
+    // The team of a row of the division table; false when it cannot be read.
+    bool rowTeam(int row, TeamRecord& team) const;
     void layoutButtons();
     void placeButtons();
     void updateCaption();

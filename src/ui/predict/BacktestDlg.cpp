@@ -48,6 +48,15 @@ private:
     QProgressBar* bar_;
 };
 
+// What the columns that need it measure.
+QString tableCaptionText() {
+    return QStringLiteral(
+        "+/- 2 SE: two standard errors of the share, in points; two algorithms closer than this cannot be "
+        "told apart. Draws in 3 nearest: the draws among the three matches of each coupon whose value lies "
+        "nearest the middle of the draw window. Log-loss and Brier: how good the values are as chances of "
+        "a home win, a draw and an away win; lower is better (a third each gives 1.099 and 0.667).");
+}
+
 const QColor kAlgorithmColours[kPredictionAlgorithms] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
                                                           QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd)};
 
@@ -125,12 +134,7 @@ BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLi
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    auto* tableCaption = named(new QLabel(QStringLiteral(
-                                             "+/- 2 SE: two standard errors of the share, in points; two "
-                                             "algorithms closer than this cannot be told apart. Draws in 3 "
-                                             "nearest: the draws among the three matches of each coupon whose "
-                                             "value lies nearest the middle of the draw window."),
-                                         this),
+    auto* tableCaption = named(new QLabel(tableCaptionText(), this),
                                TableCaption);
     tableCaption->setWordWrap(true);
     chart_ = named(new BacktestChart(this), Chart);
@@ -228,12 +232,13 @@ void BacktestDlg::fill() {
     const std::vector<std::string> headings = backtestHeadings(result_);
     table_->clear();
     table_->setColumnCount(int(headings.size()));
-    table_->setRowCount(kBacktestRows);
+    const std::vector<int> rows = shownBacktestRows(result_);
+    table_->setRowCount(int(rows.size()));
     QStringList labels;
     for (const std::string& h : headings) labels << fromAnsi(h);
     table_->setHorizontalHeaderLabels(labels);
-    for (int row = 0; row < kBacktestRows; ++row) {
-        const std::vector<std::string> cells = backtestCells(result_, row);
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const std::vector<std::string> cells = backtestCells(result_, rows[row]);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(fromAnsi(cells[c]));
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);

@@ -44,6 +44,8 @@ public:
     explicit GraphView(GraphDlg* dialog) : QWidget(dialog), dialog_(dialog) {
         setMinimumSize(400, 200);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // Its figures stand in the labels beside it; a screen reader hears what it is and its key.
+        setAccessibleName(QStringLiteral("Graph of the predictions, ") + resultLegendText());
     }
 
 protected:

@@ -20,6 +20,7 @@
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/TickBox.h"
 
@@ -63,6 +64,9 @@ public:
     PermListHeader(const OwnerDrawList* list, QWidget* parent) : QWidget(parent), list_(list) {
         setFixedHeight(kLineHeight + 2);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        QStringList letters;
+        for (int n = 0; n < PermCfgDlg::kColumns; ++n) letters.append(QString(QChar(u'A' + n)));
+        setAccessibleName(letters.join(QStringLiteral(", ")));
     }
 
 protected:
@@ -101,6 +105,10 @@ void PermCfgDlg::buildControls() {
     list_->setRowHeight(kLineHeight);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawPermLine(painter, row); });
+    list_->setRowText([this](int row) {
+        return row < kCouponLines ? QStringLiteral("line %1, ").arg(row + 1) + spokenMarks(perm_.rows[row]) : QString();
+    });
+    list_->setAccessibleName(QStringLiteral("Perm"));
     list_->setFixedWidth(kLineWidth + 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width());
     ListMessageForwarder::forward(list_, [this](const QMouseEvent& event) { permListMouse(event); });
     connect(list_, &QListWidget::currentRowChanged, this, [this] {

@@ -18,7 +18,7 @@ namespace goalvane {
 
 namespace {
 
-constexpr int kFirstKindText = 8; // texts 8..16 name kinds 1..9
+constexpr int kFirstKindText = 8; // texts 8..17 name kinds 1..10
 constexpr int kKinds = kFactorKinds;
 constexpr int kBarWidth = 150;
 

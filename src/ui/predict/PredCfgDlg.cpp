@@ -123,7 +123,8 @@ constexpr int kReadableCharacters = 64;
 void PredCfgDlg::choosePreset() {
     QStringList items;
     for (const FactorPreset& preset : factorPresets())
-        items.append(fromAnsi(preset.name) + QStringLiteral(": ") + fromAnsi(preset.summary));
+        if (!preset.needsOdds || !db_.odds().empty())
+            items.append(fromAnsi(preset.name) + QStringLiteral(": ") + fromAnsi(preset.summary));
     QInputDialog ask(this);
     ask.setObjectName(QStringLiteral("FactorPresets"));
     ask.setWindowTitle(QStringLiteral("Presets"));

@@ -33,6 +33,7 @@
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/ListText.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/TickBox.h"
 
@@ -48,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace goalvane {
 
@@ -113,6 +115,8 @@ void PredDlg::buildControls() {
     list_->setRowHeight(kLineHeight);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawCouponItem(painter, row); });
+    list_->setRowText([this](int row) { return couponRowText(row); });
+    list_->setAccessibleName(QStringLiteral("Coupon"));
     list_->setMinimumWidth(kLineWidth + 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width());
     ListMessageForwarder::forward(list_, [this](const QMouseEvent& event) { couponListMouse(event); });
     connect(list_, &QListWidget::currentRowChanged, this, [this] {
@@ -284,6 +288,17 @@ void PredDlg::rebuildAndRefresh() {
     refresh(true);
 }
 
+namespace {
+
+// The market's chances of a match, as its line's tip shows them.
+QString marketOddsText(const MarketOdds& odds) {
+    const auto percent = [](double p) { return QString::number(std::lround(100 * p)); };
+    return QStringLiteral("Market: home %1%, draw %2%, away %3%")
+        .arg(percent(odds.home), percent(odds.draw), percent(odds.away));
+}
+
+} // namespace
+
 void PredDlg::refresh(bool refill) {
     setWindowTitle(fromAnsi(LongDateText(state_.date())));
     state_.loadSettings();
@@ -293,7 +308,12 @@ void PredDlg::refresh(bool refill) {
         list_->setUpdatesEnabled(false);
         list_->clear();
         list_->setBackground(colourOf(db_, ColourListBack));
-        for (std::size_t i = 0; i < state_.view().size(); ++i) list_->addRow(qint64(i));
+        for (std::size_t i = 0; i < state_.view().size(); ++i) {
+            const int row = list_->addRow(qint64(i));
+            const FixtureRecord& f = state_.view()[i].fixture;
+            if (const MarketOdds* odds = findOdds(db_.odds(), db_.currentLeague(), state_.date(), f.homeTeam, f.awayTeam))
+                list_->item(row)->setToolTip(marketOddsText(*odds));
+        }
         if (const int count = list_->count(); count > 0) {
             if (selected >= 0) list_->setCurrentRow(std::min(selected, count - 1));
             setListTopRow(*list_, std::clamp(top, 0, count - 1));
@@ -603,6 +623,22 @@ void PredDlg::drawCouponItem(QPainter& painter, const ListRow& row) {
     painter.setPen(text);
     drawPredictionBar(painter, span(r, kPredictionBar), f.prediction[algorithm], row.selected, true, db_);
     if (row.selected) invertRect(painter, r);
+}
+
+// "coupon 3, Castlemere United 0-2 Millbrook United, marks A, C, prediction Away, points 3.0": a
+// line of the coupon as a screen reader hears it, with the value or points of its result box.
+QString PredDlg::couponRowText(int row) const {
+    if (row < 0 || std::size_t(row) >= state_.view().size()) return {};
+    const FixtureRecord& f = state_.view()[std::size_t(row)].fixture;
+    const std::int32_t prediction = f.prediction[state_.currentAlgorithm()];
+    QStringList parts{QStringLiteral("coupon %1").arg(f.couponNumber), spokenMatch(db_, f),
+                      spokenMarks(f.couponColumns[state_.currentPerm()]),
+                      QStringLiteral("prediction ") + predictionBarText(prediction, db_)};
+    if (db_.hasOption(ShowPredictionValue))
+        parts.append(QStringLiteral("value %1").arg(prediction));
+    else if (f.status != kStatusNotPlayed)
+        parts.append(QStringLiteral("points ") + fromAnsi(numberText(state_.poolsPointsOf(f), 1, false)));
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace goalvane

@@ -93,6 +93,8 @@ public:
     OwnerDrawList* couponList() const { return list_; }
     FixtureRecord& fixtureBuffer() { return buffer_; }
     void drawCouponItem(QPainter& painter, const ListRow& row);
+    // What a line of the coupon list says to a screen reader.
+    QString couponRowText(int row) const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -17,6 +17,7 @@
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/TickBox.h"
 
@@ -52,15 +53,21 @@ int tickRight(int j) {
     return 16 + 15 * j;
 }
 
+// The names of the result groups, by group: the include boxes' captions and the bars' names.
+constexpr const char* kGroupNames[kResultGroups] = {"Home Win", "Draw 0-0", "Draw 1-1", "Draw X-X", "Away Win"};
 // The bar graph's order: away win, 0-0, 1-1, X-X, home win.
 constexpr int kBarOrder[kResultGroups] = {GroupAwayWin, GroupDraw00, GroupDraw11, GroupDrawXX, GroupHomeWin};
 
-// The captions over the list's columns, at the columns' own pixels.
+// The captions over the list's columns, at the columns' own pixels; a screen reader hears them in
+// order.
 class StatsListHeader final : public QWidget {
 public:
     StatsListHeader(const OwnerDrawList* list, QWidget* parent) : QWidget(parent), list_(list) {
         setFixedHeight(list->rowHeight() + 2);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        QStringList texts;
+        for (const Caption& caption : captions()) texts.append(caption.text);
+        setAccessibleName(texts.join(QStringLiteral(", ")));
     }
 
 protected:
@@ -68,20 +75,29 @@ protected:
         QPainter painter(this);
         painter.setFont(list_->font());
         const int left = list_->frameWidth();
-        const auto caption = [&](int from, int to, int alignment, const QString& text) {
-            painter.drawText(edgeRect(left + from, 0, left + to, height()),
-                             alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        };
-        for (int j = 0; j < kColumns; ++j)
-            caption(tickLeft(j), tickRight(j) + 1, Qt::AlignHCenter, QString(QChar(u'A' + j)));
-        caption(126, 146, Qt::AlignRight, QStringLiteral("Cp"));
-        caption(150, 190, Qt::AlignRight, QStringLiteral("Freq"));
-        caption(194, 234, Qt::AlignRight, QStringLiteral("Points"));
-        caption(238, 278, Qt::AlignHCenter, QStringLiteral("Pred"));
-        caption(kBarLeft, width(), Qt::AlignLeft, QStringLiteral("Bargraph"));
+        for (const Caption& caption : captions())
+            painter.drawText(edgeRect(left + caption.from, 0, left + caption.to, height()),
+                             caption.alignment | Qt::AlignVCenter | Qt::TextSingleLine, caption.text);
     }
 
 private:
+    struct Caption {
+        int from, to, alignment;
+        QString text;
+    };
+    // The letters over the tick cells, then the figures' captions; the last runs to the right edge.
+    std::vector<Caption> captions() const {
+        std::vector<Caption> out;
+        for (int j = 0; j < kColumns; ++j)
+            out.push_back({tickLeft(j), tickRight(j) + 1, Qt::AlignHCenter, QString(QChar(u'A' + j))});
+        out.push_back({126, 146, Qt::AlignRight, QStringLiteral("Cp")});
+        out.push_back({150, 190, Qt::AlignRight, QStringLiteral("Freq")});
+        out.push_back({194, 234, Qt::AlignRight, QStringLiteral("Points")});
+        out.push_back({238, 278, Qt::AlignHCenter, QStringLiteral("Pred")});
+        out.push_back({kBarLeft, width(), Qt::AlignLeft, QStringLiteral("Bargraph")});
+        return out;
+    }
+
     const OwnerDrawList* list_;
 };
 
@@ -90,6 +106,7 @@ class StatsLegend final : public QWidget {
 public:
     StatsLegend(const DataOps& db, QWidget* parent) : QWidget(parent), db_(db) {
         setFixedHeight(fontMetrics().height() + 4);
+        setAccessibleName(resultLegendText());
     }
 
 protected:
@@ -127,6 +144,8 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     list_->setBackground(colourOf(db_, ColourListBack));
     list_->setMinimumWidth(kListWidth + 2 * list_->frameWidth() + 20);
     list_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawRow(painter, row); });
+    list_->setRowText([this](int row) { return rowText(row); });
+    list_->setAccessibleName(QStringLiteral("Coupon lines"));
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
         if (db_.hasOption(AutoScrollLists)) autoScrollList(*list_, db_.hasOption(AutoMoveCursor));
     });
@@ -138,15 +157,15 @@ StatsDlg::StatsDlg(DataOps& db, PackedDate date, const PoolsPoints& poolsPoints,
     auto* includeLayout = new QGridLayout(include);
     const struct {
         int id;
-        const char* text;
-    } includeDefs[] = {{HomeBox, "Home Win"},
-                       {AwayBox, "Away Win"},
-                       {Draw00Box, "Draw 0-0"},
-                       {Draw11Box, "Draw 1-1"},
-                       {DrawXXBox, "Draw X-X"}};
+        int group;
+    } includeDefs[] = {{HomeBox, GroupHomeWin},
+                       {AwayBox, GroupAwayWin},
+                       {Draw00Box, GroupDraw00},
+                       {Draw11Box, GroupDraw11},
+                       {DrawXXBox, GroupDrawXX}};
     for (std::size_t i = 0; i < std::size(includeDefs); ++i) {
         const auto& def = includeDefs[i];
-        auto* box = sendsCommand(this, new QCheckBox(QString::fromLatin1(def.text), include), def.id);
+        auto* box = sendsCommand(this, new QCheckBox(QString::fromLatin1(kGroupNames[def.group]), include), def.id);
         includeBoxes_[std::size_t((def.id - 400) % 5)] = box;
         includeLayout->addWidget(box, int(i) % 3, int(i) / 3);
     }
@@ -400,6 +419,29 @@ void StatsDlg::toggleColumn(int listRow, int column) {
     db_.putFixture(date_, std::uint32_t(position), f);
     if (std::size_t(line) < coupon_.size()) coupon_[std::size_t(line)].fixture = f;
     invalidateListRow(*list_, listRow);
+}
+
+
+// "line 3, frequency 12, points 4.5, marks A, C, prediction Home, Away Win 3.0, ...": the figures,
+// the coupon's marks and prediction, and the points of each group of the bar graph, in its order.
+QString StatsDlg::rowText(int row) const {
+    if (row < 0 || std::size_t(row) >= listed_.rows.size()) return {};
+    const StatisticsRow& line = listed_.rows[std::size_t(row)];
+    QStringList parts{QStringLiteral("line %1").arg(line.line + 1),
+                      QStringLiteral("frequency ") + fromAnsi(numberOrDash(line.frequency, 0, false)),
+                      QStringLiteral("points ") + fromAnsi(numberOrDash(line.points, 1, false))};
+    if (std::size_t(line.line) < coupon_.size()) {
+        const FixtureRecord& f = coupon_[std::size_t(line.line)].fixture;
+        parts.append(spokenMarks(f.couponColumns[perm_]));
+        parts.append(QStringLiteral("prediction ") + predictionBarText(f.prediction[algorithm_], db_));
+    }
+    const CouponLineCount& counts = statistics_.line(line.line);
+    for (const int group : kBarOrder) {
+        if (!(options() & includeBit(group))) continue;
+        parts.append(QString::fromLatin1(kGroupNames[group]) + QLatin1Char(' ') +
+                     fromAnsi(numberOrDash(counts.points[std::size_t(group)], 1, false)));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace goalvane

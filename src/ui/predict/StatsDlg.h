@@ -73,6 +73,8 @@ public:
     OwnerDrawList* lineList() const { return list_; }
     // Paints one row of the list.
     void drawRow(QPainter& painter, const ListRow& row);
+    // What a row says to a screen reader.
+    QString rowText(int row) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -128,6 +128,7 @@ void SchedDlg::buildControls() {
     schedule_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     schedule_->setRowPainter(
         [this](QPainter& painter, const ListRow& row) { drawScheduleItem(painter, row); });
+    schedule_->setRowText([this](int row) { return scheduleItemText(row); });
     connect(schedule_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_ || !session_) return;
         session_->select(row);
@@ -142,6 +143,7 @@ void SchedDlg::buildControls() {
     matchList_->setRowHeight(kLineHeight);
     matchList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     matchList_->setRowPainter([this](QPainter& painter, const ListRow& row) { drawMatchItem(painter, row); });
+    matchList_->setRowText([this](int row) { return matchItemText(row); });
     matchList_->setMinimumWidth(columns_.lineWidth + 2 * matchList_->frameWidth() +
                                 matchList_->verticalScrollBar()->sizeHint().width());
 
@@ -362,6 +364,22 @@ void SchedDlg::refreshLists() {
     rebuildScheduleList();
     rebuildMatchList();
     for (QWidget* bar : bars_) bar->update();
+    QStringList weeks;
+    for (int week = 1; session_ && week <= session_->scheduler().weekCount(); ++week) weeks.append(QString::number(week));
+    findChild<QWidget*>(controlName(WeekScale))->setAccessibleName(QStringLiteral("Weeks ") + weeks.join(QStringLiteral(", ")));
+    findChild<QWidget*>(controlName(HomeBar))->setAccessibleName(runBarText(true));
+    findChild<QWidget*>(controlName(AwayBar))->setAccessibleName(runBarText(false));
+}
+
+// The longest run that a run bar draws: "Longest home run: 4 weeks, weeks 3 to 6".
+QString SchedDlg::runBarText(bool home) const {
+    const QString side = home ? QStringLiteral("home") : QStringLiteral("away");
+    if (!session_) return QStringLiteral("Longest %1 run").arg(side);
+    const LongestRuns& runs = session_->scheduler().runs();
+    const int start = home ? runs.homeStart : runs.awayStart;
+    const int end = home ? runs.homeEnd : runs.awayEnd;
+    if (end <= start) return QStringLiteral("Longest %1 run: none").arg(side);
+    return QStringLiteral("Longest %1 run: %2 weeks, weeks %3 to %4").arg(side).arg(end - start).arg(start + 1).arg(end);
 }
 
 void SchedDlg::rebuildScheduleList() {
@@ -441,6 +459,29 @@ void SchedDlg::drawMatchItem(QPainter& painter, const ListRow& row) const {
     painter.drawText(edgeRect(x + columns_.round, top, rightEdge(r), bottom), Qt::AlignLeft | kLineText,
                      QString::number(match.round));
     if (row.selected) invertRect(painter, r);
+}
+
+// A week as its row reads, or a team and its pattern of home and away weeks, "H A H H A".
+QString SchedDlg::scheduleItemText(int row) const {
+    if (!session_) return {};
+    const Scheduler& scheduler = session_->scheduler();
+    if (session_->display() == ScheduleDisplay::FixtureDate) return fromAnsi(weekItemText(scheduler, row + 1));
+    if (row < 0 || std::size_t(row) >= scheduler.teams().size()) return {};
+    const ScheduleTeam& team = scheduler.teams()[std::size_t(row)];
+    QStringList weeks;
+    for (const char venue : team.pattern) weeks.append(QString(QLatin1Char(venue)));
+    return fromAnsi(team.name) + QStringLiteral(", ") + weeks.join(QLatin1Char(' '));
+}
+
+// "Ashford Town v Kingsmoor, week 3, round 1".
+QString SchedDlg::matchItemText(int row) const {
+    if (!session_ || row < 0 || std::size_t(row) >= matches_.size()) return {};
+    const MatchItem& match = matches_[std::size_t(row)];
+    const std::vector<ScheduleTeam>& teams = session_->scheduler().teams();
+    return QStringLiteral("%1 v %2, week %3, round %4")
+        .arg(fromAnsi(teams[std::size_t(match.home)].name), fromAnsi(teams[std::size_t(match.away)].name),
+             fromAnsi(weekNumberText(match.week)))
+        .arg(match.round);
 }
 
 void SchedDlg::drawWeekScale(QPainter& painter, const QRect& rect, bool enabled) const {

@@ -70,6 +70,11 @@ public:
 
     void drawScheduleItem(QPainter& painter, const ListRow& row) const;
     void drawMatchItem(QPainter& painter, const ListRow& row) const;
+    // What a row of each list says to a screen reader.
+    QString scheduleItemText(int row) const;
+    QString matchItemText(int row) const;
+    // What a run bar says to a screen reader.
+    QString runBarText(bool home) const;
     void drawWeekScale(QPainter& painter, const QRect& rect, bool enabled) const;
     void drawRunBar(QPainter& painter, const QRect& rect, bool home) const;
 

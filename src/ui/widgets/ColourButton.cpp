@@ -35,10 +35,16 @@ void drawColourButton(QPainter& painter, const QRect& rect, bool pressed, const 
 
 ColourButton::ColourButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
     setText(caption);
+    setColour(colour_);
 }
 
 void ColourButton::setColour(const QColor& colour) {
     colour_ = colour;
+    setAccessibleName(QStringLiteral("%1 colour: red %2, green %3, blue %4")
+                          .arg(text())
+                          .arg(colour.red())
+                          .arg(colour.green())
+                          .arg(colour.blue()));
     update();
 }
 

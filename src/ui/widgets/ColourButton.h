@@ -14,7 +14,8 @@ void drawColourButton(QPainter& painter, const QRect& rect, bool pressed, const 
                       const QString& caption);
 
 // A push button of the options and definition dialogs that shows the colour it sets; with the
-// focus, the focus frame inside its bevel.
+// focus, the focus frame inside its bevel. A screen reader hears its caption and the colour's
+// red, green and blue.
 class ColourButton : public QAbstractButton {
     Q_OBJECT
 public:

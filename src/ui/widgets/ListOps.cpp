@@ -1,5 +1,6 @@
 #include "ui/widgets/ListOps.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QListWidget>
 
@@ -46,7 +47,15 @@ bool autoScrollList(QListWidget& list, bool moveCursor) {
 }
 
 void invalidateListRow(QListWidget& list, int row) {
-    if (const QListWidgetItem* item = list.item(row)) list.viewport()->update(list.visualItemRect(item));
+    const QListWidgetItem* item = list.item(row);
+    if (!item) return;
+    list.viewport()->update(list.visualItemRect(item));
+    // What the row shows has changed, so a screen reader reads its text again.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(&list, QAccessible::NameChanged);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace goalvane

@@ -21,7 +21,7 @@ int listRowAtY(const QListWidget& list, int y);
 // that it stays on the same row. True when the list scrolled.
 bool autoScrollList(QListWidget& list, bool moveCursor);
 
-// Repaints one row without erasing the rest of the list.
+// Repaints one row without erasing the rest of the list, and tells a screen reader its text changed.
 void invalidateListRow(QListWidget& list, int row);
 
 } // namespace goalvane

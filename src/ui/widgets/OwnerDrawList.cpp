@@ -36,6 +36,18 @@ private:
     OwnerDrawList* list_;
 };
 
+// A row whose accessible name is asked of the list each time it is read, so it is never stale.
+class OwnerDrawList::Row final : public QListWidgetItem {
+public:
+    explicit Row(OwnerDrawList* list) : QListWidgetItem(list) {}
+
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole) return QListWidgetItem::data(role);
+        const auto* list = static_cast<const OwnerDrawList*>(listWidget());
+        return list ? list->rowText(list->row(this)) : QString();
+    }
+};
+
 OwnerDrawList::OwnerDrawList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new Delegate(this));
     setUniformItemSizes(true);
@@ -73,9 +85,13 @@ void OwnerDrawList::setBackground(const QColor& colour) {
 }
 
 int OwnerDrawList::addRow(qint64 data) {
-    auto* item = new QListWidgetItem(this);
+    auto* item = new Row(this);
     item->setData(Qt::UserRole, data);
     return count() - 1;
+}
+
+QString OwnerDrawList::rowText(int row) const {
+    return rowText_ && row >= 0 && row < count() ? rowText_(row) : QString();
 }
 
 qint64 OwnerDrawList::rowData(int row) const {

@@ -21,6 +21,8 @@ struct ListRow {
 // value (a team id, a fixture position). Scrolling goes by whole rows, so the top row is always
 // whole and the row rectangles are those the callback and the hit tests work with. While the list
 // has the focus, its current row carries the focus frame (FocusFrame.h) round its focus area.
+// A screen reader hears each row as the text its owner gives for it (setRowText), since nothing of
+// what is painted can be read back.
 class OwnerDrawList : public QListWidget {
     Q_OBJECT
 public:
@@ -29,12 +31,17 @@ public:
     using FocusArea = std::function<QRect(const QRect& row)>;
     // Takes a key before the list does; true when it acted on it.
     using KeyHandler = std::function<bool(const QKeyEvent&)>;
+    // What a row shows, in reading order, as one line of text.
+    using RowText = std::function<QString(int row)>;
 
     explicit OwnerDrawList(QWidget* parent = nullptr);
 
     void setRowPainter(RowPainter painter) { rowPainter_ = std::move(painter); }
     void setFocusArea(FocusArea area) { focusArea_ = std::move(area); }
     void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    void setRowText(RowText text) { rowText_ = std::move(text); }
+    // The row's text, empty for a row out of range or a list without a row text.
+    QString rowText(int row) const;
     void setRowHeight(int height);
     int rowHeight() const { return rowHeight_; }
     // The colour of the list's empty area below the rows.
@@ -50,7 +57,9 @@ protected:
 
 private:
     class Delegate;
+    class Row;
     RowPainter rowPainter_;
+    RowText rowText_;
     FocusArea focusArea_;
     KeyHandler keyHandler_;
     int rowHeight_ = 16;

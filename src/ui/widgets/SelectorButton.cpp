@@ -9,7 +9,15 @@
 
 namespace goalvane {
 
-SelectorButton::SelectorButton(const DataOps& db, QWidget* parent) : QPushButton(parent), db_(db) {}
+SelectorButton::SelectorButton(const DataOps& db, const QString& caption, QWidget* parent)
+    : QPushButton(parent), db_(db), caption_(caption) {
+    setAccessibleName(caption_);
+}
+
+void SelectorButton::setChoice(const QString& choice) {
+    setText(choice);
+    setAccessibleName(caption_ + QStringLiteral(": ") + choice);
+}
 
 void SelectorButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

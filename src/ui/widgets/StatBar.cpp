@@ -34,12 +34,18 @@ void StatBar::setRange(std::int32_t minimum, std::int32_t maximum) {
 void StatBar::setPosition(std::int32_t position) {
     // Raised to the minimum first, then lowered to the maximum.
     position_ = std::min(std::max(position, minimum_), maximum_);
+    showAccessibleName();
     update();
 }
 
 void StatBar::setText(const QString& text) {
     text_ = text.left(80);
+    showAccessibleName();
     update();
+}
+
+void StatBar::showAccessibleName() {
+    setAccessibleName(text_.isEmpty() ? statBarPercentText(minimum_, maximum_, position_) : text_);
 }
 
 void StatBar::setColours(const QColor& remaining, const QColor& done) {

@@ -15,7 +15,8 @@ int statBarSplit(const QRect& bar, std::int32_t minimum, std::int32_t maximum, s
 QString statBarPercentText(std::int32_t minimum, std::int32_t maximum, std::int32_t position);
 
 // A progress bar: the part done in the done colour with the text in white, the rest in the
-// remaining colour with the text in black, so the text changes colour at the split.
+// remaining colour with the text in black, so the text changes colour at the split. A screen
+// reader hears the text, or the percentage done while there is none.
 class StatBar : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void showAccessibleName();
+
     std::int32_t minimum_ = 0;
     std::int32_t maximum_ = 0;
     std::int32_t position_ = 0;

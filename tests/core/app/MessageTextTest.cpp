@@ -39,11 +39,12 @@ TEST(StringTable, HoldsTheTextsByNumber) {
     EXPECT_EQ(stringText(8), "Home vs Away Goal Difference");
     EXPECT_EQ(stringText(15), "Home vs Away Team Points");
     EXPECT_EQ(stringText(16), "Rating difference");
+    EXPECT_EQ(stringText(17), "Market");
     EXPECT_EQ(stringText(506),
               "Printing did not continue to completion. Either the user cancelled the print job, "
               "or an unforeseen problem prevented this completing.");
     EXPECT_EQ(stringText(3016), "Zero length parameters are not allowed!");
-    for (int unknown : {-1, 0, 7, 17, 100, 145, 505, 1001, 3015, 99999})
+    for (int unknown : {-1, 0, 7, 18, 100, 145, 505, 1001, 3015, 99999})
         EXPECT_EQ(stringText(unknown), "") << unknown;
 }
 

@@ -318,8 +318,9 @@ TEST_F(ImportFlowTest, RejectedLinesGoToTheErrorFileWithTheirNumbersAndReasons) 
                                              "a line that is passed over\n"
                                              "1997.08.16.00:Town A:2:1:Town B:1:::::0\n");
     EXPECT_EQ(summaryLine(summary), "1 new, 0 updated, 4 rejected");
+    EXPECT_EQ(summary.failure, "more than half of its lines were rejected (4 of 5)");
     EXPECT_EQ(readFile(dir.file("IMPORT.ERR")),
-              messageText(514, "2") +
+              "the import failed: more than half of its lines were rejected (4 of 5)\n" + messageText(514, "2") +
                   " (the round must be 0 to 7)\n1997.08.16.08:Town A:2:1:Town B:1:::::0\n" +
                   messageText(514, "3") +
                   " (the date is not a real date)\n1997.02.31.00:Town A:2:1:Town B:1:::::0\n" +
@@ -335,16 +336,25 @@ TEST_F(ImportFlowTest, AnImportWithoutRejectionsLeavesNoErrorFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("IMPORT.ERR")));
 }
 
-TEST_F(ImportFlowTest, ADateRangeRejectsTheLinesOutsideIt) {
+TEST_F(ImportFlowTest, ADateRangePassesOverTheLinesOutsideItAndTheLimitCountsThoseInside) {
     const ImportSummary summary = importText("1997.08.15.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.17.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.16.00:Town A:2:1:Town B:1:::::0\n"
                                              "1997.08.18.00:Town A:2:1:Town B:1:::::0\n",
                                              0, packDate(1997, 8, 16), packDate(1997, 8, 17));
-    EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 2 rejected");
+    EXPECT_EQ(summaryLine(summary), "2 new, 0 updated, 0 rejected, 2 outside the range");
+    EXPECT_FALSE(summary.errorFileWritten);
     EXPECT_EQ(summary.start, packDate(1997, 8, 16));
     EXPECT_EQ(summary.end, packDate(1997, 8, 17));
     EXPECT_EQ(summary.firstDate, packDate(1997, 8, 16)); // the earliest imported, not the first line's
+
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += "1997.08.15.00:Town A:2:1:Town B:1:::::0\n";
+    for (int i = 0; i < kExchangeRecordLimit; ++i) text += "1997.08.16.00:Town A:2:1:Town B:1:::::0\n";
+    const ImportSummary full = importText(text, 0, packDate(1997, 8, 16), packDate(1997, 8, 17));
+    EXPECT_EQ(full.outsideRange, 5);
+    EXPECT_EQ(full.updated, kExchangeRecordLimit);
+    EXPECT_EQ(full.unread, 0);
 }
 
 TEST_F(ImportFlowTest, ImportsTheClipboardsText) {
@@ -418,7 +428,9 @@ TEST_F(ImportFlowTest, WhatIsNoResultsOrExchangeFileIsRefusedAndTheUnusualFormsA
     };
     const Case cases[] = {
         {"a CSV of players", "Name,Club,Position,Goals\nKane,Bayern,FW,36\n",
-         "it is neither a results file nor an exchange file (no line of it is a fixture)", nullptr},
+         "its columns are not those of a results layout the import knows: it needs columns for the date, home, away, "
+         "home-goals and away-goals (or one score column), which gvane-cli import --column ROLE=NAME names; its "
+         "columns are Name, Club, Position, Goals", nullptr},
         {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR", "it is neither a results file nor an exchange file (no line of "
          "it is a fixture)", nullptr},
         {"a JSON array of players", "[{\"name\": \"Kane\", \"goals\": 36}]", "it is an array of something other than matches",

@@ -180,7 +180,10 @@ TEST_F(ResultsImportTest, ADamagedFileIsRefusedWithItsReasonAndNothingIsStored) 
         {"{\"matches\": [{\"date\": \"1997-08-16\", \"team1\": \"Town A\", \"team2\": \"Town B\", \"score\": {\"ft\": [1, 0]}},"
          "\n{\"date\": \"1997-08-23\", \"team1\": \"New Team\", \"team2\": \"Town B\", \"sco",
          "it is not whole JSON text (it breaks off or goes wrong at line 2)"},
-        {"Div,Date,HomeTeam,AwayTeam,FTR\nE0,16/08/97,Town A,New Team,H\n", "it has no FTHG (or HG) column"},
+        {"Div,Date,HomeTeam,AwayTeam,FTR\nE0,16/08/97,Town A,New Team,H\n",
+         "its columns are not those of a results layout the import knows: it needs columns for the date, home, away, "
+         "home-goals and away-goals (or one score column), which gvane-cli import --column ROLE=NAME names; its "
+         "columns are Div, Date, HomeTeam, AwayTeam, FTR"},
     };
     for (const Case& c : cases) {
         prompter.asked.clear();
@@ -193,8 +196,8 @@ TEST_F(ResultsImportTest, ADamagedFileIsRefusedWithItsReasonAndNothingIsStored) 
         EXPECT_EQ(+all[0].fixture.status, 0);
         EXPECT_TRUE(teamsOf(division).empty());
     }
-    EXPECT_EQ(messageText(3017, "season.csv", cases[1].reason),
-              "Nothing was imported from season.csv: it has no FTHG (or HG) column.");
+    EXPECT_EQ(messageText(3017, "season.csv", cases[0].reason),
+              "Nothing was imported from season.csv: it is not whole JSON text (it breaks off or goes wrong at line 2).");
 }
 
 TEST_F(ResultsImportTest, TheDateRangeHoldsAndTheDivisionIsAskedOnlyForAWholeResultsFile) {
@@ -208,8 +211,10 @@ TEST_F(ResultsImportTest, TheDateRangeHoldsAndTheDivisionIsAskedOnlyForAWholeRes
     ImportParameters parameters{packDate(1997, 8, 17), packDate(1997, 8, 31), 0, dir.file("in.csv")};
     writeFile(parameters.fileName, std::string(kCsvHeader) + "E0,16/08/97,,Town A,Town B,2,1,H,,\r\n"
                                                              "E0,17/08/97,,Arsenal,Town B,0,1,A,,\r\n");
+    // A match outside the range is counted apart, not as an error.
     EXPECT_EQ(summaryLine(importExchange(league.data, parameters, options, progress, prompter, nullptr)),
-              "1 new, 0 updated, 1 rejected");
+              "1 new, 0 updated, 0 rejected, 1 outside the range");
+    EXPECT_FALSE(std::filesystem::exists(options.errorFile));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(teamsOf(league.south), (std::vector<std::string>{"Arsenal", "Rovers D", "United E"}));
 
@@ -314,7 +319,7 @@ TEST_F(ResultsImportTest, TwoMatchesOfATeamOnADateKeepEveryResultAndAReimportAdd
                                        league.addDivision("Apart", 3));
     EXPECT_EQ(apart.notes, std::vector<std::string>{"1 matches share a team with another match of their date and went "
                                                     "into a later round of it: the tables count them with \"Combine "
-                                                    "all rounds in one league table?\" on"});
+                                                    "all rounds in one league table?\" on (System Options, or gvane-cli options)"});
     league.setOption(CombineRounds, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -369,12 +374,15 @@ TEST_F(ResultsImportTest, RowsPastTheLimitAreCountedAsUnreadAndANulInANameReject
     EXPECT_EQ(summary.rejected, kExchangeRecordLimit);
     EXPECT_EQ(summary.unread, 7);
     EXPECT_EQ(prompter.asked, std::vector<int>{516});
-    EXPECT_EQ(summary.notes, std::vector<std::string>{"7 matches after the first 30000 were left unread: nothing of "
-                                                      "them was imported"});
+    EXPECT_EQ(summary.failure, "nothing was imported: all 30000 of its lines were rejected");
+    EXPECT_EQ(summary.notes, (std::vector<std::string>{"the import failed: " + summary.failure,
+                                                       "7 matches after the first 30000 were left unread: nothing of "
+                                                       "them was imported; import the file in parts, by date ranges "
+                                                       "(--from, --to) or by rows picked (--where)"}));
     const std::string errors = readFile(dir.file("IMPORT.ERR"));
-    EXPECT_EQ(errors.substr(0, errors.find('\n', errors.find('\n') + 1) + 1),
-              summary.notes[0] + "\n" + messageText(514, "2") + " (the name \"Ashby" + std::string(1, '\0') +
-                  "Rovers\" has a NUL character)\n");
+    const std::string head = summary.notes[0] + "\n" + summary.notes[1] + "\n";
+    EXPECT_EQ(errors.substr(0, errors.find('\n', head.size()) + 1),
+              head + messageText(514, "2") + " (the name \"Ashby" + std::string(1, '\0') + "Rovers\" has a NUL character)\n");
     EXPECT_TRUE(test::allFixtures(league.data).empty());
 }
 

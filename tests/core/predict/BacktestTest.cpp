@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,9 @@ using test::kBacktestDays;
 constexpr PoolsPoints kPoints = {10, 20, 30, 40, 50};
 
 BacktestResult run(DataOps& db, PackedDate from = kBacktestDays[0], PackedDate to = kBacktestDays[2],
-                   int permLines = 0) {
+                   int permLines = 0, std::optional<DateRange> training = std::nullopt) {
     NoProgress progress;
-    return backtest(db, from, to, kPoints, permLines, progress);
+    return backtest(db, from, to, kPoints, permLines, progress, training);
 }
 
 struct Expected {
@@ -84,6 +86,86 @@ TEST(Backtest, EqualsACountMadeCouponByCoupon) {
     EXPECT_EQ(run(db, kBacktestDays[2], kBacktestDays[0]).coupons.size(), 0u) << "an empty range";
 }
 
+// The probabilities of the second week's coupon (D-A 0-3, B-C 2-2). Fitted on the first week,
+// where every algorithm has one CALC value for both matches (A-B 2-0, C-D 1-1), they are the
+// shares of its outcomes counted with one more of each: home 2/5, draw 2/5, away 1/5. Fitted on
+// the third week instead (A-C 1-0, B-D 0-1), the empty algorithm 3 has 2/5, 1/5, 2/5.
+TEST(Backtest, LogLossAndBrierScoreOfTheFittedProbabilities) {
+    DataOps db;
+    BacktestLeague league(db);
+    struct Case {
+        const char* what;
+        std::optional<DateRange> training;
+        int trainingMatches;
+        OutcomeProbabilities p;
+    };
+    const Case cases[] = {
+        {"the week before", std::nullopt, 2, {0.4, 0.4, 0.2}},
+        {"a training range", DateRange{kBacktestDays[2], kBacktestDays[2]}, 2, {0.4, 0.2, 0.4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BacktestResult r = run(db, kBacktestDays[1], kBacktestDays[1], 0, c.training);
+        EXPECT_EQ(r.trainingMatches, c.trainingMatches);
+        const BacktestTally& t = r.totals[2];
+        EXPECT_EQ(t.scored, 2);
+        EXPECT_NEAR(meanLogLoss(t), (-std::log(c.p[PredictAway]) - std::log(c.p[PredictDraw])) / 2, 1e-9);
+        const double away = c.p[0] * c.p[0] + c.p[1] * c.p[1] + (1 - c.p[2]) * (1 - c.p[2]);
+        const double draw = c.p[0] * c.p[0] + (1 - c.p[1]) * (1 - c.p[1]) + c.p[2] * c.p[2];
+        EXPECT_NEAR(meanBrier(t), (away + draw) / 2, 1e-9);
+        EXPECT_EQ(r.totals[kAlwaysHome].scored, 0) << "always-home gives no probabilities";
+        EXPECT_EQ(backtestCells(r, kAlwaysHome).back(), "-");
+    }
+    // Before the first week there is nothing to fit on.
+    const BacktestResult first = run(db, kBacktestDays[0], kBacktestDays[0]);
+    EXPECT_EQ(first.trainingMatches, 0);
+    EXPECT_EQ(first.totals[0].scored, 0);
+    EXPECT_EQ(backtestCells(first, 0).back(), "-");
+    EXPECT_NE(backtestSummary(first).find("no played coupon to fit probabilities on"), std::string::npos);
+}
+
+// The third week with odds: A-C 1-0 at 45/35/20, B-D 0-1 at 38/24/38, and algorithm 2 the market
+// kind alone (CALC 250 and 0). It picks its draw by P(draw): A-C, where its CALC would have picked
+// B-D. The market calls A-C home (right) and B-D home (its likeliest, level with away: wrong).
+TEST(Backtest, TheMarketRowAndAMarketAlgorithmsDrawPicksFollowTheOdds) {
+    DataOps db;
+    BacktestLeague league(db);
+    db.putPredictionFactor(1, 0, PredictionFactor{0, 0, 0, 0, FactorMarket, 1, 0});
+    const BacktestResult before = run(db, kBacktestDays[0], kBacktestDays[1]);
+    EXPECT_EQ(before.totals[kMarket].matches, 0);
+    EXPECT_EQ(shownBacktestRows(before).size(), std::size_t(kAlwaysHome + 1)) << "no odds, no market row";
+    const auto setOdds = [&](int home, int away, MarketOdds odds) {
+        db.setOdds(OddsKey{db.currentLeague(), kBacktestDays[2], league.teams[home], league.teams[away]}, odds);
+    };
+    setOdds(0, 2, {0.45, 0.35, 0.20});
+    setOdds(1, 3, {0.38, 0.24, 0.38});
+
+    const BacktestResult r = run(db, kBacktestDays[2], kBacktestDays[2], 1);
+    const BacktestTally& market = r.totals[kMarket];
+    EXPECT_EQ(market.matches, 2);
+    EXPECT_EQ(market.right, 1);
+    EXPECT_EQ(market.drawsCalled, 0);
+    EXPECT_EQ(market.nearPicks, 2);
+    EXPECT_EQ(market.permPoints, 10) << "its one perm pick is A-C, a home win";
+    EXPECT_EQ(market.scored, 2);
+    EXPECT_NEAR(meanLogLoss(market), (-std::log(0.45) - std::log(0.38)) / 2, 1e-9);
+    EXPECT_NEAR(meanBrier(market), (0.55 * 0.55 + 0.35 * 0.35 + 0.2 * 0.2 + 0.38 * 0.38 + 0.24 * 0.24 + 0.62 * 0.62) / 2,
+                1e-9);
+    EXPECT_EQ(r.totals[1].right, 1) << "CALC 250 home (right), 0 a draw (wrong)";
+    EXPECT_EQ(r.totals[1].permPoints, 10) << "the market algorithm picks by P(draw)";
+    EXPECT_EQ(r.totals[0].permPoints, 50) << "the others by CALC: B-D, an away win";
+    EXPECT_EQ(backtestCells(r, kMarket)[0], "Market");
+    EXPECT_EQ(shownBacktestRows(r).back(), kMarket);
+
+    // Odds after a coupon's date change nothing of it.
+    const BacktestResult after = run(db, kBacktestDays[0], kBacktestDays[1]);
+    for (int row = 0; row < kBacktestRows; ++row) {
+        EXPECT_EQ(after.totals[row].right, before.totals[row].right) << row;
+        EXPECT_EQ(after.totals[row].nearDraws, before.totals[row].nearDraws) << row;
+        EXPECT_EQ(after.totals[row].logLoss, before.totals[row].logLoss) << row;
+    }
+}
+
 TEST(Backtest, PermLinesTakeTheMatchesNearestADraw) {
     DataOps db;
     BacktestLeague league(db);
@@ -103,6 +185,7 @@ TEST(Backtest, ACouponIsScoredFromTheResultsBeforeItOnly) {
     DataOps db;
     BacktestLeague league(db);
     const BacktestResult before = run(db);
+    const BacktestResult laterWeeks = run(db, kBacktestDays[1], kBacktestDays[2]);
     // A week later, D beats C 5-0 and A loses at home to B 0-4: with look-ahead every call on
     // the earlier coupons would move.
     league.add(db, test::kBacktestLaterDay, {3, 3, 2, 5, 0});
@@ -123,6 +206,12 @@ TEST(Backtest, ACouponIsScoredFromTheResultsBeforeItOnly) {
             EXPECT_EQ(after.coupons[c].rows[row].right, before.coupons[c].rows[row].right) << row << "/" << c;
             EXPECT_EQ(after.coupons[c].rows[row].drawsCalled, before.coupons[c].rows[row].drawsCalled);
         }
+    // Nor do the probabilities, fitted on the first week, move.
+    const BacktestResult laterAfter = run(db, kBacktestDays[1], kBacktestDays[2]);
+    for (int a = 0; a < kPredictionAlgorithms; ++a) {
+        EXPECT_EQ(laterAfter.totals[a].logLoss, laterWeeks.totals[a].logLoss) << a;
+        EXPECT_EQ(laterAfter.totals[a].brier, laterWeeks.totals[a].brier) << a;
+    }
     // The fourth week is a coupon of its own.
     EXPECT_EQ(run(db, kBacktestDays[0], test::kBacktestLaterDay).coupons.size(), 4u);
 }

@@ -40,7 +40,7 @@ TEST(FactorPresets, EvenTeamsSitOnTheWindowAndAStrongHomeSideIsAHomeWin) {
     for (const FactorPreset& preset : factorPresets()) {
         PredictionFactor factors[kPredictionFactors];
         std::copy(preset.factors.begin(), preset.factors.end(), factors);
-        const std::int32_t even = predictionValue(factors, home, away, 0);
+        const std::int32_t even = predictionValue(factors, home, away, {});
         EXPECT_EQ(even, 500) << preset.name;
     }
     // Three games at the venue: three wins 7-1 (9 points) or three defeats 1-7; the last one
@@ -61,7 +61,7 @@ TEST(FactorPresets, EvenTeamsSitOnTheWindowAndAStrongHomeSideIsAHomeWin) {
         away.current.away = venue(!homeStrong, false);
         PredictionFactor factors[kPredictionFactors];
         std::copy(preset.factors.begin(), preset.factors.end(), factors);
-        return predictionValue(factors, home, away, homeStrong ? 200 : -200);
+        return predictionValue(factors, home, away, {homeStrong ? 200 : -200, homeStrong ? 300 : -300});
     };
     for (const FactorPreset& preset : factorPresets()) {
         EXPECT_GT(value(preset, true), preset.drawHigh) << preset.name;

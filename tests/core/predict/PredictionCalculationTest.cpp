@@ -104,7 +104,7 @@ TEST(PredictionCalculation, CalcValueOfOneAlgorithm) {
         {"last season", 0, 0, points, {factor(FactorTeamPoints, 1, 0, 1)}, 200},
         {"offset alone", 0, 0, goals, {factor(FactorGoalsFor, 0, 5)}, 5},
         {"empty slot", 0, 0, goals, {factor(FactorGoalsFor, 0, 0)}, 0},
-        {"unknown kind", 0, 0, goals, {factor(10, 4, 4)}, 0},
+        {"unknown kind", 0, 0, goals, {factor(11, 4, 4)}, 0},
         {"kind 0", 0, 0, goals, {factor(FactorNone, 4, 4)}, 0},
         {"several slots add up",
          3,
@@ -148,7 +148,7 @@ TEST(PredictionCalculation, CalcValueOfOneAlgorithm) {
         PredictionFactor factors[kPredictionFactors] = {};
         int s = 0;
         for (const PredictionFactor& f : c.factors) factors[s++] = f;
-        EXPECT_EQ(c.expected, predictionValue(factors, home, away, 0));
+        EXPECT_EQ(c.expected, predictionValue(factors, home, away, {}));
     }
 }
 
@@ -160,7 +160,32 @@ TEST(PredictionCalculation, StoredValuesFarOutsideTheEditedRangeWrapLike32BitAri
     PredictionFactor factors[kPredictionFactors] = {};
     for (PredictionFactor& f : factors) f = factor(FactorGoalsFor, 32767);
     const std::int64_t wide = 8LL * 65535 * 32767;
-    EXPECT_EQ(static_cast<std::int32_t>(wide), predictionValue(factors, home, away, 0));
+    EXPECT_EQ(static_cast<std::int32_t>(wide), predictionValue(factors, home, away, {}));
+}
+
+// The market kind: 1000 x (P(home) - P(away)) of the fixture's odds, times Mul plus Off, whichever
+// season the slot names; without odds it is 0, the Off alone.
+TEST(PredictionCalculation, TheMarketKindIsTheOddsDifferenceOnTheCalcScale) {
+    struct Case {
+        MarketOdds odds;
+        std::int32_t difference;
+    };
+    const Case cases[] = {
+        {{0.5, 0.3, 0.2}, 300},
+        {{0.2, 0.3, 0.5}, -300},
+        {{1.0 / 3, 1.0 / 3, 1.0 / 3}, 0},
+        {{0.44394, 0.28742, 0.26864}, 175}, // 175.3 rounded
+        {{1.0, 0.0, 0.0}, 1000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(marketDifference(c.odds), c.difference) << c.odds.home;
+
+    TeamRecord home{}, away{};
+    const PredictionFactor factors[kPredictionFactors] = {{0, 0, 0, 1, FactorMarket, 2, 500}};
+    EXPECT_EQ(predictionValue(factors, home, away, {40, 300}), 300 * 2 + 500) << "the rating difference has no part";
+    EXPECT_EQ(predictionValue(factors, home, away, {}), 500);
+    EXPECT_TRUE(usesMarket(factors));
+    const PredictionFactor empty[kPredictionFactors] = {{0, 0, 0, 0, FactorMarket, 0, 0}};
+    EXPECT_FALSE(usesMarket(empty));
 }
 
 } // namespace

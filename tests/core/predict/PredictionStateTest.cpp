@@ -1,6 +1,7 @@
 #include "predict/PredictionState.h"
 
 #include "CouponBuilder.h"
+#include "predict/PredictionCalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +376,38 @@ TEST_F(PredictionStateTest, AutoFillPlacesEachLineOnceAndPrefersTheDrawWindow) {
         }
         EXPECT_EQ((std::multiset<std::uint16_t>{0b001, 0b011, 0b110}), masks);
         EXPECT_EQ(3, s.columnCount(0) + s.columnCount(2)) << "rebuilt";
+    }
+}
+
+// Algorithm 1 the market kind: with odds on every match the marked lines go to the likeliest draws,
+// the best first; without odds on one of them, the window's random fill as before.
+TEST_F(PredictionStateTest, AutoFillOfAMarketAlgorithmFollowsTheChanceOfADraw) {
+    coupon.db.setSetting16(SettingPoolsMatchCount, 4);
+    coupon.setWindow(-10, 10);
+    coupon.db.putPredictionFactor(0, 0, PredictionFactor{0, 0, 0, 0, FactorMarket, 1, 0});
+    const double draws[] = {0.22, 0.31, 0.27, 0.35};
+    for (int i = 0; i < 4; ++i) coupon.addMatch(std::nullopt, {0, 0, 0, 0});
+    const auto setOdds = [&](std::uint32_t i, double draw) {
+        const FixtureRecord f = coupon.fixture(i);
+        coupon.db.setOdds(OddsKey{coupon.db.currentLeague(), kCouponDate, f.homeTeam, f.awayTeam},
+                          MarketOdds{(1 - draw) / 2, draw, (1 - draw) / 2});
+    };
+    for (std::uint32_t i = 0; i < 3; ++i) setOdds(i, draws[i]);
+    PermRecord perm{};
+    perm.rows[0] = 0b01;
+    perm.rows[2] = 0b10;
+    setPerm(perm);
+    PredictionState& s = rebuilt();
+    s.autoFill(5);
+    int marked = 0;
+    for (std::uint32_t i = 0; i < 4; ++i) marked += coupon.fixture(i).couponColumns[0] != 0;
+    EXPECT_EQ(marked, 2) << "one match without odds: the random fill";
+
+    setOdds(3, draws[3]);
+    for (std::uint32_t seed : {1u, 2u}) {
+        s.autoFill(seed);
+        const std::uint16_t expected[] = {0, 0b10, 0, 0b01}; // 0.35 to the first line, 0.31 to the next
+        for (std::uint32_t i = 0; i < 4; ++i) EXPECT_EQ(coupon.fixture(i).couponColumns[0], expected[i]) << i;
     }
 }
 

@@ -50,6 +50,7 @@ TEST(TeamRatings, TheWalkOfAFixedSeasonEqualsRatingsWorkedOutByHand) {
     for (const test::BacktestMatch& m : test::kBacktestSeason) {
         const double expected = 1 / (1 + std::pow(10.0, -(r[m.home] + 65 - r[m.away]) / 400));
         const double score = m.homeGoals > m.awayGoals ? 1 : m.homeGoals == m.awayGoals ? 0.5 : 0;
+        // Started from last season's statistics: K 20, whatever the margin.
         r[m.home] += 20 * (score - expected);
         r[m.away] -= 20 * (score - expected);
     }
@@ -70,7 +71,7 @@ TEST(TeamRatings, StartLevelWithoutALastSeasonAndUnknownTeamsAtTheBase) {
     EXPECT_EQ(ratings.rating(2), kRatingBase);
     EXPECT_EQ(ratings.rating(99), kRatingBase);
     EXPECT_EQ(ratings.difference(1, 2), 65);
-    ratings.addResult(1, 2, PredictDraw); // a draw at home costs the home side
+    ratings.addResult(1, 2, PredictDraw, 0); // a draw at home costs the home side
     EXPECT_LT(ratings.rating(1), kRatingBase);
     EXPECT_NEAR(ratings.rating(1) + ratings.rating(2), 2 * kRatingBase, 1e-9);
 }
@@ -78,7 +79,7 @@ TEST(TeamRatings, StartLevelWithoutALastSeasonAndUnknownTeamsAtTheBase) {
 TEST(TeamRatings, TheRatingKindIsTheDifferenceTimesMulPlusOff) {
     TeamRecord home{}, away{};
     const PredictionFactor factors[kPredictionFactors] = {{0, 0, 0, 1, FactorRatingDifference, 3, 7}};
-    EXPECT_EQ(predictionValue(factors, home, away, 40), 40 * 3 + 7) << "whichever season the slot names";
+    EXPECT_EQ(predictionValue(factors, home, away, {40, 0}), 40 * 3 + 7) << "whichever season the slot names";
 }
 
 // A data file whose factors use the rating kind saves and loads with them, and a date's

@@ -8,6 +8,7 @@
 #include "core/app/SmallFileSizeLimit.h"
 #include "core/exchange/TestLeague.h"
 #include "core/publish/CalendarReader.h"
+#include "core/publish/PageRules.h"
 #include "league/Statistics.h"
 #include "publish/PublishSite.h"
 
@@ -96,6 +97,47 @@ TEST_F(PublishSiteTest, NamesAreEscapedInEveryPageAndFileNamesAreSafe) {
     // The CSV and the calendar carry the name as it is, quoted as their formats want.
     EXPECT_NE(file("table-north.csv").find("," + std::string(kMarkup) + ","), std::string::npos);
     EXPECT_NE(file("team-b-x-b-co.ics").find("SUMMARY:Town A v <b>x</b> & Co"), std::string::npos);
+}
+
+// Each rule the check knows, broken once.
+TEST(PageRules, EachRuleBrokenIsFound) {
+    const std::string head = "<!DOCTYPE html>\n<html lang=\"en\">\n<body>\n";
+    const struct {
+        std::string body;
+        const char* fault;
+    } cases[] = {
+        {"<table><caption>T</caption><tr><th>Team</th></tr></table>", "no scope"},
+        {"<table class=\"league\">\n<tr><th scope=\"col\">Team</th></tr></table>", "no caption"},
+        {"<table><caption></caption></table>", "no caption"},
+        {"<a href=\"a.html\"> </a>", "empty link"},
+        {"<a href=\"a.html\">All results</a> <a href=\"b.html\">All results</a>", "\"All results\" goes to"},
+        {"<table><caption>T</caption><tr class=\"promote\"><td>Town A</td></tr></table>", "colour alone"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> faults = test::pageRuleFaults(head + c.body + "</body></html>");
+        ASSERT_EQ(faults.size(), 1u) << c.body;
+        EXPECT_EQ(faults[0].rfind(c.fault, 0), 0u) << faults[0];
+    }
+    EXPECT_EQ(test::pageRuleFaults("<html><body></body></html>"), std::vector<std::string>{"no lang"});
+}
+
+TEST_F(PublishSiteTest, EveryPageKeepsTheRulesForReadersWhoCannotSeeIt) {
+    DivisionRecord north{};
+    ASSERT_GE(league.data.findDivision(league.north, &north), 0);
+    north.places = 1 << 8 | 1; // one promotion place, one demotion place
+    ASSERT_GE(league.data.saveDivision(north), 0);
+    recalc();
+    ASSERT_TRUE(publish().ok);
+    for (const auto& [name, bytes] : contents()) {
+        if (name.size() > 5 && name.substr(name.size() - 5) == ".html") {
+            EXPECT_EQ(test::pageRuleFaults(bytes), std::vector<std::string>{}) << name;
+        }
+    }
+    const std::string table = file("division-north.html");
+    EXPECT_NE(table.find("aria-label=\"promotion place\">&#9650;</span>"), std::string::npos);
+    EXPECT_NE(table.find("aria-label=\"demotion place\">&#9660;</span>"), std::string::npos);
+    EXPECT_NE(table.find("<caption>North</caption>"), std::string::npos);
+    EXPECT_NE(file("index.html").find(">all results of North</a>"), std::string::npos);
 }
 
 TEST_F(PublishSiteTest, CalendarsFollowTheRulesAndTheirUidsStayPut) {

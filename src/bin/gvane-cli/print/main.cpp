@@ -6,12 +6,14 @@
 #include <string_view>
 #include <variant>
 
+#include "CommandClock.h"
 #include "PrintReports.h"
 #include "exchange/HeaderTemplate.h"
 
 using namespace goalvane::cli;
 
 int main(int argc, char** argv) {
+    const CommandClock clock;
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
         std::printf("gvane-cli-print %s\n", std::string(goalvane::programVersionText()).c_str());
         return 0;

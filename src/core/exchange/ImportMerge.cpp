@@ -134,7 +134,6 @@ std::vector<std::string> ImportMerge::moveUnplayed(const std::vector<Listed>& li
         const int round = to == 0 ? -1 : resultsPlace(to, moved.homeTeam, moved.awayTeam).round;
         moved.round = static_cast<std::uint16_t>(round);
         moved.sequence = kSequenceLast;
-        if (markChanged_) moved.flags |= FixtureChangedSinceExport;
         if (round >= 0 && data_.saveFixture(to, moved)) {
             fixturesOn(to).push_back(moved);
             stored.emplace(pair, to);

@@ -3,7 +3,6 @@
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "app/StringTable.h"
 #include "league/DataOps.h"
 #include "predict/FactorEditing.h"
 #include "predict/FactorPresets.h"
@@ -12,20 +11,18 @@
 namespace goalvane::cli {
 namespace {
 
-constexpr int kFirstKindText = 8; // the string table names kinds 1..9 as texts 8..16
-
 constexpr Option kOptions[] = {
     {"--preset", "NAME", "take the factor preset NAME and the draw window it was measured with"},
     {"--factor", "SEASON,KIND,MUL,OFF",
      "a factor slot, given once for each slot in use (at most 8; the others are emptied): SEASON this or "
-     "last, KIND 1..9, MUL and OFF -999..999"},
+     "last, KIND one of the kinds below, MUL and OFF -999..999"},
     kWaitOption,
 };
 
 std::string kindText(int kind) {
     if (kind == FactorNone) return "none";
     if (kind < 1 || kind > kFactorKinds) return "kind " + std::to_string(kind);
-    return utf8(stringText(kFirstKindText + kind - 1));
+    return utf8(factorKindText(kind));
 }
 
 const CommandSpec& spec() {
@@ -36,8 +33,11 @@ const CommandSpec& spec() {
             "values stay as they are until predict --calculate calculates them again.\n\npresets:";
         for (const FactorPreset& preset : factorPresets()) text += "\n  \"" + std::string(preset.name) + "\"";
         text += "\n\nkinds:";
-        for (int kind = 1; kind <= kFactorKinds; ++kind)
-            text += "\n  " + std::to_string(kind) + "  " + kindText(kind);
+        for (int kind = 1; kind <= kFactorKinds; ++kind) {
+            std::string number = std::to_string(kind);
+            number.resize(4, ' ');
+            text += "\n  " + number + kindText(kind);
+        }
         return text;
     }();
     static const CommandSpec spec{"algorithm", "DATA.STK N", "show or set a prediction algorithm's factors",
@@ -104,8 +104,8 @@ int run(const Arguments& arguments) {
         const std::optional<PredictionFactor> factor = parseFactor(slot);
         if (!factor)
             return fail(
-                "--factor takes SEASON,KIND,MUL,OFF: this or last, a kind from 1 to 9, Mul and Off from "
-                "-999 to 999, such as this,8,2,500; not \"" +
+                "--factor takes SEASON,KIND,MUL,OFF: this or last, a kind from 1 to " + std::to_string(kFactorKinds) +
+                ", Mul and Off from -999 to 999, such as this,8,2,500; not \"" +
                 slot + "\"");
         factors.push_back(*factor);
     }

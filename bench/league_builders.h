@@ -49,21 +49,12 @@ inline void addLeagueOfOneDivision(DataOps& db, int teams) {
     }
 }
 
-// `teams` (an even count) new teams of a division named namePrefix + 1, 2, ..., and their whole
-// double round robin (circle method, the second half turned round) a week a round from 16 August
-// 1997, every match played.
-inline void addPlayedDoubleRoundRobin(DataOps& db, std::uint32_t divisionId, int teams,
-                                      const std::string& namePrefix) {
-    std::vector<std::uint32_t> ids;
-    for (int t = 0; t < teams; ++t) {
-        TeamRecord team{};
-        setText(team.name, namePrefix + std::to_string(t + 1));
-        team.divisionId = divisionId;
-        db.saveTeam(team);
-        ids.push_back(team.id);
-    }
+// The whole double round robin of teams (an even count; circle method, the second half turned
+// round) a week a round from firstDay, every match played.
+inline void playDoubleRoundRobin(DataOps& db, const std::vector<std::uint32_t>& ids, PackedDate firstDay) {
+    const int teams = static_cast<int>(ids.size());
     for (int round = 0; round < 2 * (teams - 1); ++round) {
-        const PackedDate date = DateClass::addDays(packDate(1997, 8, 16), 7 * round);
+        const PackedDate date = DateClass::addDays(firstDay, 7 * round);
         const auto at = [round, teams](int i) { return i == 0 ? 0 : 1 + (i - 1 + round) % (teams - 1); };
         for (int k = 0; k < teams / 2; ++k) {
             FixtureRecord fixture{};
@@ -77,6 +68,21 @@ inline void addPlayedDoubleRoundRobin(DataOps& db, std::uint32_t divisionId, int
             db.saveFixture(date, fixture);
         }
     }
+}
+
+// `teams` (an even count) new teams of a division named namePrefix + 1, 2, ..., and their whole
+// double round robin a week a round from 16 August 1997, every match played.
+inline void addPlayedDoubleRoundRobin(DataOps& db, std::uint32_t divisionId, int teams,
+                                      const std::string& namePrefix) {
+    std::vector<std::uint32_t> ids;
+    for (int t = 0; t < teams; ++t) {
+        TeamRecord team{};
+        setText(team.name, namePrefix + std::to_string(t + 1));
+        team.divisionId = divisionId;
+        db.saveTeam(team);
+        ids.push_back(team.id);
+    }
+    playDoubleRoundRobin(db, ids, packDate(1997, 8, 16));
 }
 
 // A season of 38 coupons of 10 matches: a points league of one division of 20 teams, its played

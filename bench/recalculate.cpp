@@ -1,5 +1,5 @@
-// The statistics recalculation of a full season, and saving and loading a database of ten such
-// leagues. A league: four divisions of 20, 24, 24 and 24 teams, each a double round robin
+// The statistics recalculation of a full season (and of the season with a fixture dated 31
+// December 9999), and saving and loading a database of ten such leagues. A league: four divisions of 20, 24, 24 and 24 teams, each a double round robin
 // (2036 fixtures on 46 weekly dates), every fixture played.
 
 #include <benchmark/benchmark.h>
@@ -103,6 +103,37 @@ void BM_Recalculate(benchmark::State& state) {
     state.SetLabel(weekly ? "weekly positions" : "positions at the end");
 }
 BENCHMARK(BM_Recalculate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same season with one more fixture, dated 31 December 9999: the statistics window runs to
+// the end of the calendar, and the walk must not take it day by day (or week by week).
+DataOps& leagueWithTheLastDay() {
+    static DataOps* db = [] {
+        auto* d = new DataOps;
+        addLeague(*d, 0);
+        TeamRecord home, away;
+        d->getTeam(0, home);
+        d->getTeam(1, away);
+        FixtureRecord f{};
+        f.sequence = kSequenceLast;
+        f.homeTeam = home.id;
+        f.awayTeam = away.id;
+        d->saveFixture(packDate(9999, 12, 31), f);
+        return d;
+    }();
+    return *db;
+}
+
+void BM_RecalculateToTheLastDay(benchmark::State& state) {
+    DataOps& db = leagueWithTheLastDay();
+    const bool weekly = state.range(0) != 0;
+    const std::uint32_t options = weekly ? WeeklyPositions | CombineRounds : CombineRounds;
+    db.setSetting32(SettingOptions, static_cast<std::int32_t>(options));
+    db.setSetting16(SettingRecalcWeekday, 5); // Saturday
+    NoProgress progress;
+    for (auto _ : state) recalculate(db, kResetWindowDate, kResetWindowDate, progress);
+    state.SetLabel(weekly ? "weekly positions" : "positions at the end");
+}
+BENCHMARK(BM_RecalculateToTheLastDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One re-sort of the league's 92 teams: the weekly recalculation runs one per week.
 void BM_ResortTeams(benchmark::State& state) {

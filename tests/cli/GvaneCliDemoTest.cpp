@@ -266,6 +266,20 @@ TEST_F(GvaneCliDemo, ScheduleListsADoubleRoundRobinAndCommitsItOnlyWhenAsked) {
     EXPECT_NE(unknown.err.find("Fourth Division"), npos) << unknown.err;
     EXPECT_EQ(database(), before);
 
+    // A season that would run past the end of the calendar is refused whole, even its first weeks.
+    const std::pair<const char*, const char*> late[] = {
+        {"99991231", "--start 99991231: week 2 of 30 would fall after 31 Dec 9999"},
+        {"99990701", "--start 99990701: week 28 of 30 would fall after 31 Dec 9999"},
+    };
+    for (const auto& [start, message] : late) {
+        const CliRun refused =
+            cli({"schedule", "DEMO.STK", "--division", "Third Division", "--start", start, "--commit"});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.err.find(message), npos) << refused.err;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(database(), before);
+    }
+
     // --commit makes the matches fixtures, the stand-in's excepted, and saves them.
     const int fixturesBefore = fixtureCount(cli({"info", "DEMO.STK"}).out);
     args.push_back("--commit");

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/DemoDatabaseTest.h"
+#include "cli/PdfText.h"
 #include "core/exchange/TestLeague.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -20,31 +21,9 @@ namespace goalvane {
 namespace {
 
 using test::CliRun;
+using test::collapsedLines;
+using test::popplerOutput;
 using test::readFile;
-
-// The output of a poppler tool run on a file of the test's own folder.
-std::string popplerOutput(const std::string& command) {
-    std::string out;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-// The lines of text with every run of spaces made one space, ends trimmed.
-std::vector<std::string> collapsedLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string collapsed;
-        for (std::string word; words >> word;) collapsed += (collapsed.empty() ? "" : " ") + word;
-        if (!collapsed.empty()) lines.push_back(collapsed);
-    }
-    return lines;
-}
 
 bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();

@@ -8,6 +8,8 @@
 #include "cli/CliRun.h"
 #include "core/exchange/TestLeague.h"
 #include "exchange/ExchangeReader.h"
+#include "league/FixedText.h"
+#include "store/DateClass.h"
 
 namespace goalvane {
 namespace {
@@ -77,6 +79,107 @@ TEST_F(ImportCli, RowsLeftUnreadAtTheLimitAreCountedAndExitStatus1) {
                        "imported; import the file in parts, by date ranges (--from, --to) or by rows picked (--where)\n");
     EXPECT_NE(run.err.find("The maximum number of records have been imported or exported!"), std::string::npos);
     EXPECT_NE(run.err.find("the rest of the file was left unread"), std::string::npos) << run.err;
+}
+
+// A results file brings names that an exchange file could not carry: each is refused with its
+// reason and no team is made; the names it brings that are fit go out in an export and come back
+// from it as they went.
+TEST_F(ImportCli, NewNamesExchangeFilesCannotCarryAreRefusedAndAnExportReadsBackTheSame) {
+    writeFile(dir.file("hostile.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\r\n"
+                                       "E0,23/08/97,Alpha:Beta,Town B,1,0\r\n"
+                                       "E0,23/08/97,\"Say \"\"Hi\"\" FC\",Town A,1,0\r\n"
+                                       "E0,23/08/97,\"Evil\r\nX\",City C,1,0\r\n"
+                                       "E0,23/08/97,\"SEPARATORS\",Rovers D,1,0\r\n"
+                                       "E0,30/08/97,=cmd|' /C calc'!A0,@SUM(1+1),2,2\r\n");
+    const CliRun run = cli({"import", "SOCCER.STK", "hostile.csv", "--division", "North"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "1 new, 0 updated, 4 rejected\nthe import failed: more than half of its lines were rejected "
+                       "(4 of 5)\n")
+        << run.err;
+    const std::string errors = readFile(dir.file("IMPORT.ERR"));
+    for (const char* reason : {"the name of a new team holds \":\", the separator of exchange files",
+                               "the name of a new team holds a double quote, which exchange files leave out",
+                               "the name of a new team holds a control character (CR, LF, TAB, ESC, ...)",
+                               "the name of a new team holds the word SEPARATOR"})
+        EXPECT_NE(errors.find(reason), std::string::npos) << reason << "\n" << errors;
+    EXPECT_EQ(cli({"team", "SOCCER.STK", "list"}).out.find("Alpha"), std::string::npos);
+
+    const CliRun exported = cli({"export", "SOCCER.STK", "all.lgx", "--from", "19970801", "--to", "19970831"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(readFile(dir.file("all.lgx")), "1997.08.16.00:Town A:2:1:Town B:1:::::0\r\n"
+                                             "1997.08.30.00:=cmd|' /C calc'!A0:2:2:@SUM(1+1):1:::::0\r\n");
+    const CliRun again = cli({"import", "SOCCER.STK", "all.lgx"});
+    EXPECT_EQ(again.out, "0 new, 2 updated, 0 rejected\n") << again.err;
+}
+
+// Dates at the ends of the calendar: the first and the last day of years 1 to 9999 are taken (and
+// recalculating over them is no slower than a season), the days beyond are refused.
+TEST_F(ImportCli, AnImportTakesTheCalendarsEndsAndRefusesWhatLiesBeyond) {
+    const struct {
+        const char* file;
+        const char* content;
+        const char* summary;
+    } cases[] = {
+        {"ends.json",
+         R"([{"date": "0001-01-01", "team1": "Town A", "team2": "Town B", "score": {"ft": [1, 0]}},
+             {"date": "9999-12-31", "team1": "Town B", "team2": "Town A", "score": {"ft": [2, 0]}},
+             {"date": "0000-12-31", "team1": "Town A", "team2": "Town B", "score": {"ft": [1, 0]}},
+             {"date": "10000-01-01", "team1": "Town A", "team2": "Town B", "score": {"ft": [1, 0]}}])",
+         "2 new, 0 updated, 2 rejected\n"},
+        {"ends.csv",
+         "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\nE0,02/01/0001,Town A,City C,1,0\nE0,30/12/9999,City C,Town A,1,0\n"
+         "E0,01/01/0000,Town A,City C,1,0\nE0,01/01/10000,Town A,City C,1,0\n",
+         "2 new, 0 updated, 2 rejected\n"},
+        // A year of five digits moves the separator off its column: no exchange line, passed over.
+        {"ends.lgx",
+         "0001.01.03.00:Town B:1:0:City C:1:::::0\r\n9999.12.29.00:City C:1:0:Town B:1:::::0\r\n"
+         "0000.12.31.00:Town B:1:0:City C:1:::::0\r\n10000.01.01.00:Town B:1:0:City C:1:::::0\r\n",
+         "2 new, 0 updated, 1 rejected\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile(dir.file(c.file), c.content);
+        const CliRun run = cli({"import", "SOCCER.STK", c.file});
+        EXPECT_EQ(run.out, c.summary) << c.file << ": " << run.err;
+    }
+    const CliRun info = cli({"info", "SOCCER.STK"});
+    EXPECT_NE(info.out.find("Statistics window: Mon 01 Jan 0001 to Fri 31 Dec 9999"), std::string::npos) << info.out;
+}
+
+// A name stored before names were checked keeps its fixture out of an export, and so does the
+// export's limit; either way the export says how many and ends with exit status 1.
+TEST_F(ImportCli, AnExportThatLeavesFixturesOutSaysHowManyAndExitStatus1) {
+    TestLeague league;
+    TeamRecord team;
+    ASSERT_TRUE(league.data.findTeam(league.id("City C"), team));
+    setText(team.name, "Alpha:Beta");
+    ASSERT_TRUE(league.data.saveTeam(team));
+    league.add(packDate(1997, 8, 16), league.fixture("Town A", "Town B", 0, 2, 1, 1));
+    league.add(packDate(1997, 8, 16), league.fixture("City C", "Rovers D", 1, 0, 0, 1));
+    FixtureRecord more{};
+    more.sequence = kSequenceLast;
+    for (int n = 0; n < kExchangeRecordLimit + 3; ++n)
+        ASSERT_TRUE(league.add(DateClass::addDays(packDate(1998, 1, 1), n / 200), more));
+    ASSERT_TRUE(league.data.save(dir.file("BIG.STK"), true));
+
+    const CliRun named = cli({"export", "BIG.STK", "aug.lgx", "--from", "19970801", "--to", "19970831"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_EQ(named.out, "1 fixtures exported\n");
+    EXPECT_EQ(named.err, "gvane-cli: 1 fixture(s) were left out, because an exchange file cannot carry a name of "
+                         "theirs; the first: the name \"Alpha:Beta\" holds \":\", the separator of exchange files\n");
+    EXPECT_EQ(readFile(dir.file("aug.lgx")), "1997.08.16.00:Town A:2:1:Town B:1:::::0\r\n");
+
+    const CliRun limited = cli({"export", "BIG.STK", "all.lgx", "--from", "19970801", "--to", "19991231"});
+    EXPECT_EQ(limited.exitCode, 1);
+    EXPECT_NE(limited.err.find("the export stopped at its limit of 30000 fixtures; 5 fixture(s) of the range were "
+                               "left out"),
+              std::string::npos)
+        << limited.err;
+    EXPECT_EQ(limited.err.find("Error (#"), std::string::npos) << limited.err;
+
+    const CliRun unwritable = cli({"export", "BIG.STK", "no/such/folder/x.lgx", "--from", "19970801", "--to",
+                                   "19970831"});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_EQ(unwritable.err, "gvane-cli: cannot write no/such/folder/x.lgx: No such file or directory\n");
 }
 
 TEST_F(ImportCli, ColumnsAreNamedAndRowsPickedAndAFileOfSeveralDivisionsIsRefusedWithItsValues) {

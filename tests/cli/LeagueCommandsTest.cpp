@@ -193,6 +193,38 @@ TEST_F(EditCommands, EachRefusalSaysWhyAndLeavesTheFileAsItWas) {
     EXPECT_EQ(database(), before);
 }
 
+// A name that an exchange file would split, cut or end early is refused at every command that
+// takes one, without echoing what a terminal would obey.
+TEST_F(EditCommands, NamesExchangeFilesCannotCarryAreRefused) {
+    const std::string before = database();
+    const std::string faults[] = {"Evil\r\nX", "\x1b[31mRED", "Tab\tTown", "Alpha:Beta", "Say \"Hi\" FC", "Del\x7f"};
+    const std::vector<std::vector<std::string>> commands = {
+        {"league", "SOCCER.STK", "add"},
+        {"league", "SOCCER.STK", "rename", "Other"},
+        {"division", "SOCCER.STK", "add"},
+        {"division", "SOCCER.STK", "rename", "North"},
+        {"replace", "SOCCER.STK", "add"},
+    };
+    for (const std::string& name : faults) {
+        for (std::vector<std::string> args : commands) {
+            args.push_back(name);
+            if (args[0] == "replace") args.push_back("Town A");
+            const CliRun run = cli(args);
+            EXPECT_EQ(run.exitCode, 1) << args[0] << " " << args[2] << ": " << run.err;
+            EXPECT_NE(run.err.find(name.find(':') != std::string::npos ? "the separator of exchange files"
+                                   : name.find('"') != std::string::npos ? "double quote"
+                                                                        : "control character"),
+                      std::string::npos)
+                << run.err;
+            EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+        }
+    }
+    const CliRun made = cli({"new", "NEW.STK", "--league", "L", "--division", "A:B"});
+    EXPECT_EQ(made.exitCode, 1);
+    EXPECT_NE(made.err.find("the division name holds \":\""), std::string::npos) << made.err;
+    EXPECT_EQ(database(), before);
+}
+
 TEST_F(EditCommands, LeaguesAndDivisionsAreAddedRenamedAndDeleted) {
     const std::vector<std::vector<std::string>> steps = {
         {"league", "SOCCER.STK", "add", "Premier", "--points", "2,1,1,1,0"},

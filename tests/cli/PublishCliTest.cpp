@@ -185,6 +185,7 @@ TEST_F(PublishCli, WrongArgumentsAreRefusedAndNothingIsWritten) {
         {{"publish", "DEMO.STK", "site", "--league", "Nowhere"}, 1, "Nowhere"},
         {{"publish", "MISSING.STK", "site"}, 1, "MISSING.STK"},
         {{"publish", "DEMO.STK", "file"}, 1, "file is not a folder"},
+        {{"publish", "DEMO.STK", "file/site"}, 1, "cannot make the folder file/site: Not a directory"},
         {{"publish", "DEMO.STK"}, 2, "usage"},
     };
     for (const auto& c : cases) {

@@ -59,6 +59,12 @@ TEST_F(ResultsTablesCli, TheTableOfAResultsFileIsThatOfALeagueImportingItAndNoth
         std::filesystem::remove(dir.file("SP1.STK"));
         std::filesystem::remove(dir.file("IMPORT.ERR"));
     }
+    // A file whose name makes no division name gives its division another.
+    std::filesystem::copy_file(dir.file("SP1.csv"), dir.file("SP1:2024.csv"));
+    const CliRun colon = cli({"tables", "SP1:2024.csv"});
+    EXPECT_EQ(colon.exitCode, 0) << colon.err;
+    EXPECT_NE(colon.out.find("Division: Results\n"), std::string::npos) << colon.out;
+    std::filesystem::remove(dir.file("SP1:2024.csv"));
     // Atletico 6 points from two wins, the unplayed match counted nowhere.
     const CliRun table = cli({"tables", "SP1.csv"});
     EXPECT_NE(table.out.find("Division: SP1\n"), std::string::npos) << table.out;

@@ -116,7 +116,12 @@ TEST_F(GvaneCliWriters, AWriterGivesUpWhenTheOtherKeepsTheFileAndTakesItWhenLetG
         EXPECT_EQ(runCli(dir, args).exitCode, 75) << args[0];
     }
     EXPECT_EQ(runCli(dir, {"info", "SOCCER.STK"}).exitCode, 0);
-    EXPECT_EQ(runCli(dir, {"recalc", "SOCCER.STK", "--wait", "soon"}).exitCode, 1);
+    for (const auto& [wait, message] : {std::pair{"soon", "--wait takes a whole number of seconds"},
+                                        std::pair{"9999999", "--wait takes at most 999999 seconds"}}) {
+        const CliRun run = runCli(dir, {"recalc", "SOCCER.STK", "--wait", wait});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "gvane-cli: " + std::string(message) + "\n");
+    }
 
     const test::CliChild waiting = startImport("2001", {"--wait", "30"});
     std::this_thread::sleep_for(200ms);
@@ -131,7 +136,10 @@ TEST_F(GvaneCliWriters, AWriterKilledWhileItHoldsTheFileLetsTheNextGoOnAtOnce) {
     const std::string before = readFile(dir.file("SOCCER.STK"));
     const test::CliChild killed = startImport("2001");
     const std::string lockFile = WriterLock::lockFileOf(dir.file("SOCCER.STK"));
-    while (!std::filesystem::exists(lockFile)) std::this_thread::sleep_for(100us);
+    // An import that ends before its lock is seen is let go (and the test skipped), not waited for.
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (!std::filesystem::exists(lockFile) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(100us);
     ::kill(killed.pid, SIGKILL);
     const CliRun gone = finishCli(killed);
     if (gone.exitCode != -1) GTEST_SKIP() << "the import ended before it could be killed";

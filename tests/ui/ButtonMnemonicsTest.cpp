@@ -71,11 +71,13 @@ protected:
 
 TEST_F(ButtonMnemonics, EveryButtonOfTheMainWindowHasALetterOfItsOwn) {
     // The league's row has no letter left: "Add", "Delete" and "Edit" have six letters between
-    // them for nine buttons, and the division's and the team's rows take them.
+    // them for nine buttons, and the division's and the team's rows take them; the letters of
+    // "Seasons" are all taken too.
     expectUniqueMnemonics(*dlg,
                           {{MainDlg::LeagueAdd, "Add"},
                            {MainDlg::LeagueDelete, "Delete"},
                            {MainDlg::LeagueEdit, "Edit"},
+                           {MainDlg::LeagueSeasons, "Seasons"},
                            {MainDlg::DivisionAdd, "Add"},
                            {MainDlg::DivisionDelete, "Delete"},
                            {MainDlg::DivisionEdit, "Edit"},
@@ -92,7 +94,7 @@ TEST_F(ButtonMnemonics, EveryButtonOfTheMainWindowHasALetterOfItsOwn) {
                            {MainDlg::PredictButton, "Predict"},
                            {MainDlg::PrintButton, "Print"},
                            {MainDlg::HelpButton, "Help"}},
-                          {MainDlg::LeagueAdd, MainDlg::LeagueDelete, MainDlg::LeagueEdit});
+                          {MainDlg::LeagueAdd, MainDlg::LeagueDelete, MainDlg::LeagueEdit, MainDlg::LeagueSeasons});
     // The logo, a picture without a caption, opens the options with Alt+O.
     EXPECT_EQ(button(MainDlg::Logo)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
 

@@ -147,6 +147,34 @@ TEST_F(ExchangeTest, TheExportWritesTheChosenFileAndRemembersItsChoices) {
     EXPECT_EQ(settings.readString("Export", "Separator", ""), ":");
 }
 
+// A team named before names were checked: its fixture stays out of the file, and the window says
+// how many and why before it tells what was exported.
+TEST_F(ExchangeTest, AFixtureWhoseNameWouldNotReadBackIsLeftOutWithTheReason) {
+    TeamRecord team;
+    ASSERT_TRUE(db.findTeam(league.teams[2], team));
+    setText(team.name, "Alpha:Beta");
+    ASSERT_TRUE(db.saveTeam(team));
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 1, 2, 1, true);
+    addFixture(db, kMatchDay, league.teams[2], league.teams[3], 1, 0, 0, true);
+    settings.writeInt("Export", "StartDate", kMatchDay);
+    settings.writeInt("Export", "EndDate", kMatchDay);
+    onNextModal<ExportDlg>([](ExportDlg* dialog) { dialog->command(ExportDlg::ExportButton); });
+    QString refused, exported;
+    QTimer::singleShot(0, [&] {
+        onNextModal<QMessageBox>([&](QMessageBox* box) {
+            refused = box->windowTitle() + QLatin1Char('|') + box->text();
+            answerNextMessage(QMessageBox::Ok, &exported);
+            box->button(QMessageBox::Ok)->click();
+        });
+    });
+    runExport(db, settings, kMatchDay, nullptr);
+    EXPECT_EQ(fileBytes(path("19970816.LGX")), "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::0\r\n");
+    EXPECT_EQ(refused, QStringLiteral("Error (#3018)|1 fixture(s) were not exported, because an exchange file cannot "
+                                      "carry a name of theirs; the first: the name \"Alpha:Beta\" holds \":\", the "
+                                      "separator of exchange files."));
+    EXPECT_TRUE(exported.endsWith(QStringLiteral("19970816.LGX: 1"))) << exported.toStdString();
+}
+
 TEST_F(ExchangeTest, ImportDialogBlanksTheDatesForAllDatesAndTheFileForTheClipboard) {
     ImportParameters parameters;
     parameters.fileName = "*.LGX";

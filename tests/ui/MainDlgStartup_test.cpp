@@ -36,6 +36,12 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
     const std::string headerOnly = fileBytes(folder + "league-backup").substr(0, 28);
     writeFile(folder + "short-header", headerOnly); // too short to hold the directory
     writeFile(folder + "lost.lgx", "FILE(LOST.STK)\r\n");
+    // Data files elsewhere: named by an absolute path, or through a link beside the exchange file.
+    std::filesystem::create_directories(folder + "elsewhere");
+    ASSERT_TRUE(saved.save(folder + "elsewhere/OTHER.STK", true));
+    writeFile(folder + "absolute.lgx", "FILE(" + folder + "elsewhere/OTHER.STK)\r\n");
+    std::filesystem::create_symlink(folder + "elsewhere/OTHER.STK", folder + "LINKED.STK");
+    writeFile(folder + "linked.lgx", "FILE(LINKED.STK)\r\n");
     const std::optional<std::string> none;
     const struct {
         std::string lastDataFile; // "" = none yet
@@ -58,6 +64,16 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
         {"C:\\DATA\\SOCCER.STK", folder + "cup.lgx", none, folder + "CUP.STK", folder + "cup.lgx", false},
         {"", folder + "cup.lgx", none, folder + "CUP.STK", folder + "cup.lgx", false},
         {"/home/me/soccer.stk", folder + "Échange.lgx", none, folder + "Résultats.STK", folder + "Échange.lgx",
+         false},
+        // Found outside the exchange file's folder and the last data file's: asked first; the
+        // answer takes the import, or nothing changes. Beside the last data file, not asked.
+        {"/home/me/soccer.stk", folder + "absolute.lgx", none, "/home/me/soccer.stk", "", true},
+        {"/home/me/soccer.stk", folder + "absolute.lgx", folder + "elsewhere/OTHER.STK",
+         folder + "elsewhere/OTHER.STK", folder + "absolute.lgx", true},
+        {folder + "elsewhere/soccer.stk", folder + "absolute.lgx", none, folder + "elsewhere/OTHER.STK",
+         folder + "absolute.lgx", false},
+        {"/home/me/soccer.stk", folder + "linked.lgx", none, "/home/me/soccer.stk", "", true},
+        {folder + "elsewhere/soccer.stk", folder + "linked.lgx", none, folder + "LINKED.STK", folder + "linked.lgx",
          false},
         // Not found: the question; cancelled, nothing changes; answered, that file takes the import.
         {"/home/me/soccer.stk", folder + "sneaky.lgx", none, "/home/me/soccer.stk", "", true},

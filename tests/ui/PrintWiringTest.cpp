@@ -4,6 +4,8 @@
 #include "MainDlgFixture.h"
 #include "PrintTestSupport.h"
 
+#include "../cli/PdfText.h"
+
 #include "reports/TeamReviewList.h"
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"
@@ -135,6 +137,24 @@ TEST_F(FixturePrintWiring, FixturesDialogPrintsTheListedFixtures) {
     EXPECT_EQ(last, 999);
     EXPECT_TRUE(isPdf(pdf));
     EXPECT_EQ(settings.readString("Printer", "Font", ""), "Arial");
+}
+
+TEST_F(FixturePrintWiring, TheLastMeetingBoxPrintsEachFixturesLastMeeting) {
+    FixtureDlg dlg(db, settings, nullptr);
+    dlg.initialise();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.setFixtureDate(kMatchDay);
+    for (const bool ticked : {false, true}) {
+        if (ticked) static_cast<QAbstractButton*>(controlOf(dlg, FixtureDlg::FirstDetailBox + 3))->click();
+        const QString pdf = dir.filePath(QStringLiteral("fixtures-%1.pdf").arg(ticked));
+        printNextToFile(pdf);
+        static_cast<QAbstractButton*>(controlOf(dlg, FixtureDlg::PrintButton))->click();
+        // The league has one season: the teams never met before.
+        const std::vector<std::string> lines =
+            collapsedLines(popplerOutput("pdftotext -layout '" + pdf.toStdString() + "' -"));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Last met never"), ticked ? 2 : 0);
+    }
 }
 
 TEST_F(FixturePrintWiring, TeamReviewPrintsAndACancelledPrinterDialogSaysNothing) {

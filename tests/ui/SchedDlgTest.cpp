@@ -264,6 +264,22 @@ TEST_F(SchedDlgTest, ADatedWeekIsCommittedAtReturnAndReplacesTheRoundsFixtures) 
     EXPECT_EQ(db.matchDayCount(), 1u); // the weeks without a date are skipped
 }
 
+// The calendar goes on past the year 9999, which no fixture may have.
+TEST_F(SchedDlgTest, AWeekDatedAfterTheLastDayOf9999IsRefused) {
+    open();
+    QString shown;
+    onNextModal<CalendarDlg>([&shown](CalendarDlg* calendar) {
+        while (DateClass::year(calendar->selectedDate()) < 10000) calendar->command(CalendarDlg::NextYear);
+        answerNextMessage(QMessageBox::Ok, &shown);
+        pickInCalendar(*calendar, calendar->selectedDate());
+    });
+    doubleClickWeek(0);
+    QTRY_VERIFY(!shown.isEmpty());
+    EXPECT_EQ(shown, QStringLiteral("Error (#3020)|A fixture cannot be dated after 31 Dec 9999!"));
+    EXPECT_EQ(dlg->session().scheduler().weekDate(1), 0);
+    EXPECT_FALSE(dlg->session().scheduler().dirty());
+}
+
 TEST_F(SchedDlgTest, ADivisionChangeOffersTheCommitAndClearsTheWeekDates) {
     open();
     dateWeek(2, kWeekOne);

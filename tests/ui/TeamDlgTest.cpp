@@ -186,8 +186,9 @@ TEST_F(TeamDlgTest, ColoursAreChosenIntoTheTeam) {
     EXPECT_EQ(std::uint32_t(team.colourDisable), 0x0000FFu);
 }
 
-// A blank name is refused with 3016 and the dialog stays open; a name another team of the
-// league has is asked about once, and kept only on Yes.
+// A blank name is refused with 3016, a name exchange files cannot carry with 3019, and the
+// dialog stays open; a name another team of the league has is asked about once, and kept only on
+// Yes.
 TEST_F(TeamDlgTest, ABlankNameIsRefusedAndAnotherTeamsNameIsKeptOnlyWhenConfirmed) {
     addTeam(db, first, "Ashford Town");
     const struct {
@@ -203,6 +204,8 @@ TEST_F(TeamDlgTest, ABlankNameIsRefusedAndAnotherTeamsNameIsKeptOnlyWhenConfirme
          false},
         {"Ashford Town ", QMessageBox::Yes, "", true}, // trailing blanks make no other name
         {"Bramley Athletic", QMessageBox::NoButton, "", true},
+        {"Alpha:Beta", QMessageBox::Ok,
+         "Error (#3019)|This name holds \":\", the separator of exchange files. Please choose another!", false},
     };
     for (const auto& c : cases) {
         TeamRecord team = newTeam();

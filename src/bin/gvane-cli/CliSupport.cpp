@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "LeagueEditing.h"
 #include "app/AtomicFile.h"
 #include "app/Cp1252.h"
 #include "app/FileChecks.h"
@@ -19,6 +20,7 @@
 #include "app/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "league/NameRules.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
 
@@ -47,6 +49,11 @@ std::optional<std::string> recordName(std::string_view typed, std::string_view w
     if (name.size() > kNameSize - 1) return refuse("is longer than 24 characters");
     if (std::count(name.begin(), name.end(), '?') != std::count(typed.begin(), typed.end(), '?'))
         return refuse("holds a character the data file cannot keep (it keeps Windows-1252 text)");
+    // Said without the name, which may hold what a terminal obeys (ESC sequences).
+    if (const std::optional<std::string> fault = nameFault(name)) {
+        fail(std::string(what) + " " + *fault);
+        return std::nullopt;
+    }
     return name;
 }
 
@@ -80,8 +87,9 @@ int DataFileChange::lock(const Arguments& arguments) {
     std::chrono::milliseconds wait = WriterLock::kDefaultWait;
     if (arguments.has(kWaitOption.name)) {
         const std::string seconds = arguments.value(kWaitOption.name);
-        if (seconds.empty() || seconds.size() > 6 || seconds.find_first_not_of("0123456789") != std::string::npos)
+        if (seconds.empty() || seconds.find_first_not_of("0123456789") != std::string::npos)
             return fail("--wait takes a whole number of seconds");
+        if (seconds.size() > 6) return fail("--wait takes at most 999999 seconds");
         wait = std::chrono::seconds(std::stol(seconds));
     }
     if (lock_.lock(path_, wait)) return 0;
@@ -117,10 +125,8 @@ std::string noPoolsMatches(PackedDate date) {
 
 bool selectLeagueOption(DataOps& data, const Arguments& arguments) {
     if (!arguments.has(kLeagueOption.name)) return true;
-    const std::string name = cp1252(arguments.value(kLeagueOption.name));
-    LeagueRecord league;
-    for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
-        if (textOf(league.name) == name) return data.selectLeague(league.id);
+    if (const std::uint32_t id = leagueNamed(data, cp1252(arguments.value(kLeagueOption.name))))
+        return data.selectLeague(id);
     fail("there is no league named \"" + arguments.value(kLeagueOption.name) + "\"");
     return false;
 }

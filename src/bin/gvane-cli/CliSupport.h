@@ -28,8 +28,10 @@ std::string utf8(std::string_view cp1252);
 std::string cp1252(std::string_view utf8);
 
 // A name typed on the command line for a record (league, division, team, replacement): its
-// Windows-1252 text; nothing, after saying why, when it is empty, longer than 24 characters or
-// holds a character Windows-1252 cannot write. what names it in the message ("the league name").
+// Windows-1252 text; nothing, after saying why, when it is empty, longer than 24 characters,
+// holds a character Windows-1252 cannot write or one that exchange files cannot carry (a control
+// character, a double quote, ":", the word SEPARATOR). what names it in the message ("the league
+// name").
 std::optional<std::string> recordName(std::string_view typed, std::string_view what);
 
 // Loads the data file; says why on standard error when it cannot (a damaged file is left as it is).
@@ -107,6 +109,12 @@ void writeOut(std::string_view text, const Arguments& arguments);
 class ErrorPrompter final : public Prompter {
 public:
     int ask(int number, int style, std::string_view arg1, std::string_view arg2) override;
+};
+
+// Answers OK and shows nothing, for a command that says what went wrong in its own words.
+class QuietPrompter final : public Prompter {
+public:
+    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
 };
 
 } // namespace goalvane::cli

@@ -14,6 +14,7 @@ extern const Command backtestCommand;
 extern const Command leagueCommand, divisionCommand, teamCommand, replaceCommand, optionsCommand,
     algorithmCommand, permCommand;
 extern const Command publishCommand;
+extern const Command historyCommand;
 
 std::span<const Command> commands() {
     static const Command table[] = {
@@ -25,6 +26,7 @@ std::span<const Command> commands() {
         backtestCommand,
         leagueCommand, divisionCommand, teamCommand, replaceCommand, optionsCommand, algorithmCommand, permCommand,
         publishCommand,
+        historyCommand,
     };
     return table;
 }

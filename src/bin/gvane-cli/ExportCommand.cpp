@@ -7,6 +7,7 @@
 #include "app/AtomicFile.h"
 #include "app/FileChecks.h"
 #include "app/Progress.h"
+#include "exchange/ExchangeReader.h"
 #include "exchange/ExportFlow.h"
 #include "league/DataOps.h"
 
@@ -32,7 +33,10 @@ constexpr CommandSpec kSpec{
     "export", "DATA.STK OUT.LGX", "write a league's fixtures to an exchange file",
     "Writes the fixtures of the current league dated --from to --to as exchange lines to OUT.LGX (replaced "
     "unless --append). Line ends follow the database's Unix mode option unless --unix or --dos. The database "
-    "is saved only when --changed cleared changed flags. In a header template %UserName% stays empty.",
+    "is saved only when --changed cleared changed flags. In a header template %UserName% stays empty. "
+    "Fixtures left out (past the limit of 30000 a file, or with a name that holds a control character, a "
+    "double quote, the separator or the word SEPARATOR) are counted on standard error with exit status 1; "
+    "the rest are written.",
     kOptions};
 
 int run(const Arguments& arguments) {
@@ -75,14 +79,21 @@ int run(const Arguments& arguments) {
     if (!selectLeagueOption(data, arguments)) return 1;
     options.unixMode = unixMode(data, arguments);
     NoProgress progress;
-    ErrorPrompter prompter;
+    QuietPrompter prompter; // every failure is said below, with its reason
     const ExportResult result = exportFixtures(data, parameters, options, progress, prompter, nullptr);
     if (!result.written)
         return fail("cannot write " + parameters.exportFile +
                     (result.error != 0 ? ": " + systemReason(result.error) : std::string()));
     if (result.flagsCleared > 0 && !file.save(data)) return 1;
     std::printf("%d fixtures exported\n", result.lines);
-    return 0;
+    int status = 0;
+    if (result.refused > 0)
+        status = fail(std::to_string(result.refused) + " fixture(s) were left out, because an exchange file "
+                      "cannot carry a name of theirs; the first: " + utf8(result.refusal));
+    if (result.limitReached)
+        status = fail("the export stopped at its limit of " + std::to_string(kExchangeRecordLimit) +
+                      " fixtures; " + std::to_string(result.leftOut) + " fixture(s) of the range were left out");
+    return status;
 }
 
 } // namespace

@@ -1,10 +1,11 @@
-// gvane-cli league DATA.STK ACTION [NAME] [VALUE]: list, add, rename and delete leagues, and set
-// a league's team points.
+// gvane-cli league DATA.STK ACTION [NAME] [VALUE]: list, add, rename and delete leagues, set a
+// league's team points, start a new season of a league.
 
 #include "Actions.h"
 #include "CliSupport.h"
 #include "Command.h"
 #include "LeagueEditing.h"
+#include "NewSeasonAction.h"
 #include "app/NumberText.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -100,6 +101,8 @@ constexpr Action kActions[] = {
     {"delete", "NAME", "delete a league that has no divisions (--force: with everything in it)", true, remove},
     {"points", "NAME [W,D00,D11,DXX,L]", "show a league's team and pools points, or set them (--pools)", true,
      points},
+    {"new-season", "NAME", "a new season of the league, made current: its teams carried, no fixtures", true,
+     newSeason},
 };
 
 const CommandSpec& spec() {

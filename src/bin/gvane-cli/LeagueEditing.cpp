@@ -87,7 +87,16 @@ std::string pointsText(const LeaguePoints& points) {
 }
 
 std::uint32_t leagueNamed(DataOps& data, std::string_view name) {
-    return idNamed<LeagueRecord>(data, name, &DataOps::getLeague);
+    // The seasons of a competition are leagues of one name: the current one, else the newest.
+    LeagueRecord league;
+    std::uint32_t newest = 0;
+    for (std::uint32_t i = 0; data.getLeague(i, league); ++i) {
+        const std::uint32_t id = league.id; // a packed field: copied, never bound to a reference
+        if (textOf(league.name) != name) continue;
+        if (id == data.currentLeague()) return id;
+        newest = std::max(newest, id);
+    }
+    return newest;
 }
 
 std::uint32_t divisionNamed(DataOps& data, std::string_view name) {

@@ -46,7 +46,8 @@ bool parsePointsOptions(const Arguments& arguments, PointsOptions& points);
 std::string pointsText(const LeaguePoints& points);
 
 // The id of the league, of the division of the current league, of the team of the current
-// league with that Windows-1252 name; 0 when there is none.
+// league with that Windows-1252 name; 0 when there is none. Of several leagues of one name (the
+// seasons of a competition) the current one, else the one made last.
 std::uint32_t leagueNamed(DataOps& data, std::string_view name);
 std::uint32_t divisionNamed(DataOps& data, std::string_view name);
 std::uint32_t teamNamed(DataOps& data, std::string_view name);

@@ -14,6 +14,7 @@ constexpr Option kOptions[] = {
     {"--paper", "SIZE", "a4, letter or legal (default: the locale's paper, letter in the US and Canada)"},
     {"--algorithm", "N", "the predictions of algorithm N (1..4; default the database's current one)"},
     {"--perm", "N", "the coupon marks of perm N (1..4; default the database's current one)"},
+    kLastMeetingOption,
     kLeagueOption,
     kAsOfOption,
     // The season of the printed schedules, as gvane-cli schedule takes it; the other reports

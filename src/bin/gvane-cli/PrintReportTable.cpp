@@ -5,9 +5,11 @@
 #include "app/Cp1252.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "history/HistoryReports.h"
 #include "reports/DivisionReportPrint.h"
 #include "predict/PredictionState.h"
 #include "reports/FixtureListPrint.h"
+#include "reports/HistoryTablePrint.h"
 #include "reports/MatchSchedulePrint.h"
 #include "reports/PredictionsPrint.h"
 #include "reports/SummaryPrint.h"
@@ -35,17 +37,20 @@ std::optional<PrintReport> summaryReport(DataOps& data, const std::string&, cons
     return summaryPrint(data);
 }
 
-std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argument, const Arguments&) {
+std::optional<PrintReport> fixturesReport(DataOps& data, const std::string& argument,
+                                          const Arguments& options) {
     const std::optional<PackedDate> date = parseDate(argument);
     if (!date) {
         fail("\"" + argument + "\" is no date YYYYMMDD");
         return std::nullopt;
     }
-    return fixtureListPrint(data, *date, allFixturePositions(data, *date), 0);
+    return fixtureListPrint(data, *date, allFixturePositions(data, *date),
+                            options.has(kLastMeetingOption.name) ? PrintLastMeeting : 0);
 }
 
 // The pools matches of the date in coupon order, with the current algorithm's predictions.
-std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& argument, const Arguments&) {
+std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& argument,
+                                             const Arguments& options) {
     const std::optional<PackedDate> date = parseDate(argument);
     if (!date) {
         fail("\"" + argument + "\" is no date YYYYMMDD");
@@ -58,7 +63,7 @@ std::optional<PrintReport> predictionsReport(DataOps& data, const std::string& a
         fail(noPoolsMatches(*date));
         return std::nullopt;
     }
-    return predictionsPrint(data, std::move(state));
+    return predictionsPrint(data, std::move(state), options.has(kLastMeetingOption.name));
 }
 
 // Every fixture of the team, home and away whatever its status, in the team review's date order.
@@ -93,6 +98,18 @@ std::optional<PrintReport> teamScheduleReport(DataOps& data, const std::string&,
     return report;
 }
 
+std::optional<PrintReport> championsReportPrint(DataOps& data, const std::string&, const Arguments&) {
+    return historyTablePrint("Champions", championsReport(readSeasons(data)));
+}
+
+// Every season, each with its own points.
+std::optional<PrintReport> allTimeReportPrint(DataOps& data, const std::string&, const Arguments&) {
+    const SeasonHistory history = readSeasons(data);
+    AllTimeChoice choice;
+    choice.to = history.seasons.empty() ? 0 : history.seasons.size() - 1;
+    return historyTablePrint("All-Time Table", allTimeReport(history, choice));
+}
+
 } // namespace
 
 std::span<const PrintableReport> printableReports() {
@@ -109,6 +126,10 @@ std::span<const PrintableReport> printableReports() {
         {"team-schedule", "", "the Team Schedule of that season: a page per team, in name order",
          teamScheduleReport},
         {"predictions", "YYYYMMDD", "the predictions of a date's pools coupon, in coupon order", predictionsReport},
+        {"champions", "", "each finished season's champions, promoted and relegated teams",
+         championsReportPrint},
+        {"all-time", "", "the all-time table of every season of the league, each with its own points",
+         allTimeReportPrint},
     };
     return table;
 }

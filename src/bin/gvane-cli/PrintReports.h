@@ -18,6 +18,11 @@ class DataOps;
 
 namespace goalvane::cli {
 
+// fixtures and predictions: the two teams' last meeting in the seasons kept beside each fixture.
+inline constexpr Option kLastMeetingOption{"--last-meeting", "",
+                                           "the teams' last meeting in every season kept, beside each fixture "
+                                           "(fixtures and predictions only)"};
+
 struct PrintableReport {
     std::string_view name;     // "division"
     std::string_view argument; // what follows the name ("YYYYMMDD", "TEAM"), or "" for nothing

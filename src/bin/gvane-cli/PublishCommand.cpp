@@ -26,8 +26,9 @@ constexpr CommandSpec kSpec{
     "index.html, a page per division with its table (the columns of the first table page), "
     "latest results and next fixtures, a cross table of its results and its table as CSV, and a "
     "page and an iCalendar file per team. Only the files of earlier publishes are replaced, "
-    "unchanged ones are left alone and a failure leaves the previous site as it was. Saves "
-    "nothing.",
+    "unchanged ones are left alone and a failure leaves the previous site as it was (a publish "
+    "killed while it moves the new files in leaves old and new pages mixed until the next one). "
+    "Saves nothing.",
     kOptions};
 
 int run(const Arguments& arguments) {

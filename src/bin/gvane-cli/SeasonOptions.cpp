@@ -67,9 +67,13 @@ std::optional<Scheduler> scheduleSeason(DataOps& data, const Arguments& argument
     for (const WeekClash& clash : scheduler.checkWeeks())
         prompter.ask(2006, StyleExclamationOk, scheduler.teams()[std::size_t(clash.team)].name,
                      std::to_string(clash.week));
-    for (int week = 1; week <= scheduler.weekCount(); ++week)
-        scheduler.setWeekDate(week, DateClass::addDays(*start, (week - 1) * int(*every)),
-                              data.currentRound());
+    for (int week = 1; week <= scheduler.weekCount(); ++week) {
+        const PackedDate date = DateClass::addDays(*start, (week - 1) * int(*every));
+        if (!scheduler.setWeekDate(week, date, data.currentRound()))
+            return refuse("--start " + arguments.value("--start") + ": week " + std::to_string(week) + " of " +
+                          std::to_string(scheduler.weekCount()) +
+                          " would fall after 31 Dec 9999, the last date a fixture can have");
+    }
     return scheduler;
 }
 

@@ -8,6 +8,7 @@
 #include "app/Progress.h"
 #include "exchange/RecordName.h"
 #include "league/DataOps.h"
+#include "league/NameRules.h"
 #include "league/TableConfigFile.h"
 #include "reports/DivisionTablesText.h"
 #include "store/DataFileSignature.h"
@@ -50,9 +51,10 @@ int resultsTables(DataOps& data, const Arguments& arguments, const std::string& 
     const std::optional<MainTableConfig> config = readTableConfigFile(configPath);
     if (!config) return fail(cannotRead(configPath) + "; the table takes its layout from it");
     takeTableConfig(data, *config);
-    const RecordName division = recordNameOf(std::filesystem::path(path).stem().string());
-    if (!addLeague(data, "Results", points, {division.fault.empty() ? utf8(division.name) : "Results"}))
-        return 1;
+    // The division is named after the file, when its name makes one.
+    const RecordName stem = recordNameOf(std::filesystem::path(path).stem().string());
+    const bool fit = stem.fault.empty() && !stem.name.empty() && !nameFault(stem.name);
+    if (!addLeague(data, "Results", points, {fit ? utf8(stem.name) : "Results"})) return 1;
 
     ImportOptions options;
     if (!resultsSelection(arguments, options.selection)) return 1;

@@ -52,8 +52,17 @@ bool nameBeside(int fd, const std::string& target, std::string& temp) {
     return false;
 }
 
-// The named files of earlier replacements of target that never reached their rename.
-void removeLeftovers(const std::string& target) {
+// Makes a rename in the folder of path durable; the file itself is complete either way.
+void syncFolderOf(const std::string& path) {
+    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void removeReplacementLeftovers(const std::string& target) {
     const std::string prefix = fs::path(target).filename().string() + kTempMark;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folderOf(target), error)) {
@@ -65,16 +74,6 @@ void removeLeftovers(const std::string& target) {
         if (entry.is_regular_file(error) && !entry.is_symlink(error)) ::unlink(entry.path().c_str());
     }
 }
-
-// Makes a rename in the folder of path durable; the file itself is complete either way.
-void syncFolderOf(const std::string& path) {
-    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-} // namespace
 
 AtomicFile::~AtomicFile() {
     discard();
@@ -120,7 +119,7 @@ bool AtomicFile::open(const std::string& path) {
     }
     int fd = ::open(folderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd >= 0) {
-        removeLeftovers(target_);
+        removeReplacementLeftovers(target_);
     } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
         fd = createBeside(target_, temp_); // a file system without unnamed files
     }

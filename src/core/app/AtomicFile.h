@@ -51,6 +51,10 @@ private:
 // errno at the reason.
 bool replaceFileContent(const std::string& path, std::string_view bytes);
 
+// Removes the named files beside path of earlier replacements that never reached their rename
+// (a kill in the last instant); the next replacement of path does it too.
+void removeReplacementLeftovers(const std::string& path);
+
 // The system's words for an error number ("No space left on device").
 std::string systemReason(int error);
 

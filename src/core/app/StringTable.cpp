@@ -116,6 +116,10 @@ constexpr StringEntry kStrings[] = {
     {3014, "Illegal string length!"},
     {3016, "Zero length parameters are not allowed!"},
     {3017, "Nothing was imported from $1$: $2$."},
+    {3018, "$1$ fixture(s) were not exported, because an exchange file cannot carry a name of theirs; "
+           "the first: $2$."},
+    {3019, "This name $1$. Please choose another!"},
+    {3020, "A fixture cannot be dated after 31 Dec 9999!"},
 };
 
 static_assert(std::ranges::is_sorted(kStrings, {}, &StringEntry::number));

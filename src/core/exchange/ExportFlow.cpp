@@ -1,5 +1,6 @@
 #include "exchange/ExportFlow.h"
 
+#include <optional>
 #include <vector>
 
 #include "app/FileChecks.h"
@@ -14,6 +15,7 @@
 #include "exchange/LineEnds.h"
 #include "exchange/OutputFile.h"
 #include "league/DataOps.h"
+#include "league/NameRules.h"
 #include "store/DateClass.h"
 
 namespace goalvane {
@@ -28,8 +30,23 @@ struct ExportedChange {
     FixtureRecord fixture;
 };
 
+constexpr int kNamesNotExported = 3018;
+
 PackedDate resolved(PackedDate date) {
     return date == 0 || date == -1 ? DateClass::today() : date;
+}
+
+// Why the line would not read back as written: the first of its names that cannot be a field.
+std::optional<std::string> lineFault(const ExchangeLine& line, char separator) {
+    for (const std::string* name :
+         {&line.homeTeam, &line.awayTeam, &line.venue, &line.referee, &line.linesman1, &line.linesman2})
+        if (const std::optional<std::string> fault = fieldFault(*name, separator)) {
+            std::string shown = *name; // control characters shown as "?", never obeyed
+            for (char& c : shown)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+            return "the name \"" + shown + "\" " + *fault;
+        }
+    return std::nullopt;
 }
 
 } // namespace
@@ -73,32 +90,41 @@ ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, c
     progress.start("Exporting.....", 0, DateClass::daysBetween(start, end) + 1);
     std::vector<ExportedChange> changes;
     int limit = kExchangeRecordLimit;
-    int daysDone = 0;
-    for (PackedDate date = start; limit > 0 && DateClass::isValid(date) && date <= end;
-         date = DateClass::addDays(date, 1), ++daysDone) {
-        progress.setPosition(daysDone, false);
+    // Only the match days are visited: a range can reach from year 1 to 9999.
+    for (const PackedDate date : data.matchDatesBetween(start, end)) {
+        progress.setPosition(DateClass::daysBetween(start, date), false);
         progress.setTitle(DateClass::longText(date));
         progress.pumpMessages();
-        if (!data.hasMatchDay(date)) continue;
         const std::uint32_t count = data.fixtureCount(date);
-        for (std::uint32_t index = 0; index < count && limit > 0; ++index) {
+        for (std::uint32_t index = 0; index < count; ++index) {
+            if (limit == 0) {
+                ++result.leftOut;
+                continue;
+            }
             --limit;
             FixtureRecord fixture;
             if (!data.getFixture(date, index, fixture)) continue;
             if ((flags & ExportPoolsOnly) && !(fixture.flags & FixtureOnCoupon)) continue;
+            if ((flags & ExportChangedOnly) && !(fixture.flags & FixtureChangedSinceExport)) continue;
+            const ExchangeLine line = exportLineOf(data, date, fixture, flags & ExportCalcValues);
+            // A name the reader would split, shorten or end the line at stays out of the file.
+            if (const std::optional<std::string> fault = lineFault(line, options.separator)) {
+                if (result.refused++ == 0) result.refusal = *fault;
+                continue;
+            }
             if (flags & ExportChangedOnly) {
-                if (!(fixture.flags & FixtureChangedSinceExport)) continue;
                 fixture.flags &= ~FixtureChangedSinceExport;
                 changes.push_back({date, index, fixture});
             }
-            out += formatExchangeLine(exportLineOf(data, date, fixture, flags & ExportCalcValues),
-                                      options.separator);
+            out += formatExchangeLine(line, options.separator);
             out += lineEnd(options.unixMode);
             ++result.lines;
         }
     }
-    result.limitReached = limit == 0;
+    result.limitReached = limit == 0 && result.leftOut > 0;
     if (result.limitReached) prompter.ask(kRecordLimitReached, StyleStopOk);
+    if (result.refused > 0)
+        prompter.ask(kNamesNotExported, StyleStopOk, std::to_string(result.refused), result.refusal);
     progress.close();
 
     if (toClipboard) {

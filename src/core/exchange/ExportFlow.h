@@ -46,13 +46,18 @@ struct ExportResult {
     int error = 0;        // not written to a file: the system's error number, when it gave one
     int lines = 0;        // fixture lines written
     int flagsCleared = 0; // changed flags cleared (the database is then modified)
-    bool limitReached = false;
+    bool limitReached = false; // fixtures were left out because the record limit was used up
+    int leftOut = 0;           // fixtures of the range past the record limit
+    int refused = 0;           // fixtures left out because a name of theirs cannot be a field
+    std::string refusal;       // why, for the first of them
 };
 
 // Runs the export on the current league. The changed flags of the exported fixtures are cleared
 // only once the file (or the clipboard) holds the lines. A file that is not appended to is
-// replaced atomically. Message 3013 when the output cannot be written, 516 when the record limit
-// was used up.
+// replaced atomically. Only the match days of the range are visited. A fixture whose team, venue
+// or official has a name the reader would read as something else (a control character, a double
+// quote, the separator, the word SEPARATOR) is left out. Message 3013 when the output cannot be written, 516 when fixtures
+// were left past the record limit, 3018 when names kept fixtures out.
 ExportResult exportFixtures(DataOps& data, const ExportParameters& parameters, const ExportOptions& options,
                             Progress& progress, Prompter& prompter, Clipboard* clipboard);
 

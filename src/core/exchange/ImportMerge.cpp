@@ -7,6 +7,7 @@
 #include "exchange/ExportLine.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "league/NameRules.h"
 #include "league/NewRecords.h"
 #include "store/DateClass.h"
 
@@ -28,24 +29,30 @@ ImportMerge::ImportMerge(DataOps& data, PackedDate start, PackedDate end, std::u
     FieldRecord field;
     for (std::uint32_t i = 0, n = data.fieldCount(); i < n; ++i)
         if (data.getField(i, field)) fields_.try_emplace(std::string(textOf(field.name)), +field.id);
+    TeamRecord team;
+    for (std::uint32_t i = 0, n = data.teamIndexCount(); i < n; ++i)
+        if (data.teamByIndexPosition(i, team)) teams_.try_emplace(blankPadded(textOf(team.name)), +team.id);
     OfficialRecord official;
     for (std::uint32_t i = 0, n = data.officialCount(); i < n; ++i)
         if (data.getOfficial(i, official))
             officials_.try_emplace(std::string(textOf(official.name)), +official.id);
 }
 
+// As find team by name finds it, from the names read once: a new name costs no walk over the
+// league's teams.
 std::uint32_t ImportMerge::knownTeam(const std::string& name) {
-    const auto found = teams_.find(name);
+    const auto found = teams_.find(blankPadded(name));
     if (found != teams_.end()) return found->second;
-    const std::uint32_t id = data_.findTeamByName(name);
-    teams_.emplace(name, id);
-    return id;
+    TeamAliasRecord alias;
+    if (data_.findAlias(name, alias) < 0) return 0;
+    const auto replaced = teams_.find(blankPadded(textOf(alias.withName)));
+    return replaced != teams_.end() ? replaced->second : 0;
 }
 
 std::uint32_t ImportMerge::addTeam(const std::string& name) {
     TeamRecord team = newTeamRecord(name, newTeamDivision_);
     if (!data_.saveTeam(team)) return 0;
-    teams_.insert_or_assign(name, +team.id);
+    teams_.try_emplace(blankPadded(name), +team.id);
     return team.id;
 }
 
@@ -201,6 +208,11 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     for (const auto& [id, name] : teams) {
         if (id == 0 && (newTeamDivision_ == 0 || withoutTrailingBlanks(*name).empty())) {
             merged.rejection = "no team is named \"" + *name + "\"";
+            return merged;
+        }
+        // Not quoted: the name may hold line ends and what a terminal obeys.
+        if (const std::optional<std::string> fault = id == 0 ? nameFault(*name) : std::nullopt) {
+            merged.rejection = "the name of a new team " + *fault;
             return merged;
         }
     }

@@ -112,7 +112,7 @@ private:
     std::set<std::tuple<PackedDate, int, std::uint32_t, std::uint32_t>> merged_;
     std::unordered_map<PackedDate, std::vector<FixtureRecord>> dates_;
     PackedDate firstDate_ = 0;
-    std::unordered_map<std::string, std::uint32_t> teams_;     // ids of names looked up (0: none)
+    std::unordered_map<std::string, std::uint32_t> teams_;     // first team of each name, blank-padded
     std::unordered_map<std::string, std::uint32_t> fields_;    // first field of each name
     std::unordered_map<std::string, std::uint32_t> officials_; // first official of each name
 };

@@ -157,6 +157,8 @@ public:
     bool getLastMatchDay(MatchDayRecord& out);
     bool getMatchDayByDate(PackedDate date, MatchDayRecord& out);
     std::uint32_t matchDayCount();
+    // The dates of the match days from start to end inclusive, in date order.
+    std::vector<PackedDate> matchDatesBetween(PackedDate start, PackedDate end);
 
     // Fixtures of a date; the date becomes the current match day.
     bool getFixture(PackedDate date, std::uint32_t index, FixtureRecord& out);

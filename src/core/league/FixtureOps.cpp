@@ -4,6 +4,7 @@
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,15 @@ bool DataOps::getMatchDayByDate(PackedDate date, MatchDayRecord& out) {
     if (store_.find(settings_.matchDaysStack, &key) < 0) return false;
     out = key;
     return true;
+}
+
+std::vector<PackedDate> DataOps::matchDatesBetween(PackedDate start, PackedDate end) {
+    std::vector<PackedDate> dates;
+    MatchDayRecord day;
+    for (std::uint32_t i = 0; getMatchDay(i, day); ++i)
+        if (day.date >= start && day.date <= end) dates.push_back(day.date);
+    std::sort(dates.begin(), dates.end());
+    return dates;
 }
 
 bool DataOps::hasMatchDay(PackedDate date) {

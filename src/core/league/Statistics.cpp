@@ -172,26 +172,71 @@ std::vector<MatchDayRef> matchDaysByDate(DataOps& db) {
     return days;
 }
 
-// Walks the window one day at a time from its start. Periods end on the recalculation weekday;
-// the walk ends with the period that holds the window's end, so the days after the end up to
-// that period's end advance the bar but count nothing.
+// Every team record of the current league, in order: what the weekly updates change.
+std::vector<std::uint8_t> teamsState(DataOps& db) {
+    std::vector<std::uint8_t> state;
+    DivisionRecord division;
+    for (std::uint32_t i = 0; db.getDivision(i, division); ++i) {
+        TeamRecord team;
+        for (std::uint32_t j = 0; division.teamsStack != 0 && db.getTeam(j, team, division.teamsStack); ++j) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(&team);
+            state.insert(state.end(), bytes, bytes + sizeof team);
+        }
+    }
+    return state;
+}
+
+// The weekly updates of weeks without a result, count of them. With nothing new to count the
+// teams settle within the 52 weeks the positions remember into a state that comes back every
+// other week (each re-sort turns the order of equal teams over); from there on the rest are
+// skipped but for their parity, so a window of centuries takes a few dozen updates.
+void updatePositionsOfQuietWeeks(DataOps& db, Progress& progress, std::int64_t count) {
+    std::vector<std::uint8_t> twoBefore, oneBefore;
+    for (std::int64_t k = 1; k <= count; ++k) {
+        updatePositions(db, progress);
+        std::vector<std::uint8_t> now = teamsState(db);
+        if (now == twoBefore) {
+            if ((count - k) % 2 == 1) updatePositions(db, progress);
+            return;
+        }
+        twoBefore = std::move(oneBefore);
+        oneBefore = std::move(now);
+    }
+}
+
+// Walks the window by its match days, in periods that end on the recalculation weekday; the walk
+// ends with the period that holds the window's end (or with the calendar). Match days inside the
+// window count; with weekly positions each period ends with a position update, quiet ones too.
 void walkWindow(DataOps& db, const LeagueRecord& league, const std::vector<MatchDayRef>& days,
                 Progress& progress) {
     const bool weekly = db.hasOption(WeeklyPositions);
     const int periodEnd = recalculationWeekday(db) + 1; // DateClass: 1 Monday .. 7 Sunday
     const int round = statisticsRound(db);
-    auto next = days.begin();
-    std::int32_t position = 0;
-    for (PackedDate d = league.windowStart; d != 0; d = DateClass::addDays(d, 1)) {
-        progress.setPosition(++position, true);
-        progress.pumpMessages();
-        while (next != days.end() && next->date < d) ++next;
-        if (d <= league.windowEnd && next != days.end() && next->date == d)
+    // Copies: the record's fields are packed.
+    const PackedDate windowStart = league.windowStart, windowEnd = league.windowEnd;
+    const auto position = [&](PackedDate date) { return DateClass::daysBetween(windowStart, date) + 1; };
+    auto next = std::lower_bound(days.begin(), days.end(), windowStart,
+                                 [](const MatchDayRef& day, PackedDate date) { return day.date < date; });
+    // 0 once the periods run past the calendar.
+    PackedDate period =
+        DateClass::addDays(windowStart, (periodEnd - DateClass::weekday(windowStart) + 7) % 7);
+    for (;;) {
+        for (; next != days.end() && (period == 0 || next->date <= period); ++next) {
+            if (next->date > windowEnd) continue;
+            progress.setPosition(position(next->date), true);
+            progress.pumpMessages();
             accumulateMatchDay(db, league, next->index, round);
-        if (DateClass::weekday(d) == periodEnd) {
-            if (weekly) updatePositions(db, progress);
-            if (d >= league.windowEnd) break;
         }
+        if (period == 0) return;
+        progress.setPosition(position(period), true);
+        progress.pumpMessages();
+        if (weekly) updatePositions(db, progress);
+        if (period >= windowEnd) return;
+        // The periods up to the one that holds the next match day (or the window's end) are quiet.
+        const PackedDate until = next != days.end() && next->date < windowEnd ? next->date : windowEnd;
+        const std::int64_t quiet = std::max(0, (DateClass::daysBetween(period, until) - 1) / 7);
+        if (weekly) updatePositionsOfQuietWeeks(db, progress, quiet);
+        period = DateClass::addDays(period, int(7 * (quiet + 1)));
     }
 }
 

@@ -24,7 +24,7 @@ void CouponStatistics::compute(DataOps& db, PackedDate start, PackedDate end, Pa
     positions_.assign(std::size_t(size), -1);
     coupons_ = 0;
 
-    walkDays(db, start, end, progress, "Calculating Statistics", [&](PackedDate day) {
+    walkMatchDays(db, start, end, progress, "Calculating Statistics", [&](PackedDate day) {
         MatchDayRecord matchDay;
         if (!db.getMatchDayByDate(day, matchDay) || matchDay.poolsCount != size ||
             matchDay.unplayedCount != 0)

@@ -5,6 +5,7 @@
 #include "store/DateClass.h"
 
 #include <chrono>
+#include <vector>
 
 namespace goalvane {
 
@@ -16,25 +17,26 @@ constexpr std::chrono::milliseconds kPumpInterval{16};
 
 } // namespace
 
-void walkDays(DataOps& db, PackedDate start, PackedDate end, Progress& progress, std::string_view title,
-              const std::function<void(PackedDate)>& day) {
+void walkMatchDays(DataOps& db, PackedDate start, PackedDate end, Progress& progress, std::string_view title,
+                   const std::function<void(PackedDate)>& day) {
     // 0 would mean today to the date helpers; here it is a range end that was never set.
     const bool walk =
         start > 0 && end > 0 && DateClass::isValid(start) && DateClass::isValid(end) && start <= end;
     const int days = walk ? DateClass::daysBetween(start, end) + 1 : 0;
     const PackedDate current = db.currentMatchDay();
+    const std::vector<PackedDate> dates = walk ? db.matchDatesBetween(start, end) : std::vector<PackedDate>();
     progress.start(title, 0, days);
-    PackedDate date = start;
     auto lastPump = std::chrono::steady_clock::now();
-    for (int k = 0; k < days; ++k, date = DateClass::addDays(date, 1)) {
+    for (const PackedDate date : dates) {
         day(date);
-        progress.setPosition(k + 1, true);
+        progress.setPosition(DateClass::daysBetween(start, date) + 1, true);
         const auto now = std::chrono::steady_clock::now();
         if (now - lastPump >= kPumpInterval) {
             progress.pumpMessages();
             lastPump = now;
         }
     }
+    progress.setPosition(days, true);
     progress.close();
     // Reading a day's fixtures makes it the current match day; the main window keeps its own.
     if (current != db.currentMatchDay()) db.selectMatchDay(current);

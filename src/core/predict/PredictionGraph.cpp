@@ -104,7 +104,7 @@ void PredictionGraph::compute(DataOps& db, PackedDate start, PackedDate end, int
     algorithm = std::clamp(algorithm, 0, kPredictionAlgorithms - 1);
     buckets_ = {};
     matches_ = 0;
-    walkDays(db, start, end, progress, "Calculating Graph", [&](PackedDate day) {
+    walkMatchDays(db, start, end, progress, "Calculating Graph", [&](PackedDate day) {
         const std::uint32_t count = db.fixtureCount(day);
         for (std::uint32_t i = 0; i < count; ++i) {
             FixtureRecord f;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "publish/LeagueSnapshot.h"
+#include "publish/SeasonPages.h"
 #include "publish/SitePages.h"
 #include "publish/TableCsv.h"
 #include "publish/TeamCalendar.h"
@@ -47,6 +48,12 @@ std::vector<SiteFile> leagueSite(DataOps& data, std::time_t madeAt) {
     for (const auto& [id, team] : site.teams) {
         files.push_back({teamFile(team), teamPage(site, team)});
         files.push_back({calendarFile(team), teamCalendar(site, team, stamp)});
+    }
+    if (hasEarlierSeasons(site)) {
+        files.push_back({std::string(kSeasonsFile), seasonsPage(site)});
+        files.push_back({std::string(kChampionsFile), championsPage(site)});
+        for (std::size_t s = 0; s < site.history.seasons.size(); ++s)
+            if (s != site.history.current) files.push_back({seasonFile(site, s), seasonPage(site, s)});
     }
     files.push_back({std::string(kIndexFile), indexPage(site, madeText(madeAt))});
     return files;

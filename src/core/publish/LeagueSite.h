@@ -1,7 +1,8 @@
 #pragma once
 
 // The files of a league's static site: index.html, the stylesheet, a page, a cross table page
-// and a CSV table per division, a page and an iCalendar file per team.
+// and a CSV table per division, a page and an iCalendar file per team; with earlier seasons of the
+// league in the file, the seasons, a page of each earlier season and the champions.
 
 #include <ctime>
 #include <string>

@@ -92,6 +92,11 @@ LeagueSnapshot leagueSnapshot(DataOps& data) {
     }
     readDivisions(data, site);
     readFixtures(data, site);
+    site.history = readSeasons(data);
+    SiteNames seasonNames;
+    for (const Season& season : site.history.seasons) seasonNames.add(season.leagueId, season.label);
+    const auto seasonStems = seasonNames.stems();
+    for (const Season& season : site.history.seasons) site.seasonStems.push_back(seasonStems.at(season.leagueId));
     return site;
 }
 

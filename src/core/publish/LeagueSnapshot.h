@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/Seasons.h"
 #include "league/Records.h"
 #include "reports/DivisionTable.h"
 #include "reports/SummaryPrint.h"
@@ -62,6 +63,8 @@ struct LeagueSnapshot {
     std::uint32_t options = 0;
     std::uint32_t promoteColour = 0; // COLORREF
     std::uint32_t demoteColour = 0;
+    SeasonHistory history;                // every season of the league's name, this one among them
+    std::vector<std::string> seasonStems; // one per season of history
 
     const SiteTeam* team(std::uint32_t id) const;
     // The name (cp1252) of the venue of that id; "" for none.

@@ -6,6 +6,7 @@
 #include "league/StatisticIds.h"
 #include "league/Statistics.h"
 #include "publish/HtmlText.h"
+#include "publish/SeasonPages.h"
 #include "store/DateClass.h"
 
 namespace goalvane {
@@ -33,27 +34,6 @@ std::string dateHtml(PackedDate date) {
 
 std::string link(std::string_view file, std::string_view html) {
     return "<a href=\"" + escapeHtml(file) + "\">" + std::string(html) + "</a>";
-}
-
-// A whole page: the head with its title and the stylesheet, a line of links back up, the body.
-std::string page(const LeagueSnapshot& site, std::string_view title, std::string_view nav,
-                 std::string_view heading, std::string_view body) {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    out += title;
-    out += "</title>\n<link rel=\"stylesheet\" href=\"";
-    out += kStyleFile;
-    out += "\">\n</head>\n<body>\n";
-    if (!nav.empty()) out += "<nav>" + std::string(nav) + "</nav>\n";
-    out += "<h1>" + std::string(heading) + "</h1>\n";
-    out += body;
-    out += "<footer>" + htmlName(site.leagueName) + " &middot; published with Goalvane</footer>\n";
-    out += "</body>\n</html>\n";
-    return out;
-}
-
-std::string leagueNav(const LeagueSnapshot& site) {
-    return link(kIndexFile, htmlName(site.leagueName));
 }
 
 std::string teamLink(const LeagueSnapshot& site, std::uint32_t id) {
@@ -237,6 +217,26 @@ char formLetter(const LeagueSnapshot& site, const SiteFixture& fixture, std::uin
 
 } // namespace
 
+std::string sitePage(const LeagueSnapshot& site, std::string_view title, std::string_view nav,
+                     std::string_view heading, std::string_view body) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    out += title;
+    out += "</title>\n<link rel=\"stylesheet\" href=\"";
+    out += kStyleFile;
+    out += "\">\n</head>\n<body>\n";
+    if (!nav.empty()) out += "<nav>" + std::string(nav) + "</nav>\n";
+    out += "<h1>" + std::string(heading) + "</h1>\n";
+    out += body;
+    out += "<footer>" + htmlName(site.leagueName) + " &middot; published with Goalvane</footer>\n";
+    out += "</body>\n</html>\n";
+    return out;
+}
+
+std::string leagueNav(const LeagueSnapshot& site) {
+    return link(kIndexFile, htmlName(site.leagueName));
+}
+
 std::string divisionFile(const SiteDivision& division) {
     return "division-" + division.stem + ".html";
 }
@@ -289,8 +289,9 @@ std::string indexPage(const LeagueSnapshot& site, std::string_view madeText) {
                 link(crossTableFile(division), "all results of " + name) + ", " +
                 link(tableCsvFile(division), name + " table as CSV") + ")</li>\n";
     }
-    body += "</ul>\n<p>Made " + escapeHtml(madeText) + ".</p>\n";
-    return page(site, htmlName(site.leagueName), {}, htmlName(site.leagueName), body);
+    body += "</ul>\n" + seasonsLinks(site);
+    body += "<p>Made " + escapeHtml(madeText) + ".</p>\n";
+    return sitePage(site, htmlName(site.leagueName), {}, htmlName(site.leagueName), body);
 }
 
 std::string divisionPage(const LeagueSnapshot& site, const SiteDivision& division) {
@@ -298,18 +299,20 @@ std::string divisionPage(const LeagueSnapshot& site, const SiteDivision& divisio
     const std::string name = htmlName(division.name);
     std::string body = leagueTable(site, division);
     body += section("Latest results", name, site, divisionDay(site, index, true), "No results yet.");
-    body += section("Next fixtures", name, site, divisionDay(site, index, false), "No fixtures to come.");
+    const std::vector<const SiteFixture*> next = divisionDay(site, index, false);
+    body += section("Next fixtures", name, site, next, "No fixtures to come.");
+    body += nextMeetingsSection(site, next);
     body += "<p>" + link(crossTableFile(division), "All results of " + name) + " &middot; " +
             link(tableCsvFile(division), name + " table as CSV") + "</p>\n";
-    return page(site, name + " &middot; " + htmlName(site.leagueName), leagueNav(site), name, body);
+    return sitePage(site, name + " &middot; " + htmlName(site.leagueName), leagueNav(site), name, body);
 }
 
 std::string crossTablePage(const LeagueSnapshot& site, const SiteDivision& division) {
     std::string body = crossBlock(division, false) + crossBlock(division, true);
     body += "<p>Home team on the left, away team across the top.</p>\n";
     const std::string name = htmlName(division.name);
-    return page(site, name + " results &middot; " + htmlName(site.leagueName),
-                leagueNav(site) + " &rsaquo; " + link(divisionFile(division), name), name + " results", body);
+    return sitePage(site, name + " results &middot; " + htmlName(site.leagueName),
+                    leagueNav(site) + " &rsaquo; " + link(divisionFile(division), name), name + " results", body);
 }
 
 std::string teamPage(const LeagueSnapshot& site, const SiteTeam& team) {
@@ -337,8 +340,9 @@ std::string teamPage(const LeagueSnapshot& site, const SiteTeam& team) {
     body += section("Results", name, site, results, "No results yet.");
     body += section("Fixtures", name, site, toCome, "No fixtures to come.");
     body += "<p>" + link(calendarFile(team), name + " fixtures for your calendar") + " (iCalendar)</p>\n";
-    return page(site, name + " &middot; " + htmlName(site.leagueName), leagueNav(site) + " &rsaquo; " + divisionLink,
-                name, body);
+    body += teamHistorySection(site, team);
+    return sitePage(site, name + " &middot; " + htmlName(site.leagueName),
+                    leagueNav(site) + " &rsaquo; " + divisionLink, name, body);
 }
 
 } // namespace goalvane

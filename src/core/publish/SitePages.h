@@ -18,6 +18,13 @@ std::string tableCsvFile(const SiteDivision& division);
 std::string teamFile(const SiteTeam& team);
 std::string calendarFile(const SiteTeam& team);
 
+// A whole page: the head with its title and the stylesheet, a line of links back up (nav), the
+// heading and the body; title, nav, heading and body are HTML.
+std::string sitePage(const LeagueSnapshot& site, std::string_view title, std::string_view nav,
+                     std::string_view heading, std::string_view body);
+// The link back to the league's index page.
+std::string leagueNav(const LeagueSnapshot& site);
+
 std::string styleSheet(const LeagueSnapshot& site);
 // madeText: when the site was made, as the index shows it.
 std::string indexPage(const LeagueSnapshot& site, std::string_view madeText);

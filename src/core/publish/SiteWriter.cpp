@@ -92,9 +92,15 @@ std::string cannotWrite(const fs::path& path, int error) {
 SiteWriteResult writeSite(const std::string& folderName, const std::vector<SiteFile>& files) {
     const fs::path folder(folderName);
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (!fs::is_directory(folder, error)) return failure(folder.string() + " is not a folder");
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (!fs::is_directory(folder, error)) {
+        if (fs::exists(fs::symlink_status(folder, error))) return failure(folder.string() + " is not a folder");
+        return failure("cannot make the folder " + folder.string() + ": " + systemReason(made.value()));
+    }
+    // Before anything else: a publish that finds nothing changed returns early.
     removeScratchLeftovers(folder);
+    removeReplacementLeftovers((folder / kSiteListFile).string());
 
     const std::set<std::string> previous = readSiteList(folder);
     std::set<std::string> names;

@@ -3,6 +3,8 @@
 #include <numeric>
 #include <string>
 
+#include "history/HeadToHead.h"
+#include "history/HistoryReports.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/StatisticCellText.h"
@@ -60,9 +62,10 @@ std::string officialName(DataOps& data, std::uint32_t id) {
                                                             : std::string();
 }
 
-// Draws one fixture's row from y r; returns the y of its last line.
-std::int32_t drawRow(PrtDlg& engine, DataOps& data, const FixtureRecord& fixture, int perm, int details,
-                     std::int32_t r) {
+// Draws one fixture's row from y r; returns the y of its last line. seasons: the league's
+// seasons, with PrintLastMeeting.
+std::int32_t drawRow(PrtDlg& engine, DataOps& data, const SeasonHistory& seasons, PackedDate date,
+                     const FixtureRecord& fixture, int perm, int details, std::int32_t r) {
     const std::string coupon = fixture.couponNumber ? std::to_string(fixture.couponNumber) : "-";
     engine.text(coupon, 15, r, 8, TextAlign::Centre, false);
     engine.text(coupon, 985, r, 8, TextAlign::Centre, false);
@@ -100,6 +103,14 @@ std::int32_t drawRow(PrtDlg& engine, DataOps& data, const FixtureRecord& fixture
         detail("Linesman #1", officialName(data, fixture.linesman1));
         detail("Linesman #2", officialName(data, fixture.linesman2));
     }
+    if (details & PrintLastMeeting) {
+        const HeadToHead meetings =
+            headToHeadByName(seasons, teamNameOf(data, fixture.homeTeam), teamNameOf(data, fixture.awayTeam));
+        if (const Meeting* last = lastMeetingBefore(meetings, date))
+            detail("Last met " + isoDateText(last->date), meetingScore(*last));
+        else
+            detail("Last met", "never");
+    }
     engine.line(0, last + 14, 1000, last + 14, 1);
     columnRules(engine, r - 2, last + 14);
     return last;
@@ -118,12 +129,13 @@ PrintReport fixtureListPrint(DataOps& data, PackedDate date, std::vector<std::ui
     return {kTitle, 1, 999, [&data, date, positions = std::move(positions), details](PrtDlg& engine) {
                 const PackedDate currentDay = data.currentMatchDay();
                 const int perm = std::clamp(data.getSetting16(SettingCurrentPerm), 0, 3);
+                const SeasonHistory seasons = details & PrintLastMeeting ? readSeasons(data) : SeasonHistory{};
                 pageTop(engine, date);
                 std::int32_t r = kFirstRow;
                 FixtureRecord fixture;
                 for (std::size_t i = 0; i < positions.size() && !engine.aborted(); ++i) {
                     if (!data.getFixture(date, positions[i], fixture)) continue;
-                    r = drawRow(engine, data, fixture, perm, details, r) + kLine;
+                    r = drawRow(engine, data, seasons, date, fixture, perm, details, r) + kLine;
                     engine.pumpMessages();
                     if (r > kLastRowStart && i + 1 < positions.size()) {
                         engine.line(0, r - 2, 1000, r - 2, 3);

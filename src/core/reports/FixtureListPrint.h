@@ -12,6 +12,9 @@ class DataOps;
 
 // The detail lines under each fixture, as the fixtures dialog's boxes set them.
 enum FixturePrintDetail : int { PrintDivisions = 1 << 0, PrintFields = 1 << 1, PrintOfficials = 1 << 2 };
+// Not a box of the fixtures dialog: the two teams' last meeting in every season of the league
+// kept in the file.
+constexpr int PrintLastMeeting = 1 << 3;
 
 // The printed fixture list "Fixtures" of date: the fixtures at the given positions of the
 // date's list, in that order, with their coupon marks in the current perm's columns A to H and

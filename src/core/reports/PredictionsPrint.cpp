@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/NumberText.h"
+#include "history/HeadToHead.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/StatisticCellText.h"
@@ -22,6 +23,7 @@ constexpr std::int32_t kLine = 16;
 // The names' room in their columns (100..340 and 390..630), short of the rules.
 constexpr std::int32_t kHomeRoom = 337 - 103;
 constexpr std::int32_t kAwayRoom = 627 - 393;
+constexpr std::int32_t kLastMeetingRoom = 45; // "10-10 H", at the end of the away team's room
 constexpr std::int32_t kRowsPerPage = (kLastRowStart - kFirstRow) / kLine + 1; // 58
 constexpr std::int32_t kLightGrey = 7;                                         // the engine's colour table
 
@@ -37,7 +39,7 @@ void columnRules(PrtDlg& engine, std::int32_t top, std::int32_t bottom) {
     for (int i = 0; i < kCouponColumns; ++i) engine.line(840 + 20 * i, top, 840 + 20 * i, bottom, 1);
 }
 
-void pageTop(PrtDlg& engine, PackedDate date, bool showCalc) {
+void pageTop(PrtDlg& engine, PackedDate date, bool showCalc, bool lastMeeting) {
     engine.beginPage(kTitle, 0);
     engine.text(LongDateText(date), 500, 0, 14, TextAlign::Centre, true);
     const auto heading = [&](const std::string& text, std::int32_t x, TextAlign align) {
@@ -48,6 +50,7 @@ void pageTop(PrtDlg& engine, PackedDate date, bool showCalc) {
     heading("Home Team", 337, TextAlign::Right);
     heading("Score", 365, TextAlign::Centre);
     heading("Away Team", 393, TextAlign::Left);
+    if (lastMeeting) heading("Last", 625, TextAlign::Right);
     heading(showCalc ? "CALC" : "Points", 665, TextAlign::Centre);
     heading("Actual", 735, TextAlign::Centre);
     heading("Predict", 805, TextAlign::Centre);
@@ -84,8 +87,9 @@ std::string teamName(DataOps& data, std::uint32_t id, bool& found) {
     return found ? std::string(textOf(team.name)) : std::string();
 }
 
+// seasons: the league's seasons for the last meeting, or nothing without it.
 void drawRow(PrtDlg& engine, DataOps& data, const PredictionState& state, const FixtureRecord& f, std::int32_t y,
-             bool showCalc) {
+             bool showCalc, const SeasonHistory* seasons) {
     const std::int32_t calc = f.prediction[state.currentAlgorithm()];
     const int outcome = data.classifyPrediction(calc);
     const bool played = f.status != kStatusNotPlayed;
@@ -104,7 +108,13 @@ void drawRow(PrtDlg& engine, DataOps& data, const PredictionState& state, const 
     }
     engine.text("-", 365, y, 8, TextAlign::Centre, false);
     const std::string away = teamName(data, f.awayTeam, found);
-    engine.fittedText(away, 393, y, 8, TextAlign::Left, false, engine.pixelsAcross(kAwayRoom));
+    // The last meeting takes the right end of the away team's room.
+    engine.fittedText(away, 393, y, 8, TextAlign::Left, false,
+                      engine.pixelsAcross(kAwayRoom - (seasons ? kLastMeetingRoom : 0)));
+    if (seasons)
+        if (const HeadToHead meetings = headToHeadByName(*seasons, home, away);
+            const Meeting* last = lastMeetingBefore(meetings, state.date()))
+            engine.text(meetingScore(*last), 625, y, 8, TextAlign::Right, false);
     if (showCalc) engine.text(std::to_string(calc), 665, y, 8, TextAlign::Centre, false);
     if (played) {
         if (!showCalc) engine.text(numberText(state.poolsPointsOf(f), 1, false), 665, y, 8, TextAlign::Centre, false);
@@ -120,17 +130,18 @@ void drawRow(PrtDlg& engine, DataOps& data, const PredictionState& state, const 
         if (f.couponColumns[perm] & (1u << i)) engine.text("X", markX(i), y, 8, TextAlign::Centre, false);
 }
 
-void drawPredictions(PrtDlg& engine, DataOps& data, const PredictionState& state) {
+void drawPredictions(PrtDlg& engine, DataOps& data, const PredictionState& state, bool lastMeeting) {
     const bool showCalc = data.hasOption(ShowPredictionValue);
+    const SeasonHistory seasons = lastMeeting ? readSeasons(data) : SeasonHistory{};
     data.pushCursors();
     std::int32_t y = 0;
     for (const CouponViewEntry& entry : state.view()) {
         engine.setColours(0, 0, false);
         if (y == 0) {
-            pageTop(engine, state.date(), showCalc);
+            pageTop(engine, state.date(), showCalc, lastMeeting);
             y = kFirstRow;
         }
-        drawRow(engine, data, state, entry.fixture, y, showCalc);
+        drawRow(engine, data, state, entry.fixture, y, showCalc, lastMeeting ? &seasons : nullptr);
         engine.setColours(0, 0, false);
         engine.pumpMessages();
         y += kLine;
@@ -152,13 +163,16 @@ PrintReport report(std::function<void(PrtDlg&)> draw, std::size_t rows) {
 
 } // namespace
 
-PrintReport predictionsPrint(DataOps& data, const PredictionState& state) {
-    return report([&data, &state](PrtDlg& engine) { drawPredictions(engine, data, state); }, state.view().size());
+PrintReport predictionsPrint(DataOps& data, const PredictionState& state, bool lastMeeting) {
+    return report([&data, &state, lastMeeting](PrtDlg& engine) { drawPredictions(engine, data, state, lastMeeting); },
+                  state.view().size());
 }
 
-PrintReport predictionsPrint(DataOps& data, std::shared_ptr<const PredictionState> state) {
+PrintReport predictionsPrint(DataOps& data, std::shared_ptr<const PredictionState> state, bool lastMeeting) {
     const std::size_t rows = state->view().size();
-    return report([&data, state = std::move(state)](PrtDlg& engine) { drawPredictions(engine, data, *state); },
+    return report([&data, state = std::move(state), lastMeeting](PrtDlg& engine) {
+        drawPredictions(engine, data, *state, lastMeeting);
+    },
                   rows);
 }
 

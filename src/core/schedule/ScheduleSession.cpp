@@ -104,8 +104,8 @@ void ScheduleSession::select(int index) {
     if (index >= 0 && index < itemCount()) selected_ = index;
 }
 
-void ScheduleSession::setWeekDate(int week, PackedDate date) {
-    if (week >= 1 && week <= scheduler_.weekCount()) scheduler_.setWeekDate(week, date, db_.currentRound());
+bool ScheduleSession::setWeekDate(int week, PackedDate date) {
+    return week >= 1 && week <= scheduler_.weekCount() && scheduler_.setWeekDate(week, date, db_.currentRound());
 }
 
 bool ScheduleSession::offerCommit(Prompter& prompter) {

@@ -61,8 +61,9 @@ public:
     void setDisplay(ScheduleDisplay display);
     // Selects an item of the schedule list; ignored outside it.
     void select(int index);
-    // Gives week 1..2n-2 a date in the database's current round and sets the dirty flag.
-    void setWeekDate(int week, PackedDate date);
+    // Gives week 1..2n-2 a date in the database's current round and sets the dirty flag; false,
+    // and nothing set, for another week or a date after kLastFixtureDate.
+    bool setWeekDate(int week, PackedDate date);
 
     // The commit as offered before a division change: only after a week date was set, and only
     // when 1015 is answered Yes. True when committed.

@@ -226,11 +226,13 @@ int Scheduler::weekRound(int week) const {
     return week >= 1 && week <= kScheduleMaxWeeks ? weekRounds_[std::size_t(week)] : 0;
 }
 
-void Scheduler::setWeekDate(int week, PackedDate date, int round) {
-    if (week < 1 || week > kScheduleMaxWeeks || round < 0 || round >= kRoundCount) return;
+bool Scheduler::setWeekDate(int week, PackedDate date, int round) {
+    if (week < 1 || week > kScheduleMaxWeeks || round < 0 || round >= kRoundCount || date > kLastFixtureDate)
+        return false;
     weekDates_[std::size_t(week)] = date;
     weekRounds_[std::size_t(week)] = std::uint8_t(round);
     dirty_ = true;
+    return true;
 }
 
 } // namespace goalvane

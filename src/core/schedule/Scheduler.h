@@ -96,8 +96,9 @@ public:
     // Week dates (0 = none) and the round chosen with each, weeks 1..58; others read 0.
     PackedDate weekDate(int week) const;
     int weekRound(int week) const;
-    // Ignored for a week outside 1..58 or a round outside 0..7; sets the dirty flag.
-    void setWeekDate(int week, PackedDate date, int round);
+    // Sets the dirty flag; false, and nothing set, for a week outside 1..58, a round outside
+    // 0..7 or a date after kLastFixtureDate.
+    bool setWeekDate(int week, PackedDate date, int round);
     // A week date was set since the flag was last cleared.
     bool dirty() const { return dirty_; }
     void clearDirty() { dirty_ = false; }

@@ -12,4 +12,7 @@ constexpr PackedDate packDate(int year, int month, int day) {
     return static_cast<PackedDate>((year << 16) | (month << 8) | day);
 }
 
+// The last date a fixture may have: exchange files, tables and reports write four-digit years.
+constexpr PackedDate kLastFixtureDate = packDate(9999, 12, 31);
+
 } // namespace goalvane

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <stdexcept>
 
 namespace goalvane {
 
 std::uint32_t StackSlave32::search(const std::uint8_t* record, std::int32_t* match) const {
-    std::uint32_t lo = 0, hi = count();
+    std::uint32_t lo = 0, hi = static_cast<std::uint32_t>(records_.size() / recordSize_); // the merged ones
     while (lo != hi) {
         const std::uint32_t mid = lo + (hi - lo) / 2;
         const std::uint8_t* atMid = records_.data() + std::size_t(mid) * recordSize_;
@@ -36,12 +37,78 @@ bool StackSlave32::insertAt(std::uint32_t index, const void* record) {
 }
 
 bool StackSlave32::insert(const void* record) {
-    const std::uint32_t index =
-        isSorted() && count() > 0 ? search(static_cast<const std::uint8_t*>(record), nullptr) : count();
-    return insertAt(index, record);
+    if (!isSorted()) return insertAt(count(), record);
+    const auto* bytes = static_cast<const std::uint8_t*>(record);
+    try {
+        // Room for the merge now, so that merging never runs out of memory.
+        const std::size_t needed = records_.size() + pending_.size() + recordSize_;
+        if (records_.capacity() < needed) records_.reserve(std::max(needed, 2 * records_.capacity()));
+        pending_.insert(pending_.end(), bytes, bytes + recordSize_);
+    } catch (const std::exception&) { // out of memory: the stack keeps its records
+        return false;
+    }
+    return true;
+}
+
+bool StackSlave32::staysBefore(const std::uint8_t* stored, const std::uint8_t* inserted) const {
+    // As search places the inserted record: after every record it does not go before.
+    return sortMode_ == 1 ? cmp_(stored, inserted) < 0 : cmp_(inserted, stored) < 0;
+}
+
+bool StackSlave32::inOrder() const {
+    const std::size_t size = recordSize_;
+    for (std::size_t at = size; at < records_.size(); at += size) {
+        const int c = cmp_(records_.data() + at - size, records_.data() + at);
+        if (sortMode_ == 1 ? c > 0 : c < 0) return false;
+    }
+    return true;
+}
+
+void StackSlave32::settle() const {
+    if (pending_.empty()) return;
+    const std::size_t size = recordSize_;
+    const std::size_t waiting = pending_.size() / size;
+    const auto pendingAt = [&](std::size_t i) { return pending_.data() + i * size; };
+    if (!ordered_) ordered_ = inOrder();
+    if (!ordered_) {
+        // Records out of order (an order set over them, keys changed in place) are searched as
+        // they lie, one insert at a time, as they always were.
+        for (std::size_t i = 0; i < waiting; ++i) {
+            cursor_ = search(pendingAt(i), nullptr);
+            records_.insert(records_.begin() + std::ptrdiff_t(cursor_ * size), pendingAt(i), pendingAt(i) + size);
+        }
+        pending_.clear();
+        return;
+    }
+    // The waiting records in the order their one-by-one inserts leave them: by the stack's order,
+    // a later one before an earlier one it does not stay after.
+    std::vector<std::uint32_t> order(waiting);
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (a == b) return false;
+        return a < b ? staysBefore(pendingAt(a), pendingAt(b)) : !staysBefore(pendingAt(b), pendingAt(a));
+    });
+    // Merged from the back, in place: each record moves at most once, and only towards the end.
+    std::size_t stored = records_.size() / size;
+    std::size_t at = stored + waiting;
+    records_.resize(at * size);
+    for (std::size_t next = waiting; next > 0; --at) {
+        std::uint8_t* to = records_.data() + (at - 1) * size;
+        const std::uint8_t* inserted = pendingAt(order[next - 1]);
+        if (stored > 0 && !staysBefore(records_.data() + (stored - 1) * size, inserted)) {
+            std::memmove(to, records_.data() + (stored - 1) * size, size);
+            --stored;
+        } else {
+            std::memcpy(to, inserted, size);
+            if (order[next - 1] == waiting - 1) cursor_ = static_cast<std::uint32_t>(at - 1);
+            --next;
+        }
+    }
+    pending_.clear();
 }
 
 bool StackSlave32::remove(std::uint32_t index) {
+    settle();
     const std::uint32_t n = count();
     if (index >= n) return false;
     const auto at = records_.begin() + std::size_t(index) * recordSize_;
@@ -55,6 +122,7 @@ bool StackSlave32::remove(std::uint32_t index) {
 }
 
 bool StackSlave32::get(std::uint32_t index, void* out) {
+    settle();
     if (index >= count()) return false;
     std::memcpy(out, records_.data() + std::size_t(index) * recordSize_, recordSize_);
     cursor_ = index;
@@ -62,26 +130,30 @@ bool StackSlave32::get(std::uint32_t index, void* out) {
 }
 
 bool StackSlave32::getRelative(void* out, std::int32_t offset) {
+    settle();
     const std::int64_t index = std::int64_t(cursor_) + offset;
     if (index < 0 || index >= count()) return false;
     return get(static_cast<std::uint32_t>(index), out);
 }
 
 bool StackSlave32::put(std::uint32_t index, const void* record, bool inPlace) {
+    settle();
     if (index >= count()) return false;
     if (inPlace || !isSorted()) {
         std::memcpy(records_.data() + std::size_t(index) * recordSize_, record, recordSize_);
+        ordered_ = false; // its key may have changed
     } else {
         // Erasing keeps the capacity, so the insert that follows cannot run out of memory.
         const auto at = records_.begin() + std::size_t(index) * recordSize_;
         records_.erase(at, at + recordSize_);
-        insert(record);
+        insertAt(search(static_cast<const std::uint8_t*>(record), nullptr), record);
     }
     cursor_ = index;
     return true;
 }
 
 std::int32_t StackSlave32::find(void* key) {
+    settle();
     if (!isSorted() || count() == 0) return -1;
     std::int32_t found = -1;
     search(static_cast<const std::uint8_t*>(key), &found);
@@ -92,11 +164,14 @@ std::int32_t StackSlave32::find(void* key) {
 }
 
 void StackSlave32::setOrder(Comparator cmp, int sortMode) {
+    settle();
     cmp_ = std::move(cmp);
     sortMode_ = sortMode;
+    ordered_ = false;
 }
 
 bool StackSlave32::resizeRecords(std::uint32_t newSize) {
+    settle();
     const std::uint32_t n = count();
     std::vector<std::uint8_t> resized;
     try {
@@ -110,15 +185,18 @@ bool StackSlave32::resizeRecords(std::uint32_t newSize) {
                     keep);
     records_ = std::move(resized);
     recordSize_ = newSize;
+    ordered_ = false;
     return true;
 }
 
 void StackSlave32::clear() {
     records_.clear();
+    pending_.clear();
     cursor_ = 0;
 }
 
 bool StackSlave32::popCursor() {
+    settle();
     if (savedCursors_.empty()) return false;
     cursor_ = savedCursors_.back();
     savedCursors_.pop_back();
@@ -127,6 +205,8 @@ bool StackSlave32::popCursor() {
 
 void StackSlave32::adopt(std::vector<std::uint8_t> records) {
     records_ = std::move(records);
+    pending_.clear();
+    ordered_ = false;
     cursor_ = 0;
 }
 

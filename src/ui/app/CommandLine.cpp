@@ -1,6 +1,7 @@
 #include "ui/app/CommandLine.h"
 
 #include "app/SettingsFile.h"
+#include "exchange/DataFileFolders.h"
 #include "store/DataFileSignature.h"
 
 #include <algorithm>
@@ -40,7 +41,10 @@ void applyCommandLine(SettingsFile& settings, const std::string& argument, const
     const std::string lastDataFile = settings.readString("Files", "LastDataFile", "soccer.stk");
     const DataFileSearch search = findNamedDataFile(named, argument, currentFolder, lastDataFile);
     std::optional<std::string> dataFile = search.found;
-    if (search.found.empty()) dataFile = choose ? choose(argument, named, search, lastDataFile) : std::nullopt;
+    // An absolute FILE() name, or a link beside the exchange file, can lead anywhere: a data file
+    // outside the two folders the user expects is asked about first.
+    if (search.found.empty() || !liesBeside(search.found, {argument, lastDataFile}))
+        dataFile = choose ? choose(argument, named, search, lastDataFile) : std::nullopt;
     if (!dataFile) return;
     settings.writeString("Files", "LastDataFile", absoluteName(*dataFile));
     settings.writeString("Files", "AutoImportFile", absoluteName(argument));

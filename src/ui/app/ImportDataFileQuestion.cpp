@@ -22,35 +22,45 @@ QString nameText(const std::string& name) {
 std::optional<std::string> askImportDataFile(const std::string& exchangeFile, const std::string& named,
                                              const DataFileSearch& search, const std::string& lastDataFile) {
     QWidget* const owner = nullptr; // asked before the main window opens
-    const std::string last = hostPath(lastDataFile);
-    const bool lastIsThere = startsLikeDataFile(last);
-    QStringList tried;
-    for (const std::string& place : search.tried) tried << QStringLiteral("    ") + nameText(place);
-    QString text = QStringLiteral("The exchange file %1 names the data file %2, which was not found.")
-                       .arg(nameText(exchangeFile), nameText(named));
-    if (!tried.isEmpty()) text += QStringLiteral("\n\nLooked for:\n") + tried.join(QLatin1Char('\n'));
-    text += lastIsThere ? QStringLiteral("\n\nImport it into the data file %1, choose another data file, "
-                                         "or cancel the import?")
-                              .arg(nameText(last))
-                        : QStringLiteral("\n\nChoose the data file to import it into, or cancel the import?");
+    const bool foundElsewhere = !search.found.empty();
+    // The data file offered: the one found elsewhere, else the last one when it is a data file.
+    const std::string offered = foundElsewhere ? search.found : hostPath(lastDataFile);
+    const bool offer = foundElsewhere || startsLikeDataFile(offered);
+    QString text;
+    if (foundElsewhere) {
+        text = QStringLiteral("The exchange file %1 names the data file %2, which is %3: not in the exchange "
+                              "file's folder, nor in the folder of the last data file.")
+                   .arg(nameText(exchangeFile), nameText(named), nameText(offered));
+    } else {
+        QStringList tried;
+        for (const std::string& place : search.tried) tried << QStringLiteral("    ") + nameText(place);
+        text = QStringLiteral("The exchange file %1 names the data file %2, which was not found.")
+                   .arg(nameText(exchangeFile), nameText(named));
+        if (!tried.isEmpty()) text += QStringLiteral("\n\nLooked for:\n") + tried.join(QLatin1Char('\n'));
+    }
+    text += offer ? QStringLiteral("\n\nImport it into the data file %1, choose another data file, "
+                                   "or cancel the import?")
+                        .arg(nameText(offered))
+                  : QStringLiteral("\n\nChoose the data file to import it into, or cancel the import?");
 
     for (;;) {
         QMessageBox question(QMessageBox::Question, QStringLiteral("Goalvane"), text, QMessageBox::NoButton, owner);
         question.setObjectName(QStringLiteral("ImportDataFileQuestion"));
-        QPushButton* intoLast =
-            lastIsThere ? question.addButton(
-                              QStringLiteral("Import into %1").arg(nameText(last.substr(last.rfind('/') + 1))),
-                              QMessageBox::AcceptRole)
-                        : nullptr;
+        QPushButton* into =
+            offer ? question.addButton(
+                        QStringLiteral("Import into %1").arg(nameText(offered.substr(offered.rfind('/') + 1))),
+                        QMessageBox::AcceptRole)
+                  : nullptr;
         QPushButton* choose = question.addButton(QStringLiteral("Choose..."), QMessageBox::ActionRole);
         QPushButton* cancel = question.addButton(QMessageBox::Cancel);
-        question.setDefaultButton(intoLast ? intoLast : choose);
+        // A file somewhere unexpected is not imported into by a press of Return.
+        question.setDefaultButton(foundElsewhere ? cancel : into ? into : choose);
         question.setEscapeButton(cancel);
         question.exec();
-        if (question.clickedButton() == intoLast && intoLast) return last;
+        if (question.clickedButton() == into && into) return offered;
         if (question.clickedButton() != choose) return std::nullopt;
 
-        FileDlg files(owner, nameText(last), QStringLiteral("Data Files (*.STK *.stk)"));
+        FileDlg files(owner, nameText(offered), QStringLiteral("Data Files (*.STK *.stk)"));
         const int result = files.run();
         if (result != FileDlg::LoadButton && result != FileDlg::SaveButton) continue;
         const std::string chosen = QFile::encodeName(files.fileName()).toStdString();

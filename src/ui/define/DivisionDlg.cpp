@@ -4,6 +4,7 @@
 #include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "ui/define/NameCheck.h"
 #include "league/Orderings.h"
 #include "ui/define/ColourChooser.h"
 #include "ui/define/EditNumbers.h"
@@ -292,6 +293,7 @@ void DivisionDlg::commit() {
 }
 
 bool DivisionDlg::commitChecked() {
+    if (!nameFitForExchange(name_)) return false;
     switch (checkCriteria(textOf(division_.criteria))) {
     case CriteriaCheck::Empty:
         messageBox(this, 2005, StyleExclamationOk);

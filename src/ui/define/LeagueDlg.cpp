@@ -1,6 +1,7 @@
 #include "ui/define/LeagueDlg.h"
 
 #include "league/FixedText.h"
+#include "ui/define/NameCheck.h"
 #include "ui/define/EditNumbers.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
@@ -112,6 +113,7 @@ int LeagueDlg::run() {
 void LeagueDlg::command(int id) {
     switch (id) {
     case ReturnButton: {
+        if (!nameFitForExchange(name_)) break;
         setText(league_.name, toAnsi(name_->text()));
         for (std::size_t c = 0; c < 5; ++c) {
             league_.teamPoints[c] = toInt16(editTenths(teamPoints_[c]));

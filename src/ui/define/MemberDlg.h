@@ -1,6 +1,7 @@
 #pragma once
 
 #include "league/FixedText.h"
+#include "ui/define/NameCheck.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
@@ -42,6 +43,7 @@ public:
     // The dialog's commands by control id.
     void command(int id) {
         if (id == AcceptButton) {
+            if (!nameFitForExchange(name_)) return;
             setText(record_.name, toAnsi(name_->text()));
             done(1);
         } else if (id == CancelButton) {

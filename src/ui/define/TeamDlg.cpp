@@ -4,6 +4,7 @@
 #include "league/FixedText.h"
 #include "ui/define/ColourChooser.h"
 #include "ui/define/EditNumbers.h"
+#include "ui/define/NameCheck.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
@@ -270,7 +271,7 @@ void TeamDlg::command(int id) {
         break;
     }
     case ReturnButton:
-        if (!nameAccepted()) break;
+        if (!nameAccepted() || !nameFitForExchange(fieldName_)) break;
         commit(shownBlock());
         done(1);
         break;
@@ -293,6 +294,8 @@ bool TeamDlg::nameAccepted() {
     if (withoutTrailingBlanks(name).empty()) {
         messageBox(this, 3016, StyleStopOk);
         accepted = false;
+    } else if (!nameFitForExchange(name_)) {
+        return false;
     } else if (db_.findOtherTeamNamed(name, team_.id) != 0) {
         accepted = messageBox(this, 1020, StyleQuestionYesNoDefaultNo, withoutTrailingBlanks(name)) == ResultYes;
     }

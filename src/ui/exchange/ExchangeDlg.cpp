@@ -4,6 +4,7 @@
 #include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "ui/define/NameCheck.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
@@ -105,6 +106,7 @@ void ExchangeDlg::command(int id) {
             messageBox(this, kIllegalStringLength, StyleStopOk);
             return;
         }
+        if (!nameFitForExchange(replace_)) return;
         setText(alias_.replaceName, replace);
         setText(alias_.withName, with);
         done(1);

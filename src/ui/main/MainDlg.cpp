@@ -26,6 +26,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CalendarDlg.h"
 #include "ui/main/DivisionTableList.h"
+#include "ui/main/SeasonsDlg.h"
 #include "ui/main/SelectorPopup.h"
 #include "ui/main/StatBarDlg.h"
 #include "ui/main/SysOptDlg.h"
@@ -153,15 +154,18 @@ void MainDlg::buildControls() {
         top->addWidget(commandButton(this, rows[r].remove, QString::fromLatin1(rows[r].removeText)), r, 3);
         top->addWidget(commandButton(this, rows[r].edit, QString::fromLatin1(rows[r].editText)), r, 4);
     }
+    // The league's seasons kept in the file: its champions and all-time tables. Like the league's
+    // other buttons it has no letter: each of its own is taken.
+    top->addWidget(commandButton(this, LeagueSeasons, QStringLiteral("Seasons")), 0, 5);
     QPushButton* logo = commandButton(this, Logo, QString());
     logo->setIcon(programIcon());
     logo->setIconSize(QSize(40, 40));
     logo->setToolTip(QStringLiteral("Application Options (Alt+O)"));
     logo->setAccessibleName(QStringLiteral("Application Options"));
     logo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
-    top->addWidget(logo, 0, 5, 2, 1, Qt::AlignCenter);
+    top->addWidget(logo, 0, 6, 2, 1, Qt::AlignCenter);
     version_ = label(VersionText, QString(), Qt::AlignHCenter);
-    top->addWidget(version_, 2, 5);
+    top->addWidget(version_, 2, 6);
     top->setColumnStretch(1, 1);
     top->setColumnMinimumWidth(5, dialogUnits(this, 70, 0).width());
 
@@ -842,6 +846,11 @@ void MainDlg::command(int id) {
         case LeagueEdit:
             if (editLeague(db_, this)) recalculateAll();
             break;
+        case LeagueSeasons: {
+            SeasonsDlg dialog(db_, this);
+            dialog.run();
+            break;
+        }
         case DivisionAdd:
             addDivision(db_, this);
             break;

@@ -61,6 +61,7 @@ public:
         DivisionEdit = 815,
         LeagueEdit = 816,
         TeamEdit = 817,
+        LeagueSeasons = 818,
         StartDate = 821,
         EndDate = 822,
         NextPage = 829,

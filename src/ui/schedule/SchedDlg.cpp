@@ -45,6 +45,7 @@ namespace goalvane {
 namespace {
 
 constexpr int kInappropriateTeamCount = 2004;
+constexpr int kDateAfterTheLast = 3020;
 constexpr int kLineHeight = 16;
 constexpr int kListFontPixels = 12;
 // Where the weeks of a team's pattern start (a longer name ends in an ellipsis there, so that the
@@ -354,7 +355,7 @@ void SchedDlg::chooseWeekDate() {
     }
     schedule_->setFocus();
     if (!picked) return;
-    session_->setWeekDate(week, *picked);
+    if (!session_->setWeekDate(week, *picked)) messageBox(this, kDateAfterTheLast, StyleStopOk);
     refreshLists();
 }
 

@@ -7,6 +7,7 @@
 #include "core/exchange/TestLeague.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportFlow.h"
+#include "league/FixedText.h"
 #include "store/DateClass.h"
 
 namespace goalvane {
@@ -185,8 +186,57 @@ TEST_F(ExportFlowTest, TheRecordLimitCountsSkippedFixturesAndEndsWithMessage516)
     options.unixMode = true;
     const ExportResult result = run(ExportPoolsOnly, kSat, lateDate);
     EXPECT_TRUE(result.limitReached);
+    EXPECT_EQ(result.leftOut, 1);
     EXPECT_EQ(prompter.asked, std::vector<int>{516});
     EXPECT_EQ(output(), "1997.08.16.00:Town A:2:1:Town B:1:Field 1::::3\n");
+}
+
+TEST_F(ExportFlowTest, ALimitUsedUpExactlyLeavesNothingOut) {
+    FixtureRecord more{};
+    more.sequence = kSequenceLast;
+    for (int n = 0; n < kExchangeRecordLimit - 2; ++n) ASSERT_TRUE(league.add(DateClass::addDays(kSun, 1 + n / 100), more));
+    const ExportResult result = run(ExportPoolsOnly, kSat, packDate(1998, 12, 31));
+    EXPECT_FALSE(result.limitReached);
+    EXPECT_EQ(result.leftOut, 0);
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
+// Names stored before they were checked (or by an older program): a line with one of them would
+// read back as another team, a shortened name or two broken lines, so it stays out, with the
+// count and the reason; the other fixtures go out, and the changed flag of the one left out stays.
+TEST_F(ExportFlowTest, ANameTheReaderWouldReadAsSomethingElseKeepsItsFixtureOut) {
+    const struct {
+        const char* name;
+        char separator;
+        std::string refusal;
+    } cases[] = {
+        {"Alpha:Beta", ':', "the name \"Alpha:Beta\" holds \":\", the separator of exchange files"},
+        {"Say \"Hi\" FC", ':', "the name \"Say \"Hi\" FC\" holds a double quote, which exchange files leave out"},
+        {"Evil\r\nX", ':', "the name \"Evil??X\" holds a control character (CR, LF, TAB, ESC, ...)"},
+        {"St; Mirren", ';', "the name \"St; Mirren\" holds \";\", the separator of exchange files"},
+    };
+    for (const auto& c : cases) {
+        TeamRecord team;
+        ASSERT_TRUE(league.data.findTeam(league.id("Town B"), team));
+        setText(team.name, c.name);
+        ASSERT_TRUE(league.data.saveTeam(team));
+        options.separator = c.separator;
+        prompter.asked.clear();
+        const ExportResult result = run(ExportChangedOnly);
+        EXPECT_EQ(result.lines, 1) << c.name;
+        EXPECT_EQ(result.refused, 1);
+        EXPECT_EQ(result.refusal, c.refusal);
+        EXPECT_EQ(prompter.asked, std::vector<int>{3018});
+        EXPECT_EQ(output().find("Town A"), std::string::npos) << output();
+        FixtureRecord kept;
+        ASSERT_TRUE(league.data.getFixture(kSat, 0, kept));
+        EXPECT_TRUE(kept.flags & FixtureChangedSinceExport);
+        // Set again for the next case: the other fixture's flag was cleared.
+        FixtureRecord other;
+        ASSERT_TRUE(league.data.getFixture(kSun, 0, other));
+        other.flags |= FixtureChangedSinceExport;
+        ASSERT_TRUE(league.data.putFixture(kSun, 0, other));
+    }
 }
 
 // A season written by one database and read by another with the same teams, fields and officials.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
+#include "store/DateClass.h"
 
 namespace goalvane {
 namespace {
@@ -291,6 +294,61 @@ TEST(Recalculate, WithWeeklyPositionsRecordsOnePositionPerPeriodTouched) {
         league.recalculate(c.start, c.end);
         EXPECT_EQ(league.positions(0).size(), c.entries) << c.weekday << " " << c.start << ".." << c.end;
         EXPECT_EQ(league.positions(1).size(), c.entries) << c.weekday << " " << c.start << ".." << c.end;
+    }
+}
+
+// Weeks without a match day between the season and a late fixture: the walk skips most of them
+// when there are many, and must leave what walking every week leaves, here shown by the same
+// season with a fixture not yet played in each of those weeks. Equal teams (the division sorts
+// by points alone) change places at every re-sort, so the number of weeks counts, not only its
+// being large.
+TEST(Recalculate, QuietWeeksLeaveWhatAFixtureEveryWeekLeaves) {
+    const auto season = [](int gapWeeks, bool everyWeek) {
+        auto league = std::make_unique<League>(4);
+        DivisionRecord division;
+        EXPECT_GE(league->db.findDivision(league->db.currentDivision(), &division), 0);
+        const std::uint8_t byPoints[] = {Criterion::TotalBase + 1, 0};
+        std::copy(std::begin(byPoints), std::end(byPoints), division.criteria);
+        EXPECT_GE(league->db.saveDivision(division), 0);
+        league->setOptions(WeeklyPositions);
+        league->play(jan(1), 0, 1, 1, 0); // T0 and T2 on 3 points, T1 and T3 on none
+        league->play(jan(1), 2, 3, 2, 0);
+        league->play(jan(8), 1, 3, 0, 0, kStatusNotPlayed);
+        for (int week = 1; week <= gapWeeks; ++week)
+            if (everyWeek || week == gapWeeks)
+                league->play(DateClass::addDays(jan(8), 7 * week), 0, 1, 0, 0, kStatusNotPlayed);
+        league->recalculate();
+        return league;
+    };
+    for (const int gap : {3, 60, 61, 200}) {
+        const auto quiet = season(gap, false), busy = season(gap, true);
+        EXPECT_EQ(quiet->table(), busy->table()) << gap << " weeks";
+        for (int t = 0; t < 4; ++t) {
+            const TeamRecord a = quiet->team(t), b = busy->team(t);
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "T" << t << " after " << gap << " weeks";
+        }
+    }
+    // The equal teams did change places week by week, so the parity was put to the test.
+    const auto sixty = season(60, false), sixtyOne = season(61, false);
+    EXPECT_NE(sixty->table(), sixtyOne->table());
+}
+
+// A fixture at the end of the calendar (and one at its start) counts like any other; the walk
+// goes by match days, so this takes no longer than a season does.
+TEST(Recalculate, FixturesAtTheEndsOfTheCalendarCount) {
+    for (const bool weekly : {false, true}) {
+        League league(2);
+        if (weekly) league.setOptions(WeeklyPositions);
+        league.play(packDate(1, 1, 1), 0, 1, 2, 0);
+        league.play(jan(6), 0, 1, 1, 0);
+        league.play(packDate(9999, 12, 31), 1, 0, 4, 0);
+        league.recalculate();
+        EXPECT_EQ(windowStart(league.db), packDate(1, 1, 1));
+        EXPECT_EQ(windowEnd(league.db), packDate(9999, 12, 31));
+        EXPECT_EQ(league.stats(0).home.won + league.stats(0).away.won, 2) << weekly;
+        EXPECT_EQ(league.stats(1).home.won + league.stats(1).away.won, 1) << weekly;
+        EXPECT_EQ(league.table(), (std::vector<std::string>{"T0", "T1"}));
+        EXPECT_EQ(league.positions(0).size(), weekly ? 52u : 1u);
     }
 }
 

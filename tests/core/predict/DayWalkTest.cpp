@@ -25,31 +25,49 @@ struct RecordedProgress final : Progress {
     void close() override { closed = true; }
 };
 
-TEST(DayWalk, OneStepADayFromStartToEndIncluded) {
+// Match days of the league at both ends of the calendar and in a season.
+class DayWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::uint32_t home = coupon.addTeam("Home"), away = coupon.addTeam("Away");
+        for (const PackedDate date : kMatchDays) {
+            FixtureRecord f{};
+            f.sequence = kSequenceLast;
+            f.homeTeam = home;
+            f.awayTeam = away;
+            ASSERT_TRUE(coupon.db.saveFixture(date, f));
+        }
+    }
+    static constexpr PackedDate kMatchDays[] = {packDate(1, 1, 1), packDate(2024, 2, 28), packDate(2024, 3, 2),
+                                                packDate(9999, 12, 31)};
     test::CouponBuilder coupon;
-    std::vector<PackedDate> days;
-    RecordedProgress progress;
-    walkDays(coupon.db, packDate(2024, 2, 27), packDate(2024, 3, 2), progress, "Calculating Graph",
-             [&](PackedDate day) { days.push_back(day); });
-    EXPECT_EQ(days,
-              (std::vector<PackedDate>{packDate(2024, 2, 27), packDate(2024, 2, 28), packDate(2024, 2, 29),
-                                       packDate(2024, 3, 1), packDate(2024, 3, 2)}));
-    EXPECT_EQ(progress.title, "Calculating Graph");
-    EXPECT_EQ(progress.minimum, 0);
-    EXPECT_EQ(progress.maximum, 5);
-    EXPECT_EQ(progress.last, 5);
-    EXPECT_TRUE(progress.closed);
+};
 
-    // A start after the end, or no date at all, walks nothing (the bar still opens and closes).
-    for (const auto& [start, end] :
-         {std::pair{packDate(2024, 3, 2), packDate(2024, 2, 27)}, std::pair{0, 0}}) {
-        RecordedProgress empty;
-        days.clear();
-        walkDays(coupon.db, start, end, empty, "Calculating Statistics",
-                 [&](PackedDate day) { days.push_back(day); });
-        EXPECT_TRUE(days.empty());
-        EXPECT_EQ(empty.maximum, 0);
-        EXPECT_TRUE(empty.closed);
+TEST_F(DayWalkTest, VisitsTheMatchDaysFromStartToEndIncludedInOrder) {
+    const struct {
+        PackedDate start, end;
+        std::vector<PackedDate> visited;
+        std::int32_t days; // the bar's range
+    } cases[] = {
+        {packDate(2024, 2, 27), packDate(2024, 3, 2), {packDate(2024, 2, 28), packDate(2024, 3, 2)}, 5},
+        {packDate(2024, 2, 28), packDate(2024, 2, 28), {packDate(2024, 2, 28)}, 1},
+        {packDate(1, 1, 1), packDate(9999, 12, 31),
+         {packDate(1, 1, 1), packDate(2024, 2, 28), packDate(2024, 3, 2), packDate(9999, 12, 31)}, 3652059},
+        // A start after the end, or no date at all, walks nothing (the bar still opens and closes).
+        {packDate(2024, 3, 2), packDate(2024, 2, 27), {}, 0},
+        {0, 0, {}, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<PackedDate> visited;
+        RecordedProgress progress;
+        walkMatchDays(coupon.db, c.start, c.end, progress, "Calculating Graph",
+                      [&](PackedDate day) { visited.push_back(day); });
+        EXPECT_EQ(visited, c.visited) << c.start << " to " << c.end;
+        EXPECT_EQ(progress.title, "Calculating Graph");
+        EXPECT_EQ(progress.minimum, 0);
+        EXPECT_EQ(progress.maximum, c.days);
+        EXPECT_EQ(progress.last, c.days);
+        EXPECT_TRUE(progress.closed);
     }
 }
 

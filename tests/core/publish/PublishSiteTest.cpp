@@ -198,6 +198,38 @@ TEST_F(PublishSiteTest, AFailedWriteLeavesThePreviousSiteWhole) {
     EXPECT_TRUE(publish(kMadeAt + 60).ok);
 }
 
+// What a publish killed in its last steps leaves: its scratch folder, or the new list beside the
+// old one. The next publish clears it even when it finds nothing else to do.
+TEST_F(PublishSiteTest, APublishKilledBeforeItsLastRenameIsClearedByTheNext) {
+    ASSERT_TRUE(publish().ok);
+    test::writeFile(dir.file("notes.tmp123456"), "keep me");
+    const auto before = contents();
+    fs::copy_file(dir.file(kSiteListFile), dir.file(std::string(kSiteListFile) + ".tmp123456"));
+    fs::create_directory(dir.file(".goalvane-publish-Ab12Cd"));
+    test::writeFile(dir.file(".goalvane-publish-Ab12Cd/index.html"), "half a page");
+
+    const SiteWriteResult again = publish();
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(again.written, 0u);
+    EXPECT_EQ(contents(), before);
+}
+
+TEST_F(PublishSiteTest, AFolderThatCannotBeMadeIsRefusedWithTheReason) {
+    test::writeFile(dir.file("file"), "a file");
+    const struct {
+        std::string folder;
+        std::string error;
+    } cases[] = {
+        {dir.file("file"), dir.file("file") + " is not a folder"},
+        {dir.file("file/site"), "cannot make the folder " + dir.file("file/site") + ": Not a directory"},
+    };
+    for (const auto& c : cases) {
+        const SiteWriteResult result = publishSite(league.data, c.folder, kMadeAt);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, c.error);
+    }
+}
+
 TEST_F(PublishSiteTest, OnlyItsOwnFilesAreReplacedOrRemoved) {
     test::writeFile(dir.file("index.html"), "the club's own page");
     test::writeFile(dir.file("notes.txt"), "keep me");

@@ -299,16 +299,17 @@ TEST(Scheduler, OnlyTheFirstThirtyTakePart) {
 TEST(Scheduler, WeekDatesSetTheDirtyFlagAndGoWithANewTeamTable) {
     Scheduler s = scheduled(6, scrambledTable());
     EXPECT_FALSE(s.dirty());
-    s.setWeekDate(0, packDate(2024, 8, 3), 1);
-    s.setWeekDate(59, packDate(2024, 8, 3), 1);
-    s.setWeekDate(3, packDate(2024, 8, 3), 8);
+    EXPECT_FALSE(s.setWeekDate(0, packDate(2024, 8, 3), 1));
+    EXPECT_FALSE(s.setWeekDate(59, packDate(2024, 8, 3), 1));
+    EXPECT_FALSE(s.setWeekDate(3, packDate(2024, 8, 3), 8));
+    EXPECT_FALSE(s.setWeekDate(3, packDate(10000, 1, 1), 1)); // no fixture is dated after 9999
     EXPECT_FALSE(s.dirty());
-    s.setWeekDate(58, packDate(2025, 5, 1), 7);
-    s.setWeekDate(1, packDate(2024, 8, 3), 2);
+    EXPECT_TRUE(s.setWeekDate(58, kLastFixtureDate, 7));
+    EXPECT_TRUE(s.setWeekDate(1, packDate(2024, 8, 3), 2));
     EXPECT_TRUE(s.dirty());
     EXPECT_EQ(s.weekDate(1), packDate(2024, 8, 3));
     EXPECT_EQ(s.weekRound(1), 2);
-    EXPECT_EQ(s.weekDate(58), packDate(2025, 5, 1));
+    EXPECT_EQ(s.weekDate(58), kLastFixtureDate);
     EXPECT_EQ(s.weekDate(3), 0);
     EXPECT_EQ(s.weekDate(0), 0);
     EXPECT_EQ(s.weekDate(59), 0);

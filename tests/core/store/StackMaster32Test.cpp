@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,54 @@ TEST(StackMaster32, SortedInsertPlacesEqualRecordsBeforeExistingOnesInBothModes)
         EXPECT_EQ(records(store, id), c.expected) << "sort mode " << c.sortMode;
         const StackId again = sortedStack(store, c.sortMode, input);
         EXPECT_EQ(atCursor(store, again), c.lastAtCursor) << "cursor is the inserted index";
+    }
+}
+
+// Inserts merged in at the next read give what inserting each at once gave: the same records in
+// the same order and the cursor on the last one inserted, in both modes, among many equal keys,
+// between reads at random moments, and over records lying out of the order set over them.
+TEST(StackMaster32, InsertsMergedLaterLeaveWhatInsertingEachAtOnceLeft) {
+    // The one-by-one insert: before the first record it does not stay after.
+    const auto modelInsert = [](std::vector<Rec>& model, const Rec& r, int sortMode) {
+        std::size_t lo = 0, hi = model.size();
+        while (lo != hi) { // the binary search over the records as they lie
+            const std::size_t mid = lo + (hi - lo) / 2;
+            const bool after = sortMode == 1 ? model[mid].key < r.key : r.key < model[mid].key;
+            if (after) lo = mid + 1; else hi = mid;
+        }
+        model.insert(model.begin() + std::ptrdiff_t(lo), r);
+        return model[lo];
+    };
+    std::mt19937 random(7);
+    for (const int sortMode : {1, 2}) {
+        for (const bool outOfOrder : {false, true}) {
+            StackMaster32 store;
+            const StackId id = store.createStack(0, sizeof(Rec));
+            std::vector<Rec> model;
+            if (outOfOrder) { // records stored unsorted, then an order set over them
+                for (std::int32_t k : {5, 1, 4, 2, 3}) {
+                    const Rec r{k, -k};
+                    store.insert(id, &r);
+                    model.push_back(r);
+                }
+            }
+            store.setOrder(id, byKey, sortMode);
+            Rec last{};
+            for (std::int32_t n = 0; n < 400; ++n) {
+                const Rec r{std::int32_t(random() % 12), n};
+                ASSERT_TRUE(store.insert(id, &r));
+                last = modelInsert(model, r, sortMode);
+                EXPECT_EQ(store.recordCount(id), model.size());
+                if (random() % 10 == 0) {
+                    ASSERT_EQ(atCursor(store, id), last) << "mode " << sortMode << " at " << n;
+                    ASSERT_EQ(records(store, id), model) << "mode " << sortMode << " at " << n;
+                }
+            }
+            const Rec final{6, 1000}; // after the reads, which moved the cursor
+            ASSERT_TRUE(store.insert(id, &final));
+            EXPECT_EQ(atCursor(store, id), modelInsert(model, final, sortMode));
+            EXPECT_EQ(records(store, id), model);
+        }
     }
 }
 

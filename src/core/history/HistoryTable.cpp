@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
+#include "app/CsvCell.h"
+
 namespace goalvane {
 namespace {
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + '"';
-}
 
 void addRow(std::string& out, const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
             const std::vector<bool>& numeric) {
@@ -46,7 +38,7 @@ std::string HistoryTable::text() const {
 std::string HistoryTable::csv() const {
     std::string out;
     const auto addCsvRow = [&](const std::vector<std::string>& cells) {
-        for (std::size_t c = 0; c < cells.size(); ++c) out += (c ? "," : "") + csvField(cells[c]);
+        for (std::size_t c = 0; c < cells.size(); ++c) out += (c ? "," : "") + csvCell(cells[c]);
         out += "\n";
     };
     addCsvRow(titles);

@@ -15,7 +15,7 @@ struct HistoryTable {
 
     // The lines, then the columns padded to their widest text, two spaces apart; line feeds.
     std::string text() const;
-    // The titles and rows as CSV (fields quoted where they need it), line feeds; the lines left out.
+    // The titles and rows as CSV cells (csvCell), line feeds; the lines left out.
     std::string csv() const;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SeasonCsv.h"
 #include "silent_prompter.h"
 
 #include "app/Progress.h"
@@ -24,9 +25,7 @@
 namespace goalvane {
 namespace {
 
-constexpr int kTeams = 20;
-constexpr int kMatchesPerSeason = kTeams * (kTeams - 1);
-constexpr PackedDate kFirstSaturday = packDate(2014, 8, 16);
+constexpr int kMatchesPerSeason = bench::kSeasonTeams * (bench::kSeasonTeams - 1);
 
 using bench::SilentPrompter;
 
@@ -45,36 +44,6 @@ std::uint32_t buildLeague(DataOps& db) {
     setText(division.criteria, criteria);
     db.saveDivision(division);
     return division.id;
-}
-
-// One season as football-data writes it (circle method, the second half turned round).
-std::string seasonCsv(int season) {
-    static const char* const names[kTeams] = {
-        "Arsenal",        "Aston Villa", "Bournemouth",   "Brentford",         "Brighton",
-        "Burnley",        "Chelsea",     "Crystal Palace", "Everton",          "Fulham",
-        "Liverpool",      "Luton",       "Man City",       "Man United",        "Newcastle",
-        "Nott'm Forest",  "Sheffield United", "Tottenham", "West Ham",          "Wolves"};
-    std::string csv = "\xEF\xBB\xBF" "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR,Referee,HS,AS\r\n";
-    std::uint32_t seed = 17u + std::uint32_t(season);
-    const PackedDate start = DateClass::addDays(kFirstSaturday, 364 * season);
-    for (int round = 0; round < 2 * (kTeams - 1); ++round) {
-        const int r = round % (kTeams - 1);
-        const PackedDate date = DateClass::addDays(start, 7 * round);
-        for (int k = 0; k < kTeams / 2; ++k) {
-            int home = k == 0 ? kTeams - 1 : (r + k) % (kTeams - 1);
-            int away = k == 0 ? r : (r + kTeams - 1 - k) % (kTeams - 1);
-            if ((r + k) % 2 == 1) std::swap(home, away);
-            if (round >= kTeams - 1) std::swap(home, away);
-            seed = seed * 1103515245u + 12345u;
-            const int goals = static_cast<int>((seed >> 16) % 25);
-            char row[200];
-            std::snprintf(row, sizeof row, "E0,%02d/%02d/%04d,15:00,%s,%s,%d,%d,X,0,0,D,A Referee,10,8\r\n",
-                          DateClass::day(date), DateClass::month(date), DateClass::year(date), names[home],
-                          names[away], goals / 5, goals % 5);
-            csv += row;
-        }
-    }
-    return csv;
 }
 
 // Files of the benchmark's in a temporary folder.
@@ -108,7 +77,7 @@ const std::vector<std::string>& seasonFiles() {
     static const std::vector<std::string> files = [] {
         std::vector<std::string> out;
         for (int season = 0; season < 10; ++season)
-            out.push_back(folder.write("E0-" + std::to_string(season) + ".csv", seasonCsv(season)));
+            out.push_back(folder.write("E0-" + std::to_string(season) + ".csv", bench::seasonCsv(season)));
         return out;
     }();
     return files;

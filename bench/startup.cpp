@@ -1,14 +1,20 @@
 // Whole-process start-up: gvane-cli info on the demo database, beside a bare sqlite3 start (the
 // mark a nightly script's per-date call is measured against: within twice its time), and the
-// print helper, the one program that loads Qt Gui.
+// print helper, the one program that loads Qt Gui. Then a user's first question of a results
+// file, its table: gvane-cli tables on the file in one process, against the three commands it
+// took before (new, import, tables) and against sqlite3 importing the same file into memory and
+// adding up the points with a GROUP BY (the mark: faster than that).
 
 #include <benchmark/benchmark.h>
+
+#include "SeasonCsv.h"
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,27 +48,35 @@ void runEach(benchmark::State& state, const std::vector<std::string>& args) {
     for (auto _ : state) benchmark::DoNotOptimize(runQuietly(args));
 }
 
-// The demo database, made once in a folder of its own that goes at the end.
-class DemoDatabase {
+// The demo database and a season's results file, made once in a folder of their own that goes
+// at the end.
+class BenchFiles {
 public:
-    DemoDatabase()
+    BenchFiles()
         : folder_(std::filesystem::temp_directory_path() / ("gvane-startup-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
-        runQuietly({GVANE_CLI, "demo", file()});
+        runQuietly({GVANE_CLI, "demo", demo()});
+        if (std::FILE* file = std::fopen(season().c_str(), "wb")) {
+            const std::string csv = goalvane::bench::seasonCsv(0);
+            std::fwrite(csv.data(), 1, csv.size(), file);
+            std::fclose(file);
+        }
     }
-    ~DemoDatabase() {
+    ~BenchFiles() {
         std::error_code error;
         std::filesystem::remove_all(folder_, error);
     }
-    std::string file() const { return (folder_ / "DEMO.STK").string(); }
+    std::string demo() const { return file("DEMO.STK"); }
+    std::string season() const { return file("E0.csv"); }
+    std::string file(const std::string& name) const { return (folder_ / name).string(); }
 
 private:
     std::filesystem::path folder_;
 };
 
-const DemoDatabase& demo() {
-    static const DemoDatabase database;
-    return database;
+const BenchFiles& files() {
+    static const BenchFiles made;
+    return made;
 }
 
 void BM_Sqlite3MemoryQuit(benchmark::State& state) {
@@ -71,7 +85,7 @@ void BM_Sqlite3MemoryQuit(benchmark::State& state) {
 BENCHMARK(BM_Sqlite3MemoryQuit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_GvaneCliInfoDemo(benchmark::State& state) {
-    runEach(state, {GVANE_CLI, "info", demo().file()});
+    runEach(state, {GVANE_CLI, "info", files().demo()});
 }
 BENCHMARK(BM_GvaneCliInfoDemo)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -80,5 +94,40 @@ void BM_GvaneCliPrintHelp(benchmark::State& state) {
     runEach(state, {GVANE_CLI_PRINT, "--help"});
 }
 BENCHMARK(BM_GvaneCliPrintHelp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_GvaneCliTablesOfAResultsFile(benchmark::State& state) {
+    runEach(state, {GVANE_CLI, "tables", files().season()});
+}
+BENCHMARK(BM_GvaneCliTablesOfAResultsFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same table as it was had before: a new league, the import saved, then the tables.
+void BM_GvaneCliNewImportTables(benchmark::State& state) {
+    const std::string database = files().file("SEASON.STK");
+    const std::vector<std::vector<std::string>> steps = {
+        {GVANE_CLI, "new", database, "--league", "League", "--division", "Premier"},
+        {GVANE_CLI, "import", database, files().season(), "--division", "Premier"},
+        {GVANE_CLI, "tables", database}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::remove(database.c_str());
+        state.ResumeTiming();
+        for (const std::vector<std::string>& step : steps)
+            if (runQuietly(step) != 0) state.SkipWithError(("cannot run " + step[1]).c_str());
+    }
+    std::remove(database.c_str());
+}
+BENCHMARK(BM_GvaneCliNewImportTables)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// sqlite3 in memory: the file imported as a table, the points added up by team and sorted.
+void BM_Sqlite3ImportGroupBy(benchmark::State& state) {
+    const std::string query =
+        "SELECT team, COUNT(*), SUM(pts), SUM(gf) - SUM(ga), SUM(gf) FROM ("
+        "SELECT HomeTeam AS team, CASE WHEN FTHG > FTAG THEN 3 WHEN FTHG = FTAG THEN 1 ELSE 0 END AS pts, "
+        "FTHG AS gf, FTAG AS ga FROM m UNION ALL "
+        "SELECT AwayTeam, CASE WHEN FTAG > FTHG THEN 3 WHEN FTHG = FTAG THEN 1 ELSE 0 END, FTAG, FTHG FROM m) "
+        "GROUP BY team ORDER BY 3 DESC, 4 DESC, 5 DESC, team;";
+    runEach(state, {"sqlite3", ":memory:", "-cmd", ".mode csv", "-cmd", ".import " + files().season() + " m", query});
+}
+BENCHMARK(BM_Sqlite3ImportGroupBy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace

@@ -19,11 +19,22 @@ _gvane_cli() {
         [[ $value == FILE* ]] && COMPREPLY=($(compgen -f -- "$cur"))
         return
     fi
-    # The action of league, division, team and replace, after the data file.
-    local actions
+    # The action of league, division, team, replace and perm, where the usage names ACTION.
+    local actions word at=0 i=2
     actions=$(sed -n '/^actions:/,/^$/s/^  \([a-z][a-z-]*\).*/\1/p' <<<"$help")
-    if [[ $COMP_CWORD -eq 3 && -n $actions && $cur != -* ]]; then
+    for word in $(sed -n '1s/^usage: [^ ]* [^ ]* //p' <<<"$help"); do
+        [[ $word == ACTION ]] && at=$i
+        i=$((i + 1))
+    done
+    if [[ $COMP_CWORD -eq $at && -n $actions && $cur != -* ]]; then
         COMPREPLY=($(compgen -W "$actions" -- "$cur"))
+        return
+    fi
+    # The names of options DATA.STK NAME VALUE..., at every other word.
+    local names
+    names=$(sed -n '/^names/,/^$/s/^  \([a-z][a-z0-9-]*\) .*/\1/p' <<<"$help")
+    if [[ -n $names && $COMP_CWORD -ge 3 && $((COMP_CWORD % 2)) -eq 1 && $cur != -* ]]; then
+        COMPREPLY=($(compgen -W "$names" -- "$cur"))
         return
     fi
     if [[ $cur == -* ]]; then

@@ -162,6 +162,21 @@ TEST_F(GvaneCliPrint, BadRequestsFailClearlyAndWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("division.pdf")));
 }
 
+// A gvane-cli copied away from its helper says where it looked and where the helper comes from.
+TEST_F(GvaneCliPrint, ACopyWithoutItsHelperSaysWhereItLooked) {
+    std::filesystem::create_directory(dir.file("alone"));
+    std::filesystem::copy_file(GVANE_CLI, dir.file("alone/gvane-cli"));
+    const std::string command = "cd '" + dir.path() + "' && alone/gvane-cli print DEMO.STK division --pdf out.pdf 2>err";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    const std::string err = readFile(dir.file("err"));
+    EXPECT_NE(err.find("cannot run "), std::string::npos) << err;
+    EXPECT_NE(err.find("gvane-cli-print, which comes with the Goalvane package and is looked for beside gvane-cli (" +
+                       dir.file("alone/gvane-cli-print") + ") and in "),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.pdf")));
+}
+
 // --paper chooses the page size; without it the locale's paper does (Letter in the US and
 // Canada), as the program's printer dialog starts from.
 TEST_F(GvaneCliPrint, ThePaperIsChosenOrTheLocalesOwn) {

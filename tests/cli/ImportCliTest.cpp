@@ -257,5 +257,27 @@ TEST_F(ImportCli, ExportAndPrintRefuseTheDataFileAsTheirOutput) {
     EXPECT_EQ(database(), before);
 }
 
+// A copy receives next week's coupon from another as an exchange file over the fixtures it has
+// already: by default only results are taken ("1 updated", no pools matches); --take-coupon
+// takes the coupon numbers, and --mark-changed lets export --changed pass the import on.
+TEST_F(ImportCli, AReimportTakesTheCouponWhenAskedAndIsPassedOnWhenMarkedChanged) {
+    writeFile(dir.file("next.lgx"), "FILE(SOCCER.STK)\r\n1997.08.16.00:Town A:2:1:Town B:1:Field 1::::1\r\n");
+    EXPECT_EQ(cli({"import", "SOCCER.STK", "next.lgx"}).out, "0 new, 1 updated, 0 rejected\n");
+    const CliRun none = cli({"predict", "SOCCER.STK", "19970816"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_NE(none.err.find("no pools matches"), std::string::npos) << none.err;
+    EXPECT_EQ(cli({"export", "SOCCER.STK", "out.lgx", "--changed", "--from", "19970801", "--to", "19970831"}).exitCode, 0);
+    EXPECT_EQ(readFile(dir.file("out.lgx")).find("Town A"), std::string::npos);
+
+    const CliRun taken = cli({"import", "SOCCER.STK", "next.lgx", "--take-coupon", "--mark-changed"});
+    EXPECT_EQ(taken.out, "0 new, 1 updated, 0 rejected\n") << taken.err;
+    const CliRun predicted = cli({"predict", "SOCCER.STK", "19970816"});
+    EXPECT_EQ(predicted.exitCode, 0) << predicted.err;
+    EXPECT_NE(predicted.out.find("Town A"), std::string::npos) << predicted.out;
+    EXPECT_EQ(cli({"export", "SOCCER.STK", "out.lgx", "--changed", "--from", "19970801", "--to", "19970831"}).exitCode, 0);
+    EXPECT_NE(readFile(dir.file("out.lgx")).find("1997.08.16.00:Town A:2:1:Town B:1:Field 1::::1"), std::string::npos)
+        << readFile(dir.file("out.lgx"));
+}
+
 } // namespace
 } // namespace goalvane

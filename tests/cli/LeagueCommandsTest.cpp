@@ -119,9 +119,15 @@ protected:
         ASSERT_TRUE(league.data.save(dir.file("SOCCER.STK"), true));
     }
     std::string database() const { return readFile(dir.file("SOCCER.STK")); }
+    // A fixture of Town A, not yet played.
+    void addFixture() {
+        writeFile(dir.file("in.lgx"), "1997.08.16.00:Town A:0:0:City C:0:::::0\r\n");
+        ASSERT_EQ(cli({"import", "SOCCER.STK", "in.lgx"}).out, "1 new, 0 updated, 0 rejected\n");
+    }
 };
 
 TEST_F(EditCommands, EachRefusalSaysWhyAndLeavesTheFileAsItWas) {
+    addFixture();
     const std::string before = database();
     const struct {
         std::vector<std::string> args;
@@ -151,6 +157,30 @@ TEST_F(EditCommands, EachRefusalSaysWhyAndLeavesTheFileAsItWas) {
         {{"replace", "SOCCER.STK", "add", "Town A FC", "Nobody"}, "there is no team named \"Nobody\""},
         {{"replace", "SOCCER.STK", "add", std::string(25, 'y'), "Town A"}, "longer than 24 characters"},
         {{"replace", "SOCCER.STK", "remove", "Town A FC"}, "there is no replacement of \"Town A FC\""},
+        {{"team", "SOCCER.STK", "add", "New Town"}, "add needs --division NAME"},
+        {{"team", "SOCCER.STK", "add", "New Town", "--division", "East"}, "there is no division named \"East\""},
+        {{"team", "SOCCER.STK", "add", "Town B", "--division", "South"}, "there is a team named \"Town B\""},
+        {{"team", "SOCCER.STK", "add", std::string(25, 't'), "--division", "South"}, "longer than 24 characters"},
+        {{"team", "SOCCER.STK", "add", "Ne\xE2\x9C\x93", "--division", "South"}, "cannot keep"},
+        {{"team", "SOCCER.STK", "add", "New Town", "--division", "South", "--field", ""}, "the field name \"\" is empty"},
+        {{"team", "SOCCER.STK", "rename", "Town A", "City C"}, "there is a team named \"City C\""},
+        {{"team", "SOCCER.STK", "add", "Town:A", "--division", "South"}, "the team name holds \":\""},
+        {{"team", "SOCCER.STK", "add", "New Town", "--division", "South", "--field", "Park:1"},
+         "the field name holds \":\""},
+        {{"team", "SOCCER.STK", "rename", "Nobody", "X"}, "there is no team named \"Nobody\""},
+        {{"team", "SOCCER.STK", "delete", "Town A"}, "plays in 1 fixture(s); --force deletes it with them"},
+        {{"team", "SOCCER.STK", "delete", "Nobody", "--force"}, "there is no team named \"Nobody\""},
+        {{"division", "SOCCER.STK", "rank", "North", "100.1"}, "the rank takes a number from 0 to 100.0"},
+        {{"division", "SOCCER.STK", "rank", "North", "-1"}, "the rank takes a number from 0 to 100.0"},
+        {{"division", "SOCCER.STK", "rank", "North", "1.25"}, "the rank takes a number from 0 to 100.0"},
+        {{"division", "SOCCER.STK", "rank", "East", "1"}, "there is no division named \"East\""},
+        {{"division", "SOCCER.STK", "places", "North", "2"}, "places takes NAME"},
+        {{"division", "SOCCER.STK", "places", "North", "--promote", "256"}, "--promote takes a whole number from 0 to 255"},
+        {{"division", "SOCCER.STK", "places", "North", "--demote", "two"}, "--demote takes a whole number from 0 to 255"},
+        {{"league", "SOCCER.STK", "points", "Test League", "--pools", "1,2,3,3"}, "--pools takes five numbers"},
+        {{"league", "SOCCER.STK", "points", "Test League", "3,1,1,1,0", "--points", "3,1,1,1,0"},
+         "points takes the team points as its operand"},
+        {{"league", "SOCCER.STK", "add", "Premier", "--pools", "1,2,3,3,x"}, "--pools takes five numbers"},
         {{"division", "SOCCER.STK", "list", "--league", "Other", "--force"}, ""},
     };
     for (const auto& c : cases) {
@@ -265,6 +295,66 @@ TEST_F(EditCommands, AReplacementLandsAnImportedNameOnTheTeam) {
 
     ASSERT_EQ(cli({"replace", "SOCCER.STK", "remove", "Town A FC"}).exitCode, 0);
     EXPECT_EQ(cli({"replace", "SOCCER.STK", "list"}).out, "");
+}
+
+TEST_F(EditCommands, TeamsAreAddedWithTheirFieldRenamedAndDeletedWithTheirFixtures) {
+    addFixture();
+    ASSERT_EQ(cli({"team", "SOCCER.STK", "add", "Harbour Town", "--division", "South", "--field", "Quay Park"}).exitCode, 0);
+    // "--" ends the options: a name may start like one.
+    const CliRun dashed = cli({"team", "SOCCER.STK", "add", "--division", "South", "--", "--1 FC"});
+    ASSERT_EQ(dashed.exitCode, 0) << dashed.err;
+    ASSERT_EQ(cli({"team", "SOCCER.STK", "rename", "Town B", "Town Bee"}).exitCode, 0);
+    const CliRun deleted = cli({"team", "SOCCER.STK", "delete", "Town A", "--force"});
+    EXPECT_EQ(deleted.exitCode, 0) << deleted.err;
+    EXPECT_EQ(deleted.out, "1 fixture(s) deleted with the team\n");
+    EXPECT_EQ(cli({"team", "SOCCER.STK", "list"}).out,
+              "City C\tNorth\nTown Bee\tNorth\n--1 FC\tSouth\nHarbour Town\tSouth\nRovers D\tSouth\nUnited E\tSouth\n");
+
+    const std::unique_ptr<DataOps> data = load("SOCCER.STK");
+    TeamRecord harbour;
+    ASSERT_TRUE(data->findTeam(data->findTeamByName("Harbour Town", true), harbour));
+    FieldRecord field;
+    ASSERT_GE(data->findField(harbour.homeField, &field), 0);
+    EXPECT_EQ(std::string(textOf(field.name)), "Quay Park");
+    EXPECT_EQ(+field.flags, FieldHomeOfTeam);
+    EXPECT_EQ(+harbour.current.home.form[0], kNoFormEntry);
+    EXPECT_EQ(data->matchDayCount(), 0u); // the match day went with its last fixture
+}
+
+TEST_F(EditCommands, RanksPlacesAndPoolsPointsAreSetAndShown) {
+    // South above North once its rank is higher.
+    ASSERT_EQ(cli({"division", "SOCCER.STK", "rank", "South", "4.5"}).exitCode, 0);
+    ASSERT_EQ(cli({"division", "SOCCER.STK", "places", "South", "--promote", "2", "--demote", "3"}).exitCode, 0);
+    ASSERT_EQ(cli({"division", "SOCCER.STK", "places", "South", "--demote", "1"}).exitCode, 0);
+    EXPECT_EQ(cli({"division", "SOCCER.STK", "rank", "South"}).out, "4.5\n");
+    EXPECT_EQ(cli({"division", "SOCCER.STK", "places", "South"}).out, "promote 2, demote 1\n");
+    EXPECT_EQ(cli({"division", "SOCCER.STK", "list"}).out, "South\t2 teams\nNorth\t3 teams\n");
+    TeamRecord rovers;
+    const std::unique_ptr<DataOps> data = load("SOCCER.STK");
+    ASSERT_TRUE(data->findTeam(data->findTeamByName("Rovers D", true), rovers));
+    EXPECT_EQ(+rovers.rank, 45); // the teams carry their division's rank
+
+    ASSERT_EQ(cli({"league", "SOCCER.STK", "points", "Test League", "2,1,1,1,0", "--pools", "1,2,3,3,1.5"}).exitCode, 0);
+    ASSERT_EQ(cli({"league", "SOCCER.STK", "points", "Test League", "--pools", "1,2.5,3,3,1.5"}).exitCode, 0);
+    EXPECT_EQ(cli({"league", "SOCCER.STK", "points", "Test League"}).out,
+              "points 2.0,1.0,1.0,1.0,0.0\tpools 1.0,2.5,3.0,3.0,1.5\n");
+}
+
+TEST_F(LeagueCommands, NewRanksTheDivisionsInTheOrderGivenWithTheUsualPoolsPointsAndThePresets) {
+    ASSERT_EQ(cli({"new", "NEW.STK", "--league", "L", "--division", "Premier", "--division", "First", "--division",
+                   "Second"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(cli({"division", "NEW.STK", "list"}).out, "Premier\t0 teams\nFirst\t0 teams\nSecond\t0 teams\n");
+    EXPECT_EQ(cli({"league", "NEW.STK", "points", "L"}).out, "points 3.0,1.0,1.0,1.0,0.0\tpools 1.0,2.0,3.0,3.0,1.5\n");
+    const std::unique_ptr<DataOps> data = load("NEW.STK");
+    for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm) {
+        PredictionFactor first{};
+        ASSERT_TRUE(data->getPredictionFactor(algorithm, 0, first));
+        EXPECT_NE(+first.kind, 0) << algorithm;
+    }
+    ASSERT_EQ(cli({"new", "POOLS.STK", "--league", "L", "--pools", "1,1,1,1,1"}).exitCode, 0);
+    EXPECT_EQ(cli({"league", "POOLS.STK", "points", "L"}).out, "points 3.0,1.0,1.0,1.0,0.0\tpools 1.0,1.0,1.0,1.0,1.0\n");
 }
 
 TEST_F(EditCommands, EachCommandExplainsItsActions) {

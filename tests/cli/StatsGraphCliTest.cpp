@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/DemoDatabaseTest.h"
+#include "core/exchange/TestLeague.h"
 
 namespace goalvane {
 namespace {
@@ -65,10 +66,16 @@ TEST_F(StatsGraphCli, SayWhenThereIsNothingToCount) {
 // A new database's draw window is 0 to 0, which every count takes as 399 to 599: the graph says
 // what it used.
 TEST_F(StatsGraphCli, TheGraphNamesTheDrawWindowItUses) {
-    ASSERT_EQ(cli({"new", "NEW.STK", "--league", "County", "--division", "Premier"}).exitCode, 0);
-    const CliRun graph = cli({"graph", "NEW.STK", "20240801", "20250531"});
+    // A database that never had a draw window set (0 to 0 stored): every count uses 399 to 599.
+    test::TestLeague league;
+    ASSERT_TRUE(league.data.save(dir.file("OLD.STK"), true));
+    const CliRun graph = cli({"graph", "OLD.STK", "20240801", "20250531"});
     EXPECT_EQ(graph.exitCode, 0) << graph.err;
     EXPECT_NE(graph.out.find("Draw window (399) to (599)\n"), npos) << graph.out;
+    // gvane-cli new takes the presets with the window they were measured with.
+    ASSERT_EQ(cli({"new", "NEW.STK", "--league", "County", "--division", "Premier"}).exitCode, 0);
+    const CliRun presets = cli({"graph", "NEW.STK", "20240801", "20250531"});
+    EXPECT_NE(presets.out.find("Draw window (500) to (500)\n"), npos) << presets.out;
 }
 
 TEST_F(StatsGraphCli, RefuseWrongArguments) {

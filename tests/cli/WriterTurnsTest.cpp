@@ -143,11 +143,16 @@ TEST_F(GvaneCliWriters, AWriterKilledWhileItHoldsTheFileLetsTheNextGoOnAtOnce) {
     ::kill(killed.pid, SIGKILL);
     const CliRun gone = finishCli(killed);
     if (gone.exitCode != -1) GTEST_SKIP() << "the import ended before it could be killed";
-    EXPECT_EQ(readFile(dir.file("SOCCER.STK")), before);
+    // Killed before its save was in place or after it, while it still held the lock: the old
+    // file or the whole new one, never a torn one.
+    const bool saved = readFile(dir.file("SOCCER.STK")) != before;
+    if (saved) {
+        EXPECT_EQ(fixtures(), "Fixtures: " + std::to_string(kSeasonMatches));
+    }
 
     const CliRun next = runCli(dir, {"import", "SOCCER.STK", "2002.json", "--division", "South", "--wait", "0"});
     EXPECT_EQ(next.exitCode, 0) << next.err;
-    EXPECT_EQ(fixtures(), "Fixtures: " + std::to_string(kSeasonMatches));
+    EXPECT_EQ(fixtures(), "Fixtures: " + std::to_string((saved ? 2 : 1) * kSeasonMatches));
 }
 
 } // namespace

@@ -58,6 +58,8 @@ completion() {
 [ "$(completion gvane-cli export --f)" = "--from" ] || fail "completion of an option: $(completion gvane-cli export --f)"
 [ "$(completion gvane-cli schedule --start '')" = "" ] || fail "completion after an option taking a date"
 [ "$(completion gvane-cli team league.stk m)" = "move" ] || fail "completion of an action: $(completion gvane-cli team league.stk m)"
+[ "$(completion gvane-cli perm league.stk 1 m)" = "mark" ] || fail "completion of a perm action: $(completion gvane-cli perm league.stk 1 m)"
+[ "$(completion gvane-cli options league.stk unix on coupon)" = "coupon-size" ] || fail "completion of an option name: $(completion gvane-cli options league.stk unix on coupon)"
 
 # The MIME types in a scratch database: a data file by its header alone, by its name in any case,
 # exchange, configuration and perm files by name; other files are not taken.

@@ -76,6 +76,7 @@ protected:
     SchedDlg& open() {
         dlg = std::make_unique<SchedDlg>(db, settings, nullptr);
         EXPECT_TRUE(dlg->initialise());
+        dlg->setSeeds([] { return 5u; }); // the optimisation's choices the same at every run
         EXPECT_FALSE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled()); // until the start timer
         dlg->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));

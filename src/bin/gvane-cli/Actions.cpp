@@ -26,7 +26,8 @@ int runAction(std::span<const Action> actions, const Arguments& arguments) {
     for (const Action& a : actions) names += (names.empty() ? "" : ", ") + std::string(a.name);
     if (action == actions.end()) return fail("unknown action \"" + name + "\"; one of: " + names);
     const OperandCount operands = operandCount(action->operands);
-    if (arguments.operands().size() != 2 + operands.required + operands.optional)
+    const std::size_t given = arguments.operands().size() - 2;
+    if (given < operands.required || given > operands.required + operands.optional)
         return fail(name + " takes " + (action->operands.empty() ? std::string("nothing more") : std::string(action->operands)));
 
     DataFileChange file(arguments.operand(0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace goalvane::cli {
 namespace {
@@ -51,11 +52,16 @@ std::string description(std::string_view text) {
 
 OperandCount operandCount(std::string_view operands) {
     OperandCount count;
+    int depth = 0; // of brackets: the words inside them are optional
     bool inWord = false;
     for (const char c : operands) {
-        if (c != ' ' && !inWord) ++(c == '[' ? count.optional : count.required);
+        if (c == '[') ++depth;
+        if (c != ' ' && !inWord) ++(depth > 0 ? count.optional : count.required);
+        if (c == ']') --depth;
         inWord = c != ' ';
     }
+    // "[NAME VALUE]...": as many as are given.
+    if (operands.ends_with("...")) count.optional = std::numeric_limits<std::size_t>::max() - count.required;
     return count;
 }
 
@@ -95,8 +101,18 @@ std::string helpText(const CommandSpec& spec) {
 std::variant<Arguments, int> parseArguments(const CommandSpec& spec, int argc, char** argv) {
     Arguments arguments;
     arguments.words_.assign(argv, argv + argc);
+    bool optionsEnded = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view word = argv[i];
+        // After "--" every word is an operand, so that a team named "--1 FC" can be named.
+        if (optionsEnded) {
+            arguments.operands_.emplace_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (word == "--help") {
             std::fputs(helpText(spec).c_str(), stdout);
             return 0;

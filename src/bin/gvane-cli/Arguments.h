@@ -49,7 +49,8 @@ private:
 // error and exit code 2.
 std::variant<Arguments, int> parseArguments(const CommandSpec& spec, int argc, char** argv);
 
-// How many operands a usage such as "DATA.STK FILE [ARG]" names; those in brackets may be left out.
+// How many operands a usage such as "DATA.STK FILE [ARG]" names; those in brackets may be left
+// out, and a usage ending in "..." takes any number more.
 struct OperandCount {
     std::size_t required = 0;
     std::size_t optional = 0;

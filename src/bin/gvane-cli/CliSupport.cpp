@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -176,6 +177,14 @@ void recalculateEveryLeague(DataOps& data, PackedDate windowEnd) {
     for (const std::uint32_t id : leagues)
         if (data.selectLeague(id)) recalculate(data, kResetWindowDate, windowEnd, progress);
     data.selectLeague(current);
+}
+
+std::optional<int> wholeNumber(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
 }
 
 std::optional<PackedDate> parseDate(std::string_view text) {

@@ -91,6 +91,9 @@ bool unixMode(const DataOps& data, const Arguments& arguments);
 // windowEnd); the current league stays current.
 void recalculateEveryLeague(DataOps& data, PackedDate windowEnd = 0);
 
+// A whole number from low to high; nothing when the text is anything else.
+std::optional<int> wholeNumber(std::string_view text, int low, int high);
+
 // A date given as YYYYMMDD; nothing when it is no real date.
 std::optional<PackedDate> parseDate(std::string_view text);
 

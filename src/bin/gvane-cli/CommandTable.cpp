@@ -11,7 +11,8 @@ extern const Command graphCommand;
 extern const Command scheduleCommand, demoCommand;
 extern const Command printCommand;
 extern const Command backtestCommand;
-extern const Command leagueCommand, divisionCommand, teamCommand, replaceCommand;
+extern const Command leagueCommand, divisionCommand, teamCommand, replaceCommand, optionsCommand,
+    algorithmCommand, permCommand;
 extern const Command publishCommand;
 extern const Command historyCommand;
 
@@ -23,7 +24,7 @@ std::span<const Command> commands() {
         graphCommand,
         printCommand,
         backtestCommand,
-        leagueCommand, divisionCommand, teamCommand, replaceCommand,
+        leagueCommand, divisionCommand, teamCommand, replaceCommand, optionsCommand, algorithmCommand, permCommand,
         publishCommand,
         historyCommand,
     };

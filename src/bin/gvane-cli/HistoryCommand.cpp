@@ -106,7 +106,8 @@ int allTime(DataOps& data, const Arguments& arguments, bool&) {
             return fail("no season has a division named \"" + arguments.value(kDivisionOption.name) + "\"");
     }
     if (arguments.has(kHistoryPointsOption.name)) {
-        const std::optional<TeamPoints> points = parseTeamPoints(arguments.value(kHistoryPointsOption.name));
+        const std::optional<LeaguePoints> points =
+            parsePoints(arguments.value(kHistoryPointsOption.name), kHistoryPointsOption.name);
         if (!points) return 1;
         choice.points = PointsSystem{};
         std::copy(points->begin(), points->end(), choice.points->begin());

@@ -1,10 +1,10 @@
 // gvane-cli import DATA.STK FILE
 
-#include <algorithm>
 #include <cstdio>
 
 #include "CliSupport.h"
 #include "Command.h"
+#include "ImportChoices.h"
 #include "LeagueEditing.h"
 #include "app/Progress.h"
 #include "exchange/ImportFlow.h"
@@ -16,13 +16,12 @@ namespace {
 constexpr Option kOptions[] = {
     kLeagueOption,
     {"--division", "NAME", "add teams the league does not know to this division of it"},
-    {"--from", "YYYYMMDD", "import only fixtures dated from this day on"},
-    {"--to", "YYYYMMDD", "import only fixtures dated up to this day"},
-    {"--column", "ROLE=NAME",
-     "a CSV results file: read the column NAME for ROLE (date, home, away, home-goals, away-goals or score); "
-     "may be given more than once"},
-    {"--where", "COLUMN=VALUE",
-     "a CSV results file: import only the rows whose COLUMN holds VALUE; may be given more than once"},
+    kFromOption,
+    kToOption,
+    kColumnOption,
+    kWhereOption,
+    {"--take-coupon", "", "an exchange line that updates a stored fixture brings its coupon number and venue too"},
+    {"--mark-changed", "", "mark the fixtures added or updated changed, for export --changed"},
     kUnixOption,
     kDosOption,
     kWaitOption,
@@ -50,26 +49,18 @@ constexpr CommandSpec kSpec{
     "reason. An import that rejected every line or more than half of them exits with status 1, and so does one "
     "that left matches unread past its limit of 30000 in range (what was imported is saved). The database's "
     "Unix mode option, unless --unix or --dos, says how the file is read (in Unix mode a carriage return "
-    "is one of a line's characters) and which line ends IMPORT.ERR gets.",
+    "is one of a line's characters) and which line ends IMPORT.ERR gets. An exchange line for a fixture stored "
+    "already updates its result and, while it is not played, its status; the coupon number, venue, officials "
+    "and CALC values stay as stored unless --take-coupon is given, which takes the line's coupon number and "
+    "venue when it holds them (results files hold neither). An import marks nothing changed since the last "
+    "export unless --mark-changed is given.",
     kOptions};
 
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
-    ImportParameters parameters;
-    parameters.fileName = arguments.operand(1);
-    parameters.flags = ImportAllDates;
-    if (arguments.has("--from") || arguments.has("--to")) {
-        parameters.flags = 0;
-        parameters.start = 0;
-        parameters.end = kLastImportDate;
-        for (auto [option, date] :
-             {std::pair{"--from", &parameters.start}, std::pair{"--to", &parameters.end}}) {
-            if (!arguments.has(option)) continue;
-            const std::optional<PackedDate> given = parseDate(arguments.value(option));
-            if (!given) return fail(std::string(option) + " needs a date as YYYYMMDD");
-            *date = *given;
-        }
-    }
+    const std::optional<ImportParameters> range = importParameters(arguments, arguments.operand(1));
+    if (!range) return 1;
+    const ImportParameters& parameters = *range;
 
     DataFileChange file(path);
     DataOps data;
@@ -77,23 +68,14 @@ int run(const Arguments& arguments) {
     if (!selectLeagueOption(data, arguments)) return 1;
     ImportOptions options;
     options.unixMode = unixMode(data, arguments);
+    options.takeCoupon = arguments.has("--take-coupon");
+    options.markChanged = arguments.has("--mark-changed");
     if (arguments.has("--division")) {
         options.newTeamDivision = divisionNamed(data, cp1252(arguments.value("--division")));
         if (options.newTeamDivision == 0)
             return fail("there is no division named \"" + arguments.value("--division") + "\" in the league");
     }
-    for (const std::string& given : arguments.values("--column")) {
-        const std::size_t equals = given.find('=');
-        const auto role = std::find(std::begin(kCsvRoleNames), std::end(kCsvRoleNames), given.substr(0, equals));
-        if (equals == std::string::npos || role == std::end(kCsvRoleNames))
-            return fail("--column needs ROLE=NAME, ROLE one of date, home, away, home-goals, away-goals, score");
-        options.selection.columns.emplace_back(CsvRole(role - std::begin(kCsvRoleNames)), given.substr(equals + 1));
-    }
-    for (const std::string& given : arguments.values("--where")) {
-        const std::size_t equals = given.find('=');
-        if (equals == std::string::npos || equals == 0) return fail("--where needs COLUMN=VALUE");
-        options.selection.where.emplace_back(given.substr(0, equals), given.substr(equals + 1));
-    }
+    if (!resultsSelection(arguments, options.selection)) return 1;
     NoProgress progress;
     ErrorPrompter prompter;
     const ImportSummary summary = importExchange(data, parameters, options, progress, prompter, nullptr);

@@ -18,21 +18,20 @@ namespace {
 
 constexpr Option kForceOption{"--force", "", "delete a league that still has divisions, with everything in it"};
 
-constexpr Option kOptions[] = {kPointsOption, kForceOption, kWaitOption};
+constexpr Option kOptions[] = {kPointsOption, kPoolsOption, kForceOption, kWaitOption};
 
-std::string pointsText(const LeagueRecord& league) {
-    std::int16_t teamPoints[std::size(LeagueRecord{}.teamPoints)]; // out of the packed record
-    std::memcpy(teamPoints, league.teamPoints, sizeof teamPoints);
-    std::string text;
-    for (const std::int16_t points : teamPoints) text += (text.empty() ? "" : ",") + numberText(points, 1, false);
-    return text;
+// The team or pools points of the record, out of the packed record.
+LeaguePoints pointsOf(const void* packedPoints) {
+    LeaguePoints points;
+    std::memcpy(points.data(), packedPoints, sizeof points);
+    return points;
 }
 
 int list(DataOps& data, const Arguments& arguments, bool&) {
     std::string out;
     LeagueRecord league;
     for (std::uint32_t i = 0; data.getLeague(i, league); ++i) {
-        out += std::string(textOf(league.name)) + "\tpoints " + pointsText(league);
+        out += std::string(textOf(league.name)) + "\tpoints " + pointsText(pointsOf(league.teamPoints));
         if (league.id == data.currentLeague()) out += "\t(current)";
         out += "\n";
     }
@@ -41,9 +40,8 @@ int list(DataOps& data, const Arguments& arguments, bool&) {
 }
 
 int add(DataOps& data, const Arguments& arguments, bool& changed) {
-    std::optional<TeamPoints> points;
-    if (arguments.has(kPointsOption.name) && !(points = parseTeamPoints(arguments.value(kPointsOption.name))))
-        return 1;
+    PointsOptions points;
+    if (!parsePointsOptions(arguments, points)) return 1;
     changed = true;
     return addLeague(data, arguments.operand(2), points, {}) ? 0 : 1;
 }
@@ -78,19 +76,31 @@ int remove(DataOps& data, const Arguments& arguments, bool& changed) {
 int points(DataOps& data, const Arguments& arguments, bool& changed) {
     LeagueRecord league;
     if (data.findLeague(existingLeague(data, arguments.operand(2)), &league) < 0) return 1;
-    const std::optional<TeamPoints> points = parseTeamPoints(arguments.operand(3));
-    if (!points) return 1;
-    std::copy(points->begin(), points->end(), league.teamPoints);
+    PointsOptions points;
+    if (arguments.operands().size() > 3 && !(points.team = parsePoints(arguments.operand(3), kPointsOption.name)))
+        return 1;
+    if (arguments.has(kPointsOption.name)) return fail("points takes the team points as its operand, not --points");
+    if (!parsePointsOptions(arguments, points)) return 1;
+    if (!points.team && !points.pools) {
+        writeOut("points " + pointsText(pointsOf(league.teamPoints)) + "\tpools " +
+                     pointsText(pointsOf(league.poolsPoints)) + "\n",
+                 arguments);
+        return 0;
+    }
+    if (points.team) std::copy(points.team->begin(), points.team->end(), league.teamPoints);
+    if (points.pools) std::copy(points.pools->begin(), points.pools->end(), league.poolsPoints);
     changed = true;
     return data.saveLeague(league) >= 0 ? 0 : fail("the league could not be saved");
 }
 
 constexpr Action kActions[] = {
     {"list", "", "list the leagues with their team points", false, list},
-    {"add", "NAME", "add a league with the usual team points (or --points), made current", true, add},
+    {"add", "NAME", "add a league with the usual team and pools points (or --points, --pools), made current",
+     true, add},
     {"rename", "NAME NEW", "rename a league", true, rename},
     {"delete", "NAME", "delete a league that has no divisions (--force: with everything in it)", true, remove},
-    {"points", "NAME W,D00,D11,DXX,L", "set a league's team points", true, points},
+    {"points", "NAME [W,D00,D11,DXX,L]", "show a league's team and pools points, or set them (--pools)", true,
+     points},
     {"new-season", "NAME", "a new season of the league, made current: its teams carried, no fixtures", true,
      newSeason},
 };
@@ -100,7 +110,8 @@ const CommandSpec& spec() {
         "Changes the leagues of DATA.STK, recalculates every league and saves it atomically; list "
         "saves nothing. Team points "
         "are in points with at most one decimal, in the order win, draw 0-0, draw 1-1, draw X-X, "
-        "loss. Names are at most 24 characters.",
+        "loss; pools points in the order of the coupon's columns: home win, 0-0, 1-1, X-X, away "
+        "win. Names are at most 24 characters.",
         kActions);
     static const CommandSpec spec{"league", kActionOperands,
                                   "list, add, rename or delete leagues, or set a league's points", description,

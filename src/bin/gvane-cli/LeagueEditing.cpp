@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CliSupport.h"
+#include "app/NumberText.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/NewRecords.h"
@@ -40,8 +41,9 @@ std::uint32_t existing(std::uint32_t id, std::string_view what, std::string_view
     return id;
 }
 
-bool storeDivision(DataOps& data, const std::string& name) {
+bool storeDivision(DataOps& data, const std::string& name, std::uint16_t rank = 0) {
     DivisionRecord division = newDivisionRecord(name);
+    division.rank = rank;
     if (data.saveDivision(division) >= 0) return true;
     fail("the division could not be added");
     return false;
@@ -49,7 +51,7 @@ bool storeDivision(DataOps& data, const std::string& name) {
 
 } // namespace
 
-std::optional<TeamPoints> parseTeamPoints(std::string_view text) {
+std::optional<LeaguePoints> parsePoints(std::string_view text, std::string_view option) {
     std::vector<std::string_view> parts;
     for (std::size_t from = 0;;) {
         const std::size_t comma = text.find(',', from);
@@ -57,7 +59,7 @@ std::optional<TeamPoints> parseTeamPoints(std::string_view text) {
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
-    TeamPoints points{};
+    LeaguePoints points{};
     bool ok = parts.size() == points.size();
     for (std::size_t i = 0; ok && i < points.size(); ++i) {
         const std::optional<std::int16_t> value = parseTenths(parts[i]);
@@ -65,9 +67,23 @@ std::optional<TeamPoints> parseTeamPoints(std::string_view text) {
         if (ok) points[i] = *value;
     }
     if (ok) return points;
-    fail("--points takes five numbers W,D00,D11,DXX,L (a win, a 0-0, 1-1 and X-X draw, a loss), "
-         "each from -999.9 to 999.9 with at most one decimal, such as 3,1,1,1,0");
+    const bool pools = option == kPoolsOption.name;
+    fail(std::string(option) + " takes five numbers W,D00,D11,DXX,L (" +
+         (pools ? "a home win, a 0-0, 1-1 and X-X draw, an away win" : "a win, a 0-0, 1-1 and X-X draw, a loss") +
+         "), each from -999.9 to 999.9 with at most one decimal, such as " + (pools ? "1,2,3,3,1.5" : "3,1,1,1,0"));
     return std::nullopt;
+}
+
+bool parsePointsOptions(const Arguments& arguments, PointsOptions& points) {
+    for (auto [option, parsed] : {std::pair{kPointsOption.name, &points.team}, std::pair{kPoolsOption.name, &points.pools}})
+        if (arguments.has(option) && !(*parsed = parsePoints(arguments.value(option), option))) return false;
+    return true;
+}
+
+std::string pointsText(const LeaguePoints& points) {
+    std::string text;
+    for (const std::int16_t value : points) text += (text.empty() ? "" : ",") + numberText(value, 1, false);
+    return text;
 }
 
 std::uint32_t leagueNamed(DataOps& data, std::string_view name) {
@@ -103,7 +119,7 @@ std::uint32_t existingTeam(DataOps& data, std::string_view typed) {
     return existing(teamNamed(data, cp1252(typed)), "team", typed);
 }
 
-bool addLeague(DataOps& data, std::string_view typedName, const std::optional<TeamPoints>& points,
+bool addLeague(DataOps& data, std::string_view typedName, const PointsOptions& points,
                const std::vector<std::string>& typedDivisions) {
     const std::optional<std::string> name = recordName(typedName, "the league name");
     if (!name) return false;
@@ -122,13 +138,19 @@ bool addLeague(DataOps& data, std::string_view typedName, const std::optional<Te
         divisions.push_back(*division);
     }
     LeagueRecord league = newLeagueRecord(*name);
-    if (points) std::copy(points->begin(), points->end(), league.teamPoints);
+    if (points.team) std::copy(points.team->begin(), points.team->end(), league.teamPoints);
+    if (points.pools)
+        std::copy(points.pools->begin(), points.pools->end(), league.poolsPoints);
+    else
+        std::copy(std::begin(kUsualPoolsPoints), std::end(kUsualPoolsPoints), league.poolsPoints);
     if (data.saveLeague(league) < 0 || !data.selectLeague(league.id)) {
         fail("the league could not be added");
         return false;
     }
-    for (const std::string& division : divisions)
-        if (!storeDivision(data, division)) return false;
+    // Falling ranks a whole point apart: 2.0 and 1.0 for two divisions.
+    for (std::size_t i = 0; i < divisions.size(); ++i)
+        if (!storeDivision(data, divisions[i], std::uint16_t(std::min<std::size_t>(kMaxDivisionRank, (divisions.size() - i) * 10))))
+            return false;
     return true;
 }
 

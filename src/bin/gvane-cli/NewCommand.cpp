@@ -1,4 +1,4 @@
-// gvane-cli new DATA.STK [--league NAME --division NAME... [--points W,D00,D11,DXX,L]]
+// gvane-cli new DATA.STK [--league NAME --division NAME... [--points W,D00,D11,DXX,L] [--pools ...]]
 
 #include <filesystem>
 
@@ -7,6 +7,7 @@
 #include "LeagueEditing.h"
 #include "league/DataOps.h"
 #include "league/TableConfigFile.h"
+#include "predict/FactorPresets.h"
 
 namespace goalvane::cli {
 namespace {
@@ -15,6 +16,7 @@ constexpr Option kOptions[] = {
     {"--league", "NAME", "start the database with a league of that name, made current"},
     {"--division", "NAME", "a division of the league (give it once for each division)"},
     kPointsOption,
+    kPoolsOption,
     kWaitOption,
 };
 
@@ -24,19 +26,21 @@ constexpr CommandSpec kSpec{
     "create a new database, with a league ready to import into",
     "Creates a new database and saves it to DATA.STK, with the table layout, status names and "
     "coupon size of MASTER.CFG (read beside gvane-cli, else from its installed share folder) as "
-    "the program's first start takes them. With --league it holds that league, with the usual "
-    "team points unless --points says otherwise, and each --division, sorted by points, goal "
+    "the program's first start takes them, and the four factor presets as prediction algorithms 1 "
+    "to 4 (with the draw window they were measured with). With --league it holds that league, with "
+    "the usual team points and pools points unless --points and --pools say otherwise, and each "
+    "--division, ranked in the order given (the first is listed first) and sorted by points, goal "
     "difference, goals for and name. An existing file is never replaced.",
     kOptions};
 
 int run(const Arguments& arguments) {
     const std::string& path = arguments.operand(0);
     const bool hasLeague = arguments.has("--league");
-    if (!hasLeague && (arguments.has("--division") || arguments.has(kPointsOption.name)))
-        return fail("--division and --points need --league NAME");
-    std::optional<TeamPoints> points;
-    if (arguments.has(kPointsOption.name) && !(points = parseTeamPoints(arguments.value(kPointsOption.name))))
-        return 1;
+    if (!hasLeague && (arguments.has("--division") || arguments.has(kPointsOption.name) ||
+                       arguments.has(kPoolsOption.name)))
+        return fail("--division, --points and --pools need --league NAME");
+    PointsOptions points;
+    if (!parsePointsOptions(arguments, points)) return 1;
     DataFileChange file(path); // so that two of these cannot both find the name free
     if (const int status = file.lock(arguments)) return status;
     std::error_code error;
@@ -48,6 +52,10 @@ int run(const Arguments& arguments) {
 
     DataOps data;
     takeTableConfig(data, *config);
+    // The factor editor's four measured sets are algorithms 1..4, as in the demo, so that a
+    // first prediction is not made from empty algorithms.
+    for (int algorithm = 0; algorithm < kPredictionAlgorithms; ++algorithm)
+        applyFactorPreset(data, algorithm, factorPresets()[algorithm]);
     if (hasLeague && !addLeague(data, arguments.value("--league"), points, arguments.values("--division")))
         return 1;
     return data.save(path, true) ? 0 : fail(cannotWrite(data, path));

@@ -15,6 +15,7 @@ constexpr Option kOptions[] = {
     {"--algorithm", "N", "report the predictions of algorithm N (1..4; default the database's current one)"},
     {"--perm", "N", "show the columns of perm N (1..4; default the database's current one)"},
     {"--calculate", "", "calculate the predictions of the date first, and save the database"},
+    {"--calc", "", "show the CALC value of every match in the value column, played or not"},
     kWaitOption,
     kAsOfOption,
     kDosOption,
@@ -26,7 +27,11 @@ constexpr CommandSpec kSpec{
     "coupon order. With --calculate the CALC values of the date are calculated first and the "
     "database is saved; otherwise nothing is saved. With --as-of the CALC values are calculated in "
     "memory from the tables of the results before that date, and nothing is saved. --algorithm and --perm choose what the report "
-    "shows without changing the database's current ones.",
+    "shows without changing the database's current ones. Columns: the perm's columns A to H, the coupon "
+    "number, the status, the teams and score, the value and the prediction (Home above the draw window, "
+    "Away below it, DRAW inside it). The value is, for a played match, the pools points its result earns "
+    "(Pts, from the league's pools points), or its CALC value when the database's \"Show prediction "
+    "calculated value?\" is on; with --calc it is the CALC value of every match.",
     kOptions};
 
 int run(const Arguments& arguments) {
@@ -63,7 +68,7 @@ int run(const Arguments& arguments) {
         else
             prediction.rebuildCouponView();
         if (prediction.view().empty()) return fail(noPoolsMatches(*date));
-        report = predictionReport(data, prediction, data.hasOption(UnixMode));
+        report = predictionReport(data, prediction, data.hasOption(UnixMode), arguments.has("--calc"));
         data.setSetting16(SettingPredictionAlgorithm, currentAlgorithm);
         data.setSetting16(SettingCurrentPerm, currentPerm);
     }

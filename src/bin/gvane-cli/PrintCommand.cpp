@@ -15,18 +15,26 @@
 namespace goalvane::cli {
 namespace {
 
-// gvane-cli-print beside gvane-cli (the build), else in the installed helper folder.
-std::string printProgram() {
+// Where the helper is looked for: beside gvane-cli (the build), then in the installed helper
+// folder.
+struct PrintProgram {
+    std::string beside;
+    std::string installed;
+};
+
+PrintProgram printProgram() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const std::filesystem::path beside = folder / "gvane-cli-print";
-    if (std::filesystem::is_regular_file(beside, error)) return beside.string();
     // GOALVANE_LIBEXEC_FROM_BIN: the installed helper folder relative to the programs' folder.
-    return (folder / GOALVANE_LIBEXEC_FROM_BIN / "gvane-cli-print").lexically_normal().string();
+    return {(folder / "gvane-cli-print").string(),
+            (folder / GOALVANE_LIBEXEC_FROM_BIN / "gvane-cli-print").lexically_normal().string()};
 }
 
 int run(const Arguments& arguments) {
-    const std::string program = printProgram();
+    const PrintProgram places = printProgram();
+    std::error_code error;
+    const std::string program =
+        std::filesystem::is_regular_file(places.beside, error) ? places.beside : places.installed;
     std::vector<std::string> words = arguments.words();
     words.insert(words.begin(), program);
     std::vector<char*> argv;
@@ -34,7 +42,10 @@ int run(const Arguments& arguments) {
     argv.push_back(nullptr);
     std::fflush(nullptr);
     ::execv(program.c_str(), argv.data());
-    return fail("cannot run " + program + ": " + systemReason(errno));
+    const std::string reason = systemReason(errno);
+    return fail("cannot run " + program + ": " + reason + "; print draws its reports with gvane-cli-print, "
+                "which comes with the Goalvane package and is looked for beside gvane-cli (" + places.beside +
+                ") and in " + places.installed);
 }
 
 } // namespace

@@ -25,7 +25,8 @@ void printHelp(std::FILE* out) {
         std::fprintf(out, "%s%s\n", name.c_str(), std::string(command.spec.summary).c_str());
     }
     std::fputs("\n\"gvane-cli COMMAND --help\" explains a command and its options; \"gvane-cli --version\"\n"
-               "prints the version.\n",
+               "prints the version. \"--\" ends a command's options: the words after it are operands\n"
+               "even when they start with \"-\".\n",
                out);
 }
 

@@ -1,5 +1,8 @@
 #include "app/Cp1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <optional>
 
 namespace goalvane {
@@ -84,8 +87,14 @@ bool cp1252Holds(char32_t c) {
 }
 
 bool isUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();)
-        if (!decodeUtf8(text, pos)) return false;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    for (std::size_t pos = 0; pos < text.size();) {
+        // Plain ASCII, most of any file, eight bytes at a time.
+        std::uint64_t word = 0;
+        while (pos + sizeof word <= text.size() && (std::memcpy(&word, text.data() + pos, sizeof word), (word & kHighBits) == 0))
+            pos += sizeof word;
+        if (pos < text.size() && !decodeUtf8(text, pos)) return false;
+    }
     return true;
 }
 

@@ -83,7 +83,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
         summary.start = start;
         summary.end = end;
     }
-    ::unlink(options.errorFile.c_str());
+    if (!options.errorFile.empty()) ::unlink(options.errorFile.c_str());
     const auto refuse = [&](std::string reason) {
         summary.refusal = std::move(reason);
         prompter.ask(kResultsFileRefused, StyleStopOk, summary.fileName, summary.refusal);
@@ -133,6 +133,8 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
     if (format == ResultsFormat::None) {
         startProgress();
         ImportMerge merge(data, start, end, options.newTeamDivision);
+        merge.setTakeCoupon(options.takeCoupon);
+        merge.setMarkChanged(options.markChanged);
         counts = readExchange(in, options.unixMode, options.separator, data.hasOption(ShootOut), merge, progress,
                               onReported);
         summary.firstDate = merge.firstDate();
@@ -162,6 +164,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
             summary.notes.push_back(std::to_string(results.notSelected) + " rows were passed over: --where did not pick them");
         startProgress();
         ImportMerge merge(data, start, end, newTeamDivision, ImportMerge::Rule::Results);
+        merge.setMarkChanged(options.markChanged);
         ResultsMerged merged = mergeResults(data, results, merge, progress, size, onReported, summary.notes);
         counts = merged.counts;
         summary.moved = static_cast<int>(merged.moved.size());
@@ -203,7 +206,7 @@ ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, 
     std::string errors;
     for (const std::string& note : summary.notes) errors += note + "\n";
     errors += reports;
-    if (!errors.empty()) {
+    if (!errors.empty() && !options.errorFile.empty()) {
         summary.errorFileWritten = replaceFileContent(options.errorFile, withLineEnds(errors, options.unixMode));
         if (!summary.errorFileWritten)
             summary.errorFileProblem = options.errorFile + " could not be written: " + systemReason(errno);

@@ -40,7 +40,7 @@ constexpr const char* kImportErrorFile = "IMPORT.ERR";
 struct ImportOptions {
     char separator = ':';  // until a SEPARATOR line says otherwise
     bool unixMode = false; // the source is read in binary; line ends of the error file
-    std::string errorFile = kImportErrorFile;
+    std::string errorFile = kImportErrorFile; // "": none, the rejections are only counted
     // The division of the current league that unknown teams are added to; 0: their lines are
     // rejected.
     std::uint32_t newTeamDivision = 0;
@@ -48,6 +48,11 @@ struct ImportOptions {
     // naming a team the league does not have, for the division of new teams, in place of newTeamDivision;
     // nothing (Cancel) ends the import before anything is stored.
     std::function<std::optional<std::uint32_t>()> askNewTeamDivision;
+    // An exchange line that updates a stored fixture brings its coupon number and venue too
+    // (ImportMerge::setTakeCoupon).
+    bool takeCoupon = false;
+    // The fixtures added or updated are marked changed since the last export.
+    bool markChanged = false;
     // A CSV results file's columns named for their roles and its rows picked; with columns named,
     // a CSV file of any header is read as a results file.
     ResultsSelection selection;

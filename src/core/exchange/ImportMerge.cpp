@@ -8,6 +8,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/NameRules.h"
+#include "league/NewRecords.h"
 #include "store/DateClass.h"
 
 namespace goalvane {
@@ -48,14 +49,8 @@ std::uint32_t ImportMerge::knownTeam(const std::string& name) {
     return replaced != teams_.end() ? replaced->second : 0;
 }
 
-// A team as a new one of the division starts: no statistics, no form yet, the usual colours.
 std::uint32_t ImportMerge::addTeam(const std::string& name) {
-    constexpr std::uint32_t kGrey = 0x808080;
-    TeamRecord team{};
-    setText(team.name, name);
-    team.divisionId = newTeamDivision_;
-    team.colourDisable = kGrey;
-    for (int k = 0; k < 10; ++k) team.current.home.form[k] = team.current.away.form[k] = kNoFormEntry;
+    TeamRecord team = newTeamRecord(name, newTeamDivision_);
     if (!data_.saveTeam(team)) return 0;
     teams_.try_emplace(blankPadded(name), +team.id);
     return team.id;
@@ -178,6 +173,26 @@ bool ImportMerge::foreseeSave(PackedDate date, const FixtureRecord& fixture, std
     return updates;
 }
 
+bool ImportMerge::amendUpdated(PackedDate date, const FixtureRecord& fixture) {
+    const bool coupon = takeCoupon_ && rule_ == Rule::Exchange && fixture.couponNumber != 0;
+    const bool venue = takeCoupon_ && rule_ == Rule::Exchange && fixture.venue != 0;
+    if (!coupon && !venue && !markChanged_) return true;
+    FixtureRecord stored;
+    for (std::uint32_t i = 0, n = data_.fixtureCount(date); i < n && data_.getFixture(date, i, stored); ++i) {
+        if (stored.round != fixture.round || stored.homeTeam != fixture.homeTeam ||
+            stored.awayTeam != fixture.awayTeam)
+            continue;
+        if (coupon) {
+            stored.couponNumber = fixture.couponNumber;
+            stored.flags |= FixtureOnCoupon;
+        }
+        if (venue) stored.venue = fixture.venue;
+        if (markChanged_) stored.flags |= FixtureChangedSinceExport;
+        return data_.putFixture(date, i, stored);
+    }
+    return false;
+}
+
 ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     Merged merged;
     if (!inRange(line.date)) {
@@ -238,6 +253,7 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
     fixture.linesman2 = idOf(officials_, line.linesman2);
     fixture.couponNumber = static_cast<std::uint16_t>(line.couponNumber);
     if (fixture.couponNumber != 0) fixture.flags |= FixtureOnCoupon;
+    if (markChanged_) fixture.flags |= FixtureChangedSinceExport;
     for (int i = 0; i < 4; ++i) fixture.prediction[i] = line.calc[i];
     fixture.sequence = kSequenceLast;
     fixture.round = static_cast<std::uint16_t>(round);
@@ -257,7 +273,7 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
             fixture.awayGoals = stored.awayGoals;
         }
     }
-    if (!data_.saveFixture(line.date, fixture)) {
+    if (!data_.saveFixture(line.date, fixture) || (updates && !amendUpdated(line.date, fixture))) {
         merged.rejection = "the fixture could not be stored";
         return merged;
     }
@@ -274,6 +290,7 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
                 kept.awayGoals = fixture.awayGoals;
             }
             if (kept.status == 0) kept.status = fixture.status;
+            if (markChanged_) kept.flags |= FixtureChangedSinceExport;
         }
     }
     merged.outcome = updates ? Outcome::Updated : Outcome::Added;

@@ -48,6 +48,14 @@ public:
 
     Merged merge(const ExchangeLine& line);
 
+    // Exchange rule: a line that updates a stored fixture also brings its coupon number and venue
+    // when it holds them (a coupon number other than 0, a venue the league knows), so that a copy
+    // receives the pools matches of another. Off by default: peers rely on the result-only rule.
+    void setTakeCoupon(bool take) { takeCoupon_ = take; }
+    // Every fixture added or updated is marked changed since the last export, as an edit in the
+    // fixtures window marks it, so that the import can be passed on with export --changed.
+    void setMarkChanged(bool mark) { markChanged_ = mark; }
+
     bool inRange(PackedDate date) const { return date >= start_ && date <= end_; }
 
     // A match of a results file: its date and the names of its teams.
@@ -87,12 +95,17 @@ private:
     // What save fixture will do with fixture on date: whether it updates a stored one, and the
     // fixtures it removes.
     bool foreseeSave(PackedDate date, const FixtureRecord& fixture, std::vector<std::string>& removed);
+    // After save fixture updated the stored fixture of fixture's teams and round: what the
+    // choices above add to it.
+    bool amendUpdated(PackedDate date, const FixtureRecord& fixture);
 
     DataOps& data_;
     PackedDate start_;
     PackedDate end_;
     std::uint32_t newTeamDivision_;
     Rule rule_;
+    bool takeCoupon_ = false;
+    bool markChanged_ = false;
     int laterRounds_ = 0;
     int repeatedPairings_ = 0;
     // Results rule: the matches this merge stored, as date, round, home and away team.

@@ -36,14 +36,8 @@ bool appendLatin(icu::UnicodeString run, std::string& out) {
     return true;
 }
 
-} // namespace
-
-RecordName recordNameOf(std::string_view utf8) {
-    RecordName result;
-    if (utf8.find('\0') != std::string_view::npos) {
-        result.fault = "has a NUL character";
-        return result;
-    }
+// The text in cp1252, its characters cp1252 lacks in Latin letters; false when some have none.
+bool cp1252Of(std::string_view utf8, RecordName& result) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), std::int32_t(utf8.size())));
@@ -59,10 +53,7 @@ RecordName recordNameOf(std::string_view utf8) {
             continue;
         }
         if (!run.isEmpty()) {
-            if (!appendLatin(run, latin)) {
-                result.fault = "has a character that no Latin letter stands for";
-                return result;
-            }
+            if (!appendLatin(run, latin)) return false;
             result.transliterated = true;
             run.remove();
         }
@@ -70,6 +61,24 @@ RecordName recordNameOf(std::string_view utf8) {
         icu::UnicodeString(c).toUTF8String(latin);
     }
     result.name = utf8ToCp1252(latin);
+    return true;
+}
+
+} // namespace
+
+RecordName recordNameOf(std::string_view utf8) {
+    RecordName result;
+    if (utf8.find('\0') != std::string_view::npos) {
+        result.fault = "has a NUL character";
+        return result;
+    }
+    // Plain ASCII, as most names are, is its own cp1252 text: nothing to compose or transliterate.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        result.name = utf8;
+    } else if (!cp1252Of(utf8, result)) {
+        result.fault = "has a character that no Latin letter stands for";
+        return result;
+    }
     result.name.resize(std::min(result.name.size(), kNameSize - 1));
     while (!result.name.empty() && result.name.back() == ' ') result.name.pop_back();
     return result;

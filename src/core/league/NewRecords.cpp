@@ -32,4 +32,14 @@ DivisionRecord newDivisionRecord(std::string_view name) {
     return division;
 }
 
+TeamRecord newTeamRecord(std::string_view name, std::uint32_t divisionId) {
+    constexpr std::uint32_t kGrey = 0x808080;
+    TeamRecord team{};
+    setText(team.name, name);
+    team.divisionId = divisionId;
+    team.colourDisable = kGrey;
+    for (int k = 0; k < 10; ++k) team.current.home.form[k] = team.current.away.form[k] = kNoFormEntry;
+    return team;
+}
+
 } // namespace goalvane

@@ -61,11 +61,13 @@ static_assert(offsetof(LeagueRecord, fieldsStack) == 69);
 static_assert(offsetof(LeagueRecord, officialsStack) == 73);
 static_assert(offsetof(LeagueRecord, reserved) == 77);
 
+constexpr std::uint16_t kMaxDivisionRank = 1000; // shown in tenths: 100.0
+
 struct DivisionRecord {
     char name[kNameSize];
     std::uint32_t id;
     std::uint32_t selectedTeam;
-    std::uint16_t rank;   // 0..1000, higher is listed first
+    std::uint16_t rank;   // 0..kMaxDivisionRank, higher is listed first
     std::uint16_t places; // high byte promotion places, low byte demotion places
     std::int32_t teamsStack;
     char criteria[9]; // up to 8 team sorting criterion codes, NUL-terminated

@@ -1,5 +1,7 @@
 #include "predict/PredictionCalculation.h"
 
+#include "app/StringTable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -99,6 +101,11 @@ bool usesRatings(const PredictionFactor (&factors)[kPredictionAlgorithms][kPredi
         for (const PredictionFactor& f : algorithm)
             if (f.kind == FactorRatingDifference && (f.mul != 0 || f.off != 0)) return true;
     return false;
+}
+
+std::string_view factorKindText(int kind) {
+    constexpr int kFirstKindText = 8; // texts 8.. name kinds 1..
+    return stringText(kFirstKindText + kind - 1);
 }
 
 } // namespace goalvane

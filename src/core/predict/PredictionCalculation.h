@@ -8,6 +8,7 @@
 #include "league/SettingsBlock.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace goalvane {
 
@@ -28,6 +29,9 @@ enum FactorKind : std::uint16_t {
 
 // The factor kinds the editor offers after the empty entry.
 constexpr int kFactorKinds = 10;
+
+// The editor's name of kind 1..kFactorKinds (Windows-1252), from the string table.
+std::string_view factorKindText(int kind);
 
 // The raw values of the kinds that do not come from the team statistics.
 struct MatchInputs {

@@ -28,8 +28,8 @@ std::string format(const char* pattern, long a, long b = 0) {
 
 } // namespace
 
-std::string predictionReport(DataOps& db, const PredictionState& state, bool unixMode) {
-    const bool showCalc = db.hasOption(ShowPredictionValue);
+std::string predictionReport(DataOps& db, const PredictionState& state, bool unixMode, bool everyCalc) {
+    const bool showCalc = everyCalc || db.hasOption(ShowPredictionValue);
     const int perm = state.currentPerm();
     const int algorithm = state.currentAlgorithm();
 
@@ -59,7 +59,7 @@ std::string predictionReport(DataOps& db, const PredictionState& state, bool uni
         text += padLeft(teamName(db, f.homeTeam), 25);
         text += played ? format(" %2ld-%-2ld ", f.homeGoals, f.awayGoals) : "   -   ";
         text += padRight(teamName(db, f.awayTeam), 25) + ' ';
-        if (!played)
+        if (!played && !everyCalc)
             text += "     -";
         else if (showCalc)
             text += format("%5ld", f.prediction[algorithm]);

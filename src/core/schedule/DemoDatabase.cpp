@@ -4,6 +4,7 @@
 #include "app/StringTable.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "league/NewRecords.h"
 #include "league/Orderings.h"
 #include "league/StatisticIds.h"
 #include "league/Statistics.h"
@@ -77,10 +78,8 @@ const DemoDivision kDivisions[] = {
 const char* const kStatusNames[kStatusCount] = {"To Play", "Played",  "Postponed", "Abandoned",
                                                 "Void",    "Awarded", "Cancelled", "Replay"};
 
-// Points in tenths: win, draw 0-0, draw 1-1, draw X-X, loss; pools points for the coupon columns
-// "Home", "0-0", "1-1", "X-X", "Away".
+// Points in tenths: win, draw 0-0, draw 1-1, draw X-X, loss; the usual pools points.
 constexpr std::int16_t kTeamPoints[5] = {30, 10, 10, 10, 0};
-constexpr std::int16_t kPoolsPoints[5] = {10, 20, 30, 30, 15};
 constexpr int kOptimisation = 100;
 constexpr int kDaysBetweenWeeks = 7;
 // Every played week and the next two are coupon dates; the first matches of a date in list order
@@ -311,7 +310,7 @@ std::optional<std::vector<PackedDate>> buildDemoDatabase(DataOps& db, const Sche
     LeagueRecord league{};
     setText(league.name, "Demo County League");
     std::memcpy(league.teamPoints, kTeamPoints, sizeof kTeamPoints); // packed fields: no pointers into them
-    std::memcpy(league.poolsPoints, kPoolsPoints, sizeof kPoolsPoints);
+    std::memcpy(league.poolsPoints, kUsualPoolsPoints, sizeof kUsualPoolsPoints);
     if (db.saveLeague(league) < 0 || !db.selectLeague(league.id)) return std::nullopt;
 
     ResultDraw draw(seed);

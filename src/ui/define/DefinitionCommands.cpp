@@ -16,8 +16,6 @@ namespace goalvane {
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0x808080;
-
 // The fields (officials) of the current league that belong to division id 0, the one being
 // defined. They are taken first: storing or deleting one reorders the stack.
 template <class Record, class Get>
@@ -122,14 +120,9 @@ bool editDivision(DataOps& db, QWidget* owner) {
 bool addTeam(DataOps& db, QWidget* owner) {
     DivisionRecord division;
     if (db.currentDivision() == 0 || db.findDivision(db.currentDivision(), &division) < 0) return false;
-    TeamRecord team{};
-    setText(team.name, "<< New Team >>>");
-    team.divisionId = division.id;
+    TeamRecord team = newTeamRecord("<< New Team >>>", division.id);
     team.rank = division.rank;
     std::memcpy(team.criteria, division.criteria, sizeof team.criteria);
-    team.colourNormal = 0;
-    team.colourDisable = kGrey;
-    for (int k = 0; k < 10; ++k) team.current.home.form[k] = team.current.away.form[k] = kNoFormEntry;
     TeamDlg dialog(db, team, owner);
     if (dialog.run() == 1 && db.saveTeam(team)) db.selectTeam(team.id);
     return true;

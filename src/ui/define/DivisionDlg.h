@@ -53,7 +53,7 @@ public:
         CancelButton = 808,
         HelpButton = 887,
     };
-    static constexpr int kMaxRank = 1000;
+    static constexpr int kMaxRank = kMaxDivisionRank;
 
     DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner);
 

@@ -57,6 +57,16 @@ ImportDlg::ImportDlg(DataOps& db, const ImportParameters& parameters, QWidget* o
             sendsCommand(this, new QCheckBox(QString::fromLatin1(flagTexts[bit]), this), FirstFlagBox + bit);
         flagsLayout->addWidget(flags_[bit]);
     }
+    takeCoupon_ = new QCheckBox(QStringLiteral("Take Coupon Numbers And Venues"), this);
+    takeCoupon_->setObjectName(controlName(TakeCouponBox));
+    takeCoupon_->setToolTip(QStringLiteral("A line that updates a stored fixture brings its coupon number and "
+                                           "venue too, not only its result"));
+    markChanged_ = new QCheckBox(QStringLiteral("Mark Imported Fixtures Changed"), this);
+    markChanged_->setObjectName(controlName(MarkChangedBox));
+    markChanged_->setToolTip(QStringLiteral("The fixtures added or updated are exported by an export of "
+                                            "changed fixtures, as edited ones are"));
+    flagsLayout->addWidget(takeCoupon_);
+    flagsLayout->addWidget(markChanged_);
 
     startDate_ = commandButton(this, StartDate, QString());
     endDate_ = commandButton(this, EndDate, QString());
@@ -107,6 +117,14 @@ ImportDlg::ImportDlg(DataOps& db, const ImportParameters& parameters, QWidget* o
     layout->addLayout(replacements, 1);
     layout->addWidget(mode);
     layout->addLayout(buttons);
+}
+
+bool ImportDlg::takeCoupon() const {
+    return takeCoupon_->isChecked();
+}
+
+bool ImportDlg::markChanged() const {
+    return markChanged_->isChecked();
 }
 
 int ImportDlg::run() {
@@ -249,6 +267,8 @@ bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner, PackedDate* 
         ImportDlg dialog(db, parameters, owner);
         if (dialog.run() != 1) return false;
         parameters = dialog.parameters();
+        options.takeCoupon = dialog.takeCoupon();
+        options.markChanged = dialog.markChanged();
     }
     writeImportParameters(settings, parameters);
 

@@ -24,6 +24,8 @@ class ImportDlg : public QDialog {
 public:
     enum Control {
         FirstFlagBox = 401, // 401..403: bit (id - 401) of the import flags
+        TakeCouponBox = 404,  // off each time the dialog opens: kept with no settings
+        MarkChangedBox = 405,
         StartDate = 804,
         EndDate = 805,
         FileButton = 881,
@@ -49,6 +51,9 @@ public:
     // What run() does before the dialog is shown: centre it, set the boxes and show the choices.
     void initialise();
     const ImportParameters& parameters() const { return parameters_; }
+    // "Take Coupon Numbers And Venues" and "Mark Imported Fixtures Changed" (ImportOptions).
+    bool takeCoupon() const;
+    bool markChanged() const;
 
     // The dialog's commands by control id.
     void command(int id);
@@ -65,6 +70,8 @@ private:
     DataOps& db_;
     ImportParameters parameters_;
     std::array<QCheckBox*, kFlagBoxes> flags_{};
+    QCheckBox* takeCoupon_;
+    QCheckBox* markChanged_;
     QPushButton* startDate_;
     QPushButton* endDate_;
     QPushButton* file_;

@@ -5,6 +5,7 @@
 #include "app/StringTable.h"
 #include "app/SettingsFile.h"
 #include "league/DataOps.h"
+#include "league/TeamRemoval.h"
 #include "league/FixedText.h"
 #include "league/StatisticIds.h"
 #include "league/Statistics.h"
@@ -1000,13 +1001,9 @@ void MainDlg::deleteTeam() {
         return;
     }
     const auto id = static_cast<std::uint32_t>(list_->rowData(row));
-    TeamRecord team;
     if (!confirmTeamDeletion(id)) return;
-    if (db_.findTeam(id, team) && team.homeField != 0) {
-        const std::int32_t field = db_.findField(team.homeField);
-        if (field >= 0) db_.deleteField(static_cast<std::uint32_t>(field));
-    }
-    db_.deleteTeam(id);
+    deleteTeamWithField(db_, id);
+    TeamRecord team;
     const std::uint32_t remaining = db_.teamCount();
     if (remaining > 0 && db_.getTeam(std::min<std::uint32_t>(row, remaining - 1), team))
         db_.selectTeam(team.id);

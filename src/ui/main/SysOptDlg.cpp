@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 #include "exchange/ExchangeSettings.h"
 #include "league/DataOps.h"
+#include "league/DatabaseOptions.h"
 #include "league/TableConfigFile.h"
 #include "ui/define/ColourChooser.h"
 #include "ui/define/EditNumbers.h"
@@ -34,28 +35,6 @@
 namespace goalvane {
 
 namespace {
-
-// The texts of option bits 0..19 (cp1252).
-const char* const kOptionTexts[kOptionCount] = {"Show scores for recent form?",
-                                                "Auto-scroll listboxes at top/bottom?",
-                                                "Auto-move cursor on listbox scroll?",
-                                                "Always ask for confirmation?",
-                                                "Selected Team Removed (Fixtures)?",
-                                                "Recalculate team positions every week?",
-                                                "Show prediction calculated value?",
-                                                "Shoot-Out Competition?",
-                                                "Display/Print Zeroes?",
-                                                "Enable multi-round support?",
-                                                "Combine all rounds in one league table?",
-                                                "Enable Listbox Highlight Toggle?",
-                                                "Show ALL Matches In Fixtures Dialog?",
-                                                "Make Field Starting Times Sticky?",
-                                                "Enable Auto-optimise of Schedule?",
-                                                "Enable Unix\xAE Mode For Export?",
-                                                "Enable  PREDICTION Capability?",
-                                                "Enable SCHEDULING Capability?",
-                                                "Venues Shown In Italics?",
-                                                "Officials Shown in Italics?"};
 
 struct ColourDef {
     int buttonId;
@@ -292,8 +271,7 @@ void SysOptDlg::save() {
         if (options_[std::size_t(k)]->isChecked()) options |= std::uint32_t(1) << k;
     for (int r = 0; r < kRoundCount; ++r)
         db_.parseRoundStart(r, toAnsi(roundStarts_[std::size_t(r)]->text().left(9)));
-    db_.setSetting32(SettingOptions, static_cast<std::int32_t>(options));
-    if ((options & MultiRound) == 0) db_.setCurrentRound(0);
+    setOptions(db_, options);
     db_.setSetting16(SettingPoolsMatchCount, std::clamp(editInteger(pools_), kMinCouponSize, kMaxCouponSize));
     settings_.writeString("Export", "UserName", toAnsi(userName_->text()));
 

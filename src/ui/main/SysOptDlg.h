@@ -36,8 +36,6 @@ public:
         HelpButton = 887,
     };
     static constexpr int kWeekdays = 7;
-    static constexpr int kMinCouponSize = 30;
-    static constexpr int kMaxCouponSize = 70;
 
     // The colour button of colour id 1000..1014, and the colour id of a button id (0 if none).
     static int colourButtonId(int colourId);

@@ -1,6 +1,5 @@
 #include "ui/predict/PredCfgBar.h"
 
-#include "app/StringTable.h"
 #include "predict/FactorEditing.h"
 #include "predict/PredictionCalculation.h"
 #include "ui/platform/AnsiText.h"
@@ -18,7 +17,6 @@ namespace goalvane {
 
 namespace {
 
-constexpr int kFirstKindText = 8; // texts 8..17 name kinds 1..10
 constexpr int kKinds = kFactorKinds;
 constexpr int kBarWidth = 150;
 
@@ -98,7 +96,7 @@ void PredCfgBar::fill(const PredictionFactor& factor) {
     offText_->setText(QString::number(off_->value()));
     kind_->clear();
     kind_->addItem(QString());
-    for (int k = 0; k < kKinds; ++k) kind_->addItem(fromAnsi(stringText(kFirstKindText + k)));
+    for (int k = 1; k <= kKinds; ++k) kind_->addItem(fromAnsi(factorKindText(k)));
     kind_->setCurrentIndex(factor.kind <= kKinds ? factor.kind : 0);
     (factor.season == 0 ? thisSeason_ : lastSeason_)->setChecked(true);
 }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +59,9 @@ public:
     void command(int id);
 
     const ScheduleSession& session() const { return *session_; }
+    // Where each optimisation takes its seed once initialised (the tick count unless set), so a
+    // test's schedules come out the same at every run.
+    void setSeeds(std::function<std::uint32_t()> seeds) { session_->setSeeds(std::move(seeds)); }
     const std::vector<MatchItem>& listedMatches() const { return matches_; }
     OwnerDrawList* scheduleList() const { return schedule_; }
     OwnerDrawList* matchList() const { return matchList_; }

@@ -126,6 +126,59 @@ TEST_F(ImportFlowTest, AResultUpdatesTheStoredFixtureAndKeepsAPlayedStatus) {
     EXPECT_EQ(+all[1].fixture.homeGoals, 4);
 }
 
+// A copy that receives next week's coupon as an exchange file: with the choice, a line that
+// updates a stored fixture brings its coupon number and venue when it holds them; without it
+// only the result, as peers expect. Marking changed marks what was added or updated, no other.
+TEST_F(ImportFlowTest, ReimportedLinesBringTheirCouponWhenAskedAndAreMarkedChangedWhenAsked) {
+    const PackedDate date = packDate(1997, 8, 23);
+    const struct {
+        bool takeCoupon, markChanged;
+        std::uint16_t coupon, flags; // Town A-Town B afterwards
+        const char* venue;
+    } cases[] = {
+        {false, false, 0, 0, "Park 2"},
+        {true, false, 12, FixtureOnCoupon, "Field 1"},
+        {false, true, 0, FixtureChangedSinceExport, "Park 2"},
+        {true, true, 12, FixtureOnCoupon | FixtureChangedSinceExport, "Field 1"},
+    };
+    for (const auto& c : cases) {
+        TestLeague target;
+        FixtureRecord stored = target.fixture("Town A", "Town B", 0);
+        stored.venue = target.id("Park 2");
+        target.add(date, stored);
+        FixtureRecord other = target.fixture("City C", "Rovers D", 0);
+        other.couponNumber = 3;
+        other.flags = FixtureOnCoupon;
+        target.add(date, other);
+        ImportOptions o = options();
+        o.takeCoupon = c.takeCoupon;
+        o.markChanged = c.markChanged;
+        // The second line holds no coupon and no venue: the stored ones stay, either way.
+        writeFile(dir.file("in.lgx"), "1997.08.23.00:Town A:0:0:Town B:0:Field 1::::12\n"
+                                      "1997.08.23.00:City C:0:0:Rovers D:0:::::0\n");
+        const ImportSummary summary = importExchange(target.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o,
+                                                     progress, prompter, nullptr);
+        EXPECT_EQ(summaryLine(summary), "0 new, 2 updated, 0 rejected");
+        const auto all = test::allFixtures(target.data);
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(+all[0].fixture.couponNumber, c.coupon) << c.takeCoupon;
+        EXPECT_EQ(+all[0].fixture.flags, c.flags) << c.takeCoupon << c.markChanged;
+        EXPECT_EQ(+all[0].fixture.venue, target.id(c.venue));
+        EXPECT_EQ(+all[1].fixture.couponNumber, 3);
+        EXPECT_EQ(+all[1].fixture.flags, FixtureOnCoupon | (c.markChanged ? FixtureChangedSinceExport : 0));
+    }
+}
+
+TEST_F(ImportFlowTest, AddedFixturesAreMarkedChangedWhenAsked) {
+    ImportOptions o = options();
+    o.markChanged = true;
+    writeFile(dir.file("in.lgx"), "1997.08.16.00:Town A:2:1:City C:1:::::7\n");
+    importExchange(league.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o, progress, prompter, nullptr);
+    const auto all = fixtures();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(+all[0].fixture.flags, FixtureOnCoupon | FixtureChangedSinceExport);
+}
+
 TEST_F(ImportFlowTest, ATeamThroughAReplacementIsMergedOntoTheReplacementsTeam) {
     TeamAliasRecord alias{};
     setText(alias.replaceName, "Towne Athletic");

@@ -51,6 +51,7 @@ protected:
         options.errorFile = dir.file("IMPORT.ERR");
         options.unixMode = true;
         options.newTeamDivision = into.north;
+        options.markChanged = markChanged;
         return importExchange(into.data, parameters, options, progress, prompter, nullptr);
     }
     ImportSummary import(const std::string& bytes, PackedDate from = 0, PackedDate to = 0) {
@@ -93,6 +94,7 @@ protected:
         of.data.putTableConfig(config);
     }
 
+    bool markChanged = false;
     TempDir dir;
     TestLeague league;
     NoProgress progress;
@@ -119,6 +121,26 @@ TEST_F(ResultsMergeRules, AMatchMovedToAnotherDateTakesItsUnplayedFixtureAlong) 
     league.add(packDate(1997, 8, 26), league.fixture("City C", "Town A", 1, 3, 1, 1));
     EXPECT_EQ(summaryLine(import(seasonJson(second))), "0 new, 4 updated, 0 rejected");
     EXPECT_EQ(fixturesOf(league).size(), 6u);
+}
+
+// Marked changed, the fixtures a results file adds, updates and moves are exported by an export
+// of changed fixtures; a fixture the file does not name is not.
+TEST_F(ResultsMergeRules, MarkedChangedAreTheFixturesTheFileAddsUpdatesAndMoves) {
+    league.add(packDate(1997, 8, 24), league.fixture("Town A", "Town B", 0, 0, 0, 0));
+    league.add(packDate(1997, 8, 31), league.fixture("Rovers D", "United E", 0, 0, 0, 0));
+    markChanged = true;
+    EXPECT_EQ(summaryLine(import(seasonJson({"1997-08-17 City C-Town B 1:1", "1997-08-25 Town A-Town B 1:1",
+                                             "1997-09-07 Town B-City C -"}))),
+              "2 new, 1 updated, 0 rejected, 1 moved");
+    Lines marked;
+    for (const test::DatedRecord& r : test::allFixtures(league.data)) {
+        TeamRecord home;
+        league.data.findTeam(r.fixture.homeTeam, home);
+        marked.push_back(std::to_string(r.date & 0xFF) + " " + std::string(textOf(home.name)) +
+                         ((r.fixture.flags & FixtureChangedSinceExport) ? " changed" : ""));
+    }
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, (Lines{"17 City C changed", "25 Town A changed", "31 Rovers D", "7 Town B changed"}));
 }
 
 TEST_F(ResultsMergeRules, VersionsOfASeasonImportedInOrderLeaveTheFixturesAndTheTableOfTheLast) {

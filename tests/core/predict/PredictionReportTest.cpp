@@ -40,11 +40,11 @@ protected:
         coupon.putFixture(3, f);
     }
 
-    std::string report() {
+    std::string report(bool everyCalc = false) {
         PredictionState state(coupon.db, {10, 20, 30, 40, 155});
         state.setDate(test::kCouponDate);
         state.rebuildCouponView();
-        return predictionReport(coupon.db, state, coupon.db.hasOption(UnixMode));
+        return predictionReport(coupon.db, state, coupon.db.hasOption(UnixMode), everyCalc);
     }
 
     void setOptions(std::uint32_t options) { coupon.db.setSetting32(SettingOptions, options); }
@@ -73,6 +73,18 @@ TEST_F(PredictionReportTest, CalcReportInDosMode) {
         "--------   2 Unplayed                      City   -   Athletic Club de Ejemplo       - DRAW\r\n"
         "X-X----X   3 Abandone                      Town  1-3  Rovers                      -11 Away\r\n",
         report());
+}
+
+// gvane-cli predict --calc: the CALC value of the match not yet played too, whatever the option.
+TEST_F(PredictionReportTest, EveryCalcShowsTheCalcValueOfUnplayedMatchesToo) {
+    setOptions(UnixMode);
+    EXPECT_EQ("Fixture List For Sat 16 Aug 1997\n"
+              "\n"
+              "ABCDEFGH Cpn Status                   Home Team Score Away Team                  CALC Pred\n"
+              "--------   1 Played                      Rovers  2-1  United                       25 Home\n"
+              "--------   2 Unplayed                      City   -   Athletic Club de Ejemplo     -3 DRAW\n"
+              "X-X----X   3 Abandone                      Town  1-3  Rovers                      -11 Away\n",
+              report(true));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -33,9 +35,10 @@ TEST(SchedulePatternConverter, LineKeepsWhatFollowsTheLabelUpToItsLastDigit) {
 class SchedulePatternConverterFiles : public testing::Test {
 protected:
     void SetUp() override {
+        // The process's own folder: another run of the suite may be at the same test.
         dir_ = std::filesystem::path(testing::TempDir()) /
                (std::string("SchedulePatternConverter_") +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+                testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

@@ -197,6 +197,19 @@ TEST_F(PublishCli, WrongArgumentsAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(readFile(dir.file("file")), "x");
 }
 
+// The folder holds the site of the league of DEMO.STK: a copy of the file published there is
+// another data file's site, which is refused and leaves the folder as it was.
+TEST_F(PublishCli, AnotherDataFilesSiteIsNotReplaced) {
+    ASSERT_EQ(cli({"publish", "DEMO.STK", "site"}).exitCode, 0);
+    const std::string index = site("index.html");
+    fs::copy_file(dir.file("DEMO.STK"), dir.file("COPY.STK"));
+    const CliRun run = cli({"publish", "COPY.STK", "site"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("holds the site of"), npos) << run.err;
+    EXPECT_NE(run.err.find("DEMO.STK"), npos) << run.err;
+    EXPECT_EQ(site("index.html"), index);
+}
+
 // The division page in a real browser at a phone's width and a desktop's, kept with the test
 // output for a person to look at.
 TEST_F(PublishCli, ChromiumRendersTheDivisionPageAtPhoneAndDesktopWidths) {

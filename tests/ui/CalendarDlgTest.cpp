@@ -153,6 +153,27 @@ TEST_F(CalendarDlgTest, DayCellsAreDrawnInTheirState) {
     saveScreenshot(dialog, QStringLiteral("calendar_match_day_colours"));
 }
 
+// The coupon's days carry an underline besides their colour, so that "Pools/?" and "!Pools/?"
+// (two close blues) read apart; the legend shows it too.
+TEST_F(CalendarDlgTest, CouponDaysAreUnderlined) {
+    const struct {
+        int colourId;
+        bool underlined;
+    } cases[] = {{ColourPoolsPlayed, true}, {ColourPoolsUnplayed, true}, {ColourNoPoolsPlayed, false},
+                 {ColourNoPoolsUnplayed, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colourId);
+        dialog.setDateColours([&c](PackedDate date) { return date == packDate(1997, 8, 16) ? c.colourId : 0; });
+        dialog.initialise(packDate(1997, 8, 1));
+        dialog.show();
+        const QImage day = cellImage(dialog, 19);
+        EXPECT_EQ(pixelAt(day, day.width() / 2, day.height() - 4) == QColor(Qt::black), c.underlined);
+        const QImage swatch = control(dialog, CalendarDlg::LegendPoolsComplete + c.colourId - ColourPoolsPlayed)->grab().toImage();
+        EXPECT_EQ(pixelAt(swatch, swatch.width() / 2, swatch.height() - 3) == QColor(Qt::black), c.underlined);
+    }
+    saveScreenshot(dialog, QStringLiteral("calendar_coupon_days_underlined"));
+}
+
 TEST_F(CalendarDlgTest, ButtonsStepMonthsAndYears) {
     dialog.initialise(packDate(1997, 8, 16));
     dialog.show();

@@ -24,6 +24,7 @@
 #include "ui/predict/PredDlg.h"
 #include "ui/predict/StatsDlg.h"
 #include "ui/schedule/SchedDlg.h"
+#include "ui/widgets/FocusFrame.h"
 
 #include <QPushButton>
 
@@ -344,3 +345,28 @@ TEST_F(DialogsOpenedTest, WindowsThatGrowGiveTheRoomToTheirLists) {
     }
 }
 
+// The windows worked mostly by keys open with the focus showing in a control, not only from the
+// first key on.
+TEST_F(DialogKeysTest, TheFixturesAndOptionsWindowsShowTheFocusFromTheStart) {
+    const auto focusShows = [](QWidget& window) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(waitUntil([&window] { return window.focusWidget() != nullptr; }));
+        saveScreenshot(window, window.objectName() + QStringLiteral("_focus_on_open"));
+        return window.focusWidget() && showsFocusFrame(*window.focusWidget());
+    };
+    FixtureDlg fixtures(db, settings, nullptr);
+    fixtures.initialise(); // as the main window opens it, before the calendar
+    fixtures.show();
+    EXPECT_TRUE(focusShows(fixtures));
+    fixtures.done(2);
+
+    SysOptDlg options(db, settings, nullptr);
+    bool shown = false;
+    QTimer::singleShot(0, &options, [&] {
+        shown = focusShows(options);
+        options.done(2);
+    });
+    options.run();
+    EXPECT_TRUE(shown);
+}

@@ -36,6 +36,9 @@ protected:
         dlg->initialise();
         dlg->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        // The pixel checks look at what the rows draw: no focus frame across them, as before any
+        // key (the window shows it from the start otherwise).
+        dlg->setAttribute(Qt::WA_KeyboardFocusChange, false);
         dlg->setFixtureDate(date);
         return *dlg;
     }
@@ -232,6 +235,85 @@ TEST_F(FixtureDlgTest, ATeamDoubleClickOnAFullListStartsANewLastFixture) {
     EXPECT_EQ(fixture(2).awayTeam, league.teams[5]);
     EXPECT_EQ(db.fixtureCount(kMatchDay), 3u);
     saveScreenshot(*dlg, QStringLiteral("fixtures_team_added"));
+}
+
+// On a date whose fixtures are all complete, a placed team picked (a double-click or Return on
+// it) is refused with the fixture it plays in, and that fixture's result stays.
+TEST_F(FixtureDlgTest, APickOfAPlacedTeamKeepsItsPlayedResult) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Return" : "double-click");
+        while (db.fixtureCount(kMatchDay) > 0) db.deleteFixture(0, kMatchDay);
+        addFixture(db, kMatchDay, league.teams[3], league.teams[4], 1, 2, 1); // Dunmore 2-1 Eastfield
+        open();
+        QString told;
+        onNextModal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
+        if (byKey) {
+            OwnerDrawList* picker = dlg->pickerList();
+            const auto& entries = dlg->pickerEntries();
+            const auto it = std::find_if(entries.begin(), entries.end(),
+                                         [](const PickerEntry& e) { return e.name == "Eastfield City"; });
+            ASSERT_NE(it, entries.end());
+            picker->setFocus();
+            picker->setCurrentRow(int(it - entries.begin()));
+            QTest::keyClick(picker, Qt::Key_Return);
+        } else {
+            pickEntry("Eastfield City");
+        }
+        ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
+        EXPECT_TRUE(told.contains(QStringLiteral("Dunmore United v Eastfield City"))) << told.toStdString();
+        ASSERT_EQ(db.fixtureCount(kMatchDay), 1u);
+        EXPECT_EQ(fixture(0).awayTeam, league.teams[4]);
+        EXPECT_EQ(fixture(0).status, 1);
+        EXPECT_EQ(fixture(0).homeGoals, 2);
+        EXPECT_EQ(dlg->fixtureList()->count(), 1);
+        EXPECT_TRUE(dlg->isVisible()); // Return picked; it did not end the dialog
+    }
+}
+
+// A team against itself is refused as it is picked away.
+TEST_F(FixtureDlgTest, ATeamPickedAgainstItselfIsRefused) {
+    addFixture(db, kMatchDay, league.teams[4], 0);
+    open();
+    QString told;
+    onNextModal<QMessageBox>([&told](QMessageBox* box) {
+        told = box->text();
+        box->accept();
+    });
+    pickEntry("Eastfield City");
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
+    EXPECT_TRUE(told.contains(QStringLiteral("cannot play against itself"))) << told.toStdString();
+    EXPECT_EQ(fixture(0).awayTeam, 0u);
+}
+
+// A fixture's status and pools tick have keys of their own, which do what a click on them does.
+TEST_F(FixtureDlgTest, TheStatusAndThePoolsTickByKeys) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 6);
+    addFixture(db, kMatchDay, league.teams[2], league.teams[3]);
+    open();
+    OwnerDrawList* list = dlg->fixtureList();
+    list->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int status;
+        bool pools;
+    } steps[] = {
+        {Qt::Key_S, Qt::NoModifier, 7, false},   {Qt::Key_S, Qt::NoModifier, 0, false}, // 7 wraps to 0
+        {Qt::Key_S, Qt::ShiftModifier, 7, false}, {Qt::Key_P, Qt::NoModifier, 7, true},
+        {Qt::Key_P, Qt::NoModifier, 7, false},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(list, step.key, step.modifiers);
+        EXPECT_EQ(fixture(0).status, step.status);
+        EXPECT_EQ((fixture(0).flags & FixtureOnCoupon) != 0, step.pools);
+    }
+    QTest::keyClick(list, Qt::Key_P);
+    EXPECT_EQ(fixture(0).couponNumber, 1); // numbered at once, as by a click
+    EXPECT_EQ(fixture(1).status, 0);       // only the selected fixture
+    EXPECT_TRUE(list->toolTip().contains(QStringLiteral("S steps the status")));
 }
 
 TEST_F(FixtureDlgTest, SelectedTeamRemovedHidesEachTeamOnceItIsPlaced) {

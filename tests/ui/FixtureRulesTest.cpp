@@ -287,10 +287,14 @@ TEST_F(FixtureRules, APickedTeamFillsTheFirstFreePlaceHomeBeforeAway) {
     EXPECT_EQ(outcome.position, 1);
     EXPECT_FALSE(outcome.fixturesChanged);
     outcome = pickTeam(db, kMatchDay, listed, league.teams[2], 0); // the same team, away as well
+    EXPECT_FALSE(outcome.assigned);
+    EXPECT_EQ(outcome.refusal, "Castleton Rovers cannot play against itself: pick another team for this fixture.");
+    EXPECT_EQ(fixtureAt(db, kMatchDay, 1).awayTeam, 0u);
+    outcome = pickTeam(db, kMatchDay, listed, league.teams[3], 0);
     EXPECT_EQ(outcome.position, 1);
     const FixtureRecord filled = fixtureAt(db, kMatchDay, 1);
     EXPECT_EQ(filled.homeTeam, league.teams[2]);
-    EXPECT_EQ(filled.awayTeam, league.teams[2]);
+    EXPECT_EQ(filled.awayTeam, league.teams[3]);
     EXPECT_TRUE(filled.flags & FixtureChangedSinceExport);
     EXPECT_EQ(db.fixtureCount(kMatchDay), 2u);
 }
@@ -312,15 +316,34 @@ TEST_F(FixtureRules, APickedTeamStartsANewLastFixtureWhenEveryListedOneIsFull) {
     EXPECT_EQ(fixtureAt(db, kMatchDay, 0).couponNumber, 1);
 }
 
-TEST_F(FixtureRules, ANewFixtureThatPushesOutTheTeamsOtherFixtureCountsAsAResultEdit) {
-    addFixture(db, kMatchDay, league.teams[1], league.teams[2], 1, 1, 0);
-    // The round's played Bramley - Castleton makes way: the tables must lose its result.
-    const PickOutcome outcome = pickTeam(db, kMatchDay, {0}, league.teams[1], 0);
-    EXPECT_TRUE(outcome.assigned);
-    EXPECT_TRUE(outcome.fixturesChanged);
-    ASSERT_EQ(db.fixtureCount(kMatchDay), 1u);
-    EXPECT_EQ(fixtureAt(db, kMatchDay, 0).awayTeam, 0u);
-    EXPECT_EQ(outcome.position, 0);
+// A team plays once a day: the round's other fixture of the team makes way for a new one unless
+// it holds a result, which a pick never removes.
+TEST_F(FixtureRules, ANewFixtureOfAPlacedTeamReplacesOnlyAFixtureWithoutAResult) {
+    const struct {
+        std::uint16_t status;
+        bool assigned;
+    } cases[] = {{kStatusNotPlayed, true}, {kStatusPlayed, false}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        while (db.fixtureCount(kMatchDay) > 0) db.deleteFixture(0, kMatchDay);
+        addFixture(db, kMatchDay, league.teams[1], league.teams[2], c.status, 1, 0);
+        const PickOutcome outcome = pickTeam(db, kMatchDay, {0}, league.teams[2], 0);
+        EXPECT_EQ(outcome.assigned, c.assigned);
+        EXPECT_EQ(outcome.fixturesChanged, c.assigned);
+        ASSERT_EQ(db.fixtureCount(kMatchDay), 1u);
+        const FixtureRecord kept = fixtureAt(db, kMatchDay, 0);
+        if (c.assigned) {
+            EXPECT_EQ(kept.homeTeam, league.teams[2]);
+            EXPECT_EQ(kept.awayTeam, 0u);
+        } else {
+            EXPECT_EQ(outcome.refusal, "Castleton Rovers already plays in Bramley Athletic v Castleton Rovers "
+                                       "on this date, which holds a result. A team plays once a day: change "
+                                       "or delete that fixture first.");
+            EXPECT_EQ(kept.awayTeam, league.teams[2]);
+            EXPECT_EQ(kept.status, c.status);
+            EXPECT_EQ(kept.homeGoals, 1);
+        }
+    }
 }
 
 TEST_F(FixtureRules, AVenueOrOfficialPickedMovesTheFixtureIntoTheCurrentRound) {

@@ -112,6 +112,18 @@ TEST_F(MainDlgTest, StartedOnAnExchangeFileTheProgramImportsItIntoTheDataFileBes
     EXPECT_EQ(fixtureAt(saved, kMatchDay, 0).homeGoals, 2);
 }
 
+// The Windows program names its data file in capitals: the file of that name in small letters
+// beside the exchange file is the one, and nothing is asked.
+TEST_F(MainDlgTest, AnExchangeFileNamingItsDataFileInCapitalsFindsItInSmallLetters) {
+    std::filesystem::create_directories(path("results"));
+    writeDataFile([](DataOps& data) { buildFixtureLeague(data); }, "results/league.stk");
+    std::ofstream(path("results/cup.lgx"), std::ios::binary)
+        << "FILE(LEAGUE.STK)\r\n1997.08.16.00:Dunmore United:2:0:Ashford Town:1:::::0\r\n";
+    EXPECT_FALSE(opensModalDialog([&] { applyCommandLine(*settings, path("results/cup.lgx"), askImportDataFile); }));
+    EXPECT_EQ(settings->readString("Files", "LastDataFile", ""), path("results/league.stk"));
+    EXPECT_EQ(settings->readString("Files", "AutoImportFile", ""), path("results/cup.lgx"));
+}
+
 // The data file named is nowhere: the user is told where it was looked for and may take the last
 // data file, choose one, or cancel; no database is made for the import.
 TEST_F(MainDlgTest, StartedOnAnExchangeFileWhoseDataFileIsNowhereTheUserIsAsked) {

@@ -2,8 +2,10 @@
 // never undone by the window's next save, the window shows it without a click, and where the
 // window holds changes of the user's the question comes and each answer does what it says.
 
-#include "MainDlgFixture.h"
+#include "FixtureLeague.h"
 
+#include "reports/DivisionTablesText.h"
+#include "ui/fixtures/FixtureDlg.h"
 #include "ui/main/DivisionTableList.h"
 
 #include <QProcess>
@@ -49,6 +51,51 @@ protected:
         return teams;
     }
     int rows() const { return dlg->teamList()->count(); }
+    // What "gvane-cli tables" prints of the data file, and of the window's database.
+    std::string cliTables() {
+        QProcess cli;
+        cli.setWorkingDirectory(dir.path());
+        cli.start(QStringLiteral(GVANE_CLI), {QStringLiteral("tables"), QStringLiteral("soccer.stk")});
+        EXPECT_TRUE(cli.waitForFinished(30000));
+        return unixLines(cli.readAllStandardOutput().toStdString());
+    }
+    std::string windowTables() { return unixLines(divisionTablesText(*db, 1, 999)); }
+    static std::string unixLines(std::string text) {
+        std::erase(text, '\r');
+        return text;
+    }
+    // A goal added to the first result of the first Saturday in the fixtures dialog; during it, the
+    // nightly import; then "Return". Every question about the changed file gets answer.
+    int enterResultUnderAnImport(const QString& answer) {
+        int questions = 0;
+        onNextModal<CalendarDlg>([&](CalendarDlg* calendar) {
+            pickInCalendar(*calendar, packDate(1997, 8, 16));
+            onNextModal<FixtureDlg>([&](FixtureDlg* fixtures) {
+                QWidget* viewport = fixtures->fixtureList()->viewport();
+                const QRect row = fixtures->fixtureList()->visualItemRect(fixtures->fixtureList()->item(0));
+                QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(row.left() + 234, row.top() + 8));
+                importWithCli();
+                fixtures->command(FixtureDlg::ReturnButton);
+            });
+        });
+        auto* answering = new QTimer(dlg.get());
+        QObject::connect(answering, &QTimer::timeout, [&questions, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QStringLiteral("ChangedFileQuestion")) return;
+            ++questions;
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer) button->click();
+        });
+        answering->start(10);
+        button(MainDlg::FixturesButton)->click();
+        EXPECT_TRUE(waitUntil([&] { return questions > 0 && !QApplication::activeModalWidget(); }));
+        // What the question and its answer queued has run too.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(waitUntil([&] { return !QApplication::activeModalWidget(); }));
+        answering->stop();
+        delete answering;
+        return questions;
+    }
     // A change of the user's, made as the team dialog makes it.
     void renameFirstTeam() {
         TeamRecord team;
@@ -125,6 +172,32 @@ TEST_F(MainDlgChangedFileTest, TheUsersChangesOverAnImportAskAndEachAnswerDoesWh
         }
         dlg.reset();
     }
+}
+
+// The question comes while the window works out the tables of the result just entered: a reload
+// then shows the file as a fresh start on it would, not its figures added on top again.
+TEST_F(MainDlgChangedFileTest, AReloadAfterEnteringAResultShowsTheTablesOfAFreshStart) {
+    open();
+    EXPECT_EQ(enterResultUnderAnImport(QStringLiteral("Reload")), 1);
+    EXPECT_TRUE(waitUntil([this] { return rows() == kPremierTeams + 2; }));
+    dlg->refresh();
+    EXPECT_EQ(windowTables(), cliTables());
+    // And the file holds no doubled figures for the next start.
+    dlg.reset();
+    open();
+    EXPECT_EQ(windowTables(), cliTables());
+}
+
+// "Later" is one answer to one change on disk, and the status line says what is so.
+TEST_F(MainDlgChangedFileTest, LaterIsAskedOnceAndTheStatusLineSaysNothingWasSaved) {
+    MainDlg& window = open();
+    EXPECT_EQ(enterResultUnderAnImport(QStringLiteral("Later")), 1);
+    window.refresh();
+    EXPECT_FALSE(opensModalDialog([&] { window.refresh(); }));
+    const QString status = text(MainDlg::DiagnosticLine);
+    EXPECT_FALSE(status.contains(QStringLiteral("loaded again"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("not saved"))) << status.toStdString();
+    EXPECT_EQ(teamsIn("soccer.stk").count("Newcomers A"), 1u);
 }
 
 } // namespace

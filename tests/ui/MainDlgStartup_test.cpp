@@ -299,7 +299,7 @@ TEST_F(MainDlgTest, ADataFileThatCannotBeSetAsideIsNeverSavedOver) {
     EXPECT_FALSE(db->isDirty());
 
     // Ending with changes that cannot be saved asks first.
-    settings->writeString("Files", "LastDataFile", path("soccer.stk"));
+    db->setDataFileName(path("soccer.stk")); // back on the blocked name
     db->markDirty();
     QString asked;
     answerNextMessage(QMessageBox::No, &asked);

@@ -183,6 +183,24 @@ TEST_F(MainDlgTest, TheSelectorsAndButtonsWorkByKeys) {
 
     window.activateWindow(); // the window system's part when the popup closes
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The focus is back on the selector that opened the popup: Space opens it again, and a Tab
+    // goes on from it.
+    EXPECT_TRUE(waitUntil([selector] { return selector->hasFocus(); }));
+    bool again = false;
+    onNextPopup([&again](QMenu* menu) {
+        again = true;
+        menu->close();
+    });
+    key(Qt::Key_Space);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(window.focusWidget(), selector);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(waitUntil([selector] { return selector->hasFocus(); }));
+    QWidget* next = selector->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus || !next->isVisible()) next = next->nextInFocusChain();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
     ASSERT_TRUE(tabTo(control(MainDlg::LeagueEdit)));
     bool edited = false;
     onNextModal<LeagueDlg>([&](LeagueDlg* league) {
@@ -344,7 +362,15 @@ TEST_F(MainDlgTest, DeletingATeamTakesItsHomeFieldAndKeepsTheRowSelected) {
     writeDataFile([&fieldId](DataOps& db) {
         addLeague(db, "League");
         const DivisionRecord division = addDivision(db, "Division");
-        for (const char* name : {"Albion", "Borough", "City", "Dynamo"}) addTeam(db, division, name);
+        std::vector<std::uint32_t> ids;
+        for (const char* name : {"Albion", "Borough", "City", "Dynamo"}) ids.push_back(addTeam(db, division, name));
+        for (const auto& [day, home, away] : {std::tuple{16, 1, 0}, std::tuple{23, 2, 1}}) {
+            FixtureRecord fixture{}; // not played: the table stays in name order
+            fixture.sequence = kSequenceLast;
+            fixture.homeTeam = ids[home];
+            fixture.awayTeam = ids[away];
+            ASSERT_TRUE(db.saveFixture(packDate(1997, 8, day), fixture));
+        }
         FieldRecord field{};
         field.divisionId = division.id;
         setText(field.name, "Borough Park");
@@ -362,9 +388,15 @@ TEST_F(MainDlgTest, DeletingATeamTakesItsHomeFieldAndKeepsTheRowSelected) {
     window.teamList()->setCurrentRow(1);
     window.rowPicked(1);
 
-    answerNextMessage(QMessageBox::No);
+    QString detail;
+    onNextModal<QMessageBox>([&detail](QMessageBox* box) {
+        detail = box->informativeText();
+        box->button(QMessageBox::No)->click();
+    });
     window.command(MainDlg::TeamDelete);
     EXPECT_EQ(db->teamCount(), 4u);
+    // It names the team and its fixtures.
+    EXPECT_TRUE(detail.startsWith(QStringLiteral("Borough plays in 2 fixture(s)"))) << detail.toStdString();
 
     QString asked;
     answerNextMessage(QMessageBox::Yes, &asked);

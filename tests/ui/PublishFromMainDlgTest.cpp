@@ -60,7 +60,10 @@ protected:
             box->findChild<QPushButton*>(QStringLiteral("PublishOtherFolder"))->click();
         });
     }
-    std::string remembered() const { return settings->readString("Files", "PublishFolder", ""); }
+    // The publish folder remembered for a data file.
+    std::string remembered(const std::string& dataFile = "soccer.stk") const {
+        return settings->readString("PublishFolders", path(dataFile), "");
+    }
 
     FolderAnswers answers;
     QString message;
@@ -105,7 +108,7 @@ TEST_F(PublishFromMainDlg, AFailureSaysWhyAndCancellingTheFolderPublishesNothing
 
     QDir().mkpath(QString::fromStdString(path("site")));
     writeFile(path("site/index.html"), "the club's own page");
-    settings->writeString("Files", "PublishFolder", path("site"));
+    settings->writeString("PublishFolders", path("soccer.stk"), path("site"));
     answerResult();
     publishFromFileDialog();
     EXPECT_TRUE(message.contains(QStringLiteral("could not be published"))) << message.toStdString();
@@ -113,6 +116,62 @@ TEST_F(PublishFromMainDlg, AFailureSaysWhyAndCancellingTheFolderPublishesNothing
     QFile own(QString::fromStdString(path("site/index.html")));
     ASSERT_TRUE(own.open(QIODevice::ReadOnly));
     EXPECT_EQ(own.readAll(), QByteArrayLiteral("the club's own page"));
+}
+
+// Two data files publish into folders of their own; a publish into the folder of the other's site
+// asks first, and No leaves that site as it was.
+TEST_F(PublishFromMainDlg, EachDataFileHasItsFolderAndAnotherFilesSiteIsReplacedOnlyWhenAsked) {
+    writeDataFile([](DataOps& db) { buildDemoLeague(db); });
+    writeDataFile([](DataOps& db) { buildDemoLeague(db); }, "other.stk");
+    const QString first = QString::fromStdString(path("first"));
+    const QString second = QString::fromStdString(path("second"));
+    QDir().mkpath(first);
+    QDir().mkpath(second);
+    open();
+    answers.folders = {first};
+    answerResult();
+    publishFromFileDialog();
+    EXPECT_TRUE(message.contains(QStringLiteral(" files written"))) << message.toStdString();
+    dlg.reset();
+
+    settings->writeString("Files", "LastDataFile", path("other.stk"));
+    open();
+    answers.folders = {second};
+    answerResult();
+    publishFromFileDialog(); // its own folder, asked for once
+    EXPECT_EQ(answers.asked, 2);
+    EXPECT_EQ(remembered(), first.toStdString());
+    EXPECT_EQ(remembered("other.stk"), second.toStdString());
+    EXPECT_TRUE(QFile::exists(second + QStringLiteral("/index.html")));
+
+    // Into the first file's folder: asked; No keeps that site.
+    settings->writeString("PublishFolders", path("other.stk"), first.toStdString());
+    QFile index(first + QStringLiteral("/index.html"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QByteArray before = index.readAll();
+    index.close();
+    QString question;
+    onNextModal<QMessageBox>([&](QMessageBox* box) {
+        question = box->text();
+        answerResult();
+        box->button(QMessageBox::No)->click();
+    });
+    publishFromFileDialog();
+    EXPECT_TRUE(question.contains(QStringLiteral("holds the site of County League in ") +
+                                  QString::fromStdString(path("soccer.stk"))))
+        << question.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("could not be published"))) << message.toStdString();
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_EQ(index.readAll(), before);
+    index.close();
+
+    // Yes replaces it, and says so in good English.
+    onNextModal<QMessageBox>([&](QMessageBox* box) {
+        answerResult();
+        box->button(QMessageBox::Yes)->click();
+    });
+    publishFromFileDialog();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The league's site is in ") + first)) << message.toStdString();
 }
 
 } // namespace

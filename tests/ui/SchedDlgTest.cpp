@@ -240,11 +240,13 @@ TEST_F(SchedDlgTest, ADatedWeekIsCommittedAtReturnAndReplacesTheRoundsFixtures) 
     EXPECT_TRUE(dlg->session().scheduler().dirty());
     saveScreenshot(*dlg, QStringLiteral("sched_week_dated"));
 
+    // The resting team's played result is named in the question.
     QString question;
     answerNextMessage(QMessageBox::Yes, &question);
     EXPECT_EQ(returnFromDialog(), 1);
-    EXPECT_EQ(question,
-              QStringLiteral("Confirm (#1015)|Do you wish to commit this schedule to the database?"));
+    EXPECT_EQ(question, QStringLiteral("Confirm (#1031)|Committing this schedule replaces 1 played result(s), on "
+                                       "Sat 10 Aug 2024, with fixtures not yet played. Do you wish to commit this "
+                                       "schedule to the database?"));
 
     int scheduled = 0;
     bool otherKept = false, otherRoundKept = false;
@@ -342,6 +344,81 @@ TEST_F(SchedDlgTest, TheCalendarOpensAWeekOnAndTheKeysGoBackToTheWeeks) {
     EXPECT_EQ(dlg->session().scheduler().weekDate(1), kWeekOne);
 }
 
+// Without a mouse: Return (or Space) on a week opens its calendar, Return there dates it, and the
+// closing question, whose default is No when played results would go, is answered by keys.
+TEST_F(SchedDlgTest, AScheduleIsDatedAndCommittedByKeysAlone) {
+    // Return on the calendar's focused day, the one it opens on.
+    const auto returnInNextCalendar = [] {
+        onNextModal<CalendarDlg>([](CalendarDlg* calendar) {
+            QWidget* day = calendar->focusWidget();
+            EXPECT_NE(day, nullptr);
+            if (day)
+                QTest::keyClick(day, Qt::Key_Return);
+            else
+                static_cast<QDialog*>(calendar)->reject();
+        });
+    };
+    addFixture(db, kWeekOne, ids[0], ids[1], kStatusPlayed, 2, 1, false, kRound); // the calendar opens here
+    open();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    OwnerDrawList* weeks = dlg->scheduleList();
+    weeks->setFocus();
+    ASSERT_TRUE(waitUntil([weeks] { return weeks->hasFocus(); }));
+    QTest::keyClick(weeks, Qt::Key_Home);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        returnInNextCalendar();
+        QTest::keyClick(weeks, key);
+        EXPECT_TRUE(dlg->isVisible()); // Return dated the week; it did not leave
+        EXPECT_EQ(dlg->focusWidget(), weeks);
+        QTest::keyClick(weeks, Qt::Key_Down);
+    }
+    EXPECT_EQ(dlg->session().scheduler().weekDate(1), kWeekOne);
+    EXPECT_EQ(dlg->session().scheduler().weekDate(2), DateClass::addDays(kWeekOne, 7));
+
+    // Leaving by keys: Return on "Return", then Return in the question takes its default, No.
+    QWidget* returnButton = controlOf(*dlg, SchedDlg::ReturnButton);
+    returnButton->setFocus();
+    QString question;
+    onNextModal<QMessageBox>([&question](QMessageBox* box) {
+        question = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Return did not answer";
+            box->done(QMessageBox::No);
+        }
+    });
+    int result = -1;
+    QObject::connect(dlg.get(), &QDialog::finished, [&result](int code) { result = code; });
+    QTest::keyClick(returnButton, Qt::Key_Return);
+    EXPECT_TRUE(question.contains(QStringLiteral("replaces 1 played result(s)"))) << question.toStdString();
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(fixturesOn(kWeekOne).size(), 1u);
+    EXPECT_EQ(+fixturesOn(kWeekOne)[0].homeGoals, 2);
+
+    // Once more, committing: Yes by its key.
+    open();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    dlg->scheduleList()->setFocus();
+    returnInNextCalendar();
+    QTest::keyClick(dlg->scheduleList(), Qt::Key_Return);
+    onNextModal<QMessageBox>([](QMessageBox* box) {
+        QTest::keyClick(box->button(QMessageBox::Yes), Qt::Key_Space); // tabbed to, then Space
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Space on Yes did not answer";
+            box->done(QMessageBox::No);
+        }
+    });
+    result = -1;
+    QObject::connect(dlg.get(), &QDialog::finished, [&result](int code) { result = code; });
+    controlOf(*dlg, SchedDlg::ReturnButton)->setFocus();
+    QTest::keyClick(controlOf(*dlg, SchedDlg::ReturnButton), Qt::Key_Return);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(fixturesOn(kWeekOne).size(), 2u); // the week's two matches, nothing played
+    for (const FixtureRecord& f : fixturesOn(kWeekOne)) EXPECT_EQ(+f.status, kStatusNotPlayed);
+}
+
 // The question on leaving offers Cancel besides Yes and No: the dialog stays with its dates.
 TEST_F(SchedDlgTest, CancelInTheClosingQuestionStaysInTheDialogWithTheDates) {
     open();
@@ -362,6 +439,38 @@ TEST_F(SchedDlgTest, CancelInTheClosingQuestionStaysInTheDialogWithTheDates) {
 
 // Names of 24 characters, the longest a team has, stand whole in the match lines of both display
 // modes; beside a team's weeks they end in an ellipsis before the weeks start.
+// The week scale's numbers never print over each other: five teams' ten weeks are each numbered
+// by their last digit, twenty teams' 38 weeks every fifth week (every tenth where the scale is
+// too narrow even for that).
+TEST_F(SchedDlgTest, TheWeekScaleNumbersStandApart) {
+    const DivisionRecord twenty = addDivision(db, "Twenty Teams");
+    for (int team = 1; team <= 20; ++team) addTeam(db, twenty, "Team " + std::to_string(team));
+    const struct {
+        DivisionRecord division;
+        QStringList numbers; // one of these
+    } cases[] = {
+        {five, {QStringLiteral("1 2 3 4 5 6 7 8 9 0")}},
+        {twenty, {QStringLiteral("5 10 15 20 25 30 35"), QStringLiteral("10 20 30")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(textOf(c.division.name));
+        db.selectDivision(c.division.id);
+        open();
+        std::vector<DrawnText> drawn = textDrawnBy(*controlOf(*dlg, SchedDlg::WeekScale));
+        std::sort(drawn.begin(), drawn.end(), [](const DrawnText& a, const DrawnText& b) { return a.at.x() < b.at.x(); });
+        QStringList numbers;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            numbers << drawn[i].text;
+            if (i > 0) {
+                EXPECT_LE(drawn[i - 1].rect.right(), drawn[i].rect.left()) << drawn[i].text.toStdString();
+            }
+        }
+        EXPECT_TRUE(c.numbers.contains(numbers.join(QLatin1Char(' ')))) << numbers.join(QLatin1Char(' ')).toStdString();
+        saveScreenshot(*dlg, QStringLiteral("sched_week_scale_") + QString::number(numbers.size()));
+        dlg.reset();
+    }
+}
+
 TEST_F(SchedDlgTest, LongNamesStandWholeInTheirColumns) {
     const QString& heathcote = kLongName;
     const QString netherholt = QStringLiteral("Netherholt Athletic Club");

@@ -10,6 +10,7 @@ enum MessageStyle : int {
     StyleQuestionYesNo = 36,
     StyleExclamationOk = 48,
     StyleInformationOk = 64,
+    StyleQuestionYesNoCancelDefaultNo = 291,
     StyleQuestionYesNoDefaultNo = 292,
 };
 

@@ -97,6 +97,8 @@ constexpr StringEntry kStrings[] = {
     {1018, "This will sort the fixtures into division/home team order. Do you really wish to do this?"},
     {1019, "Are you sure you want to DELETE this official?"},
     {1020, "Another team of this league is already named '$1$'. Do you wish to keep this name?"},
+    {1031, "Committing this schedule replaces $1$ played result(s), on $2$, with fixtures not yet played. "
+           "Do you wish to commit this schedule to the database?"},
     {2004, "Inappropriate number of teams in current division!"},
     {2005, "The division sorting order has not been configured. You must set at least one sorting order!"},
     {2006, "$1$ has multiple matches in week $2$!"},

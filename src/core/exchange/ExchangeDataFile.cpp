@@ -53,6 +53,26 @@ bool holdsDataFile(const fs::path& path) {
     return isRegularFile(path.string()) && startsLikeDataFile(path.string());
 }
 
+bool sameLetters(const std::string& a, const std::string& b) {
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The Windows program names files in any case (FILE(LEAGUE.STK) beside league.stk): where the
+// exact name is missing, the one file of its folder whose name differs only in case.
+fs::path inAnyCase(const fs::path& place) {
+    if (fs::exists(place)) return place;
+    std::error_code error;
+    fs::path found;
+    for (fs::directory_iterator it(place.parent_path(), error), end; !error && it != end; it.increment(error)) {
+        if (!sameLetters(it->path().filename().string(), place.filename().string())) continue;
+        if (!found.empty()) return place; // two of them: neither is the one
+        found = it->path();
+    }
+    return found.empty() ? place : found;
+}
+
 } // namespace
 
 DataFileSearch findNamedDataFile(const std::string& named, const std::string& exchangeFile,
@@ -70,8 +90,8 @@ DataFileSearch findNamedDataFile(const std::string& named, const std::string& ex
     }
     for (const fs::path& place : places) {
         search.tried.push_back(place.string());
-        if (holdsDataFile(place)) {
-            search.found = place.string();
+        if (const fs::path file = inAnyCase(place); holdsDataFile(file)) {
+            search.found = file.string();
             break;
         }
     }

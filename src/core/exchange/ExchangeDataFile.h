@@ -21,7 +21,9 @@ struct DataFileSearch {
 // A bare or relative one is looked for beside the exchange file, then in currentFolder, then
 // beside lastDataFile. "\" separates directories as "/" does, as the Windows program wrote them;
 // a name with a drive letter, or one that climbs out of the folder it is taken from with "..",
-// counts by its file name alone: such a path is the sending computer's, not this one's. Only a
+// counts by its file name alone: such a path is the sending computer's, not this one's. Where
+// a place does not hold the exact name, a file of that name in another case, alone in its folder,
+// is the one (the Windows program wrote names in any case). Only a
 // regular file that begins as a data file does is found; nothing is created.
 DataFileSearch findNamedDataFile(const std::string& named, const std::string& exchangeFile,
                                  const std::string& currentFolder, const std::string& lastDataFile);

@@ -216,6 +216,11 @@ ImportMerge::Merged ImportMerge::merge(const ExchangeLine& line) {
             return merged;
         }
     }
+    // Two names of one team (or one new name twice): a team never plays itself.
+    if (fixture.homeTeam == fixture.awayTeam && (fixture.homeTeam != 0 || line.homeTeam == line.awayTeam)) {
+        merged.rejection = "a team cannot play against itself";
+        return merged;
+    }
     int round = line.round;
     ResultsPlace place;
     if (rule_ == Rule::Results) {

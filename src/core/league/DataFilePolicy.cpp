@@ -27,6 +27,7 @@ bool DataFilePolicy::loadHeld(const std::string& fileName) {
 }
 
 void DataFilePolicy::startedNew() {
+    db_.setDataFileName(db_.dataFileName());
     path_ = db_.dataFilePath();
     known_ = FileIdentity::of(path_);
     mark_ = db_.changeCount();

@@ -33,8 +33,8 @@ public:
     DataOps& operator=(const DataOps&) = delete;
 
     // --- Data file -------------------------------------------------------------------------
-    // An empty name means the remembered "LastDataFile" (default "soccer.stk"). A load that fails
-    // for any reason leaves the database exactly as it was.
+    // An empty name means the database's own data file (dataFileName). A load that fails for any
+    // reason leaves the database exactly as it was.
     bool load(const std::string& fileName = {});
     // Loads from an open binary stream; remembers no name.
     bool read(std::FILE* f);
@@ -45,7 +45,14 @@ public:
     bool save(const std::string& fileName = {}, bool force = false);
     // The system's error number of the last save that failed to write (0: none, or no name).
     int lastSaveError() const { return lastSaveError_; }
-    // The path that a load or save of fileName (empty: the remembered "LastDataFile") opens.
+    // The data file this database belongs to: the one it was loaded from or saved to last, or
+    // the one set; before any of these, the remembered "LastDataFile" (default "soccer.stk").
+    // It is kept here and not read from the settings again, which another copy of the program
+    // may change meanwhile.
+    std::string dataFileName() const;
+    // A new database made in place of a file that is missing or did not load belongs to it.
+    void setDataFileName(const std::string& name) { fileName_ = name; }
+    // The path that a load or save of fileName (empty: dataFileName) opens.
     std::string dataFilePath(const std::string& fileName = {}) const;
     // A name on drive A: or B: becomes ".\" + its base name and extension; others are kept.
     static std::string normaliseDataFileName(const std::string& name);
@@ -303,6 +310,7 @@ private:
     bool ensureCopySettingsStack();
 
     SettingsFile* settingsFile_;
+    std::string fileName_; // empty until loaded, saved or set
     bool dirty_ = false;
     bool selectionMoved_ = false;
     std::uint64_t changes_ = 0;

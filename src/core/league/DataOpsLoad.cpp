@@ -28,8 +28,12 @@ void DataOps::rememberDataFile(const std::string& name) {
         settingsFile_->writeString(kFilesSection, kLastDataFileKey, normaliseDataFileName(name));
 }
 
+std::string DataOps::dataFileName() const {
+    return fileName_.empty() ? rememberedDataFile() : fileName_;
+}
+
 std::string DataOps::dataFilePath(const std::string& fileName) const {
-    return hostPath(fileName.empty() ? rememberedDataFile() : fileName);
+    return hostPath(fileName.empty() ? dataFileName() : fileName);
 }
 
 std::string DataOps::normaliseDataFileName(const std::string& name) {
@@ -42,7 +46,7 @@ std::string DataOps::normaliseDataFileName(const std::string& name) {
 bool DataOps::save(const std::string& fileName, bool force) {
     if (force || dirty_) {
         settings_.table.version = kDataFileVersion;
-        const std::string name = fileName.empty() ? rememberedDataFile() : fileName;
+        const std::string name = fileName.empty() ? dataFileName() : fileName;
         if (name.empty()) return false;
         replaceSingleRecord(FixedStack::Settings, &settings_, sizeof settings_);
         replaceSingleRecord(FixedStack::Colours, &colours_, sizeof colours_);
@@ -56,8 +60,12 @@ bool DataOps::save(const std::string& fileName, bool force) {
         lastSaveError_ = 0;
         dirty_ = false;
         selectionMoved_ = false;
+        fileName_ = name;
     }
-    if (!fileName.empty()) rememberDataFile(fileName);
+    if (!fileName.empty()) {
+        fileName_ = fileName;
+        rememberDataFile(fileName);
+    }
     return true;
 }
 
@@ -73,7 +81,7 @@ void DataOps::replaceSingleRecord(StackId stack, const void* record, std::size_t
 }
 
 bool DataOps::load(const std::string& fileName) {
-    const std::string name = fileName.empty() ? rememberedDataFile() : fileName;
+    const std::string name = fileName.empty() ? dataFileName() : fileName;
     const std::string path = hostPath(name);
     // A folder, a FIFO or a device is no data file: opening or reading it would fail late, block
     // or never end.
@@ -85,9 +93,11 @@ bool DataOps::load(const std::string& fileName) {
     std::setvbuf(f, nullptr, _IOFBF, kReadBuffer); // a file of many small stacks reads in big steps
     const bool ok = read(f);
     std::fclose(f);
-    if (ok) odds_ = readOddsFile(path);
-    if (ok && !fileName.empty()) rememberDataFile(fileName);
-    return ok;
+    if (!ok) return false;
+    odds_ = readOddsFile(path);
+    fileName_ = name;
+    if (!fileName.empty()) rememberDataFile(fileName);
+    return true;
 }
 
 // Everything is read, converted and checked in a database of its own; this one takes it over

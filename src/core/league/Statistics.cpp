@@ -280,7 +280,8 @@ int statisticsRound(const DataOps& db) {
 }
 
 bool countsInStatistics(const FixtureRecord& f, int round) {
-    return f.status == kStatusPlayed && (round == kAllRounds || f.round == round);
+    // A team against itself (an old file, a hand-made exchange line) is no match.
+    return f.status == kStatusPlayed && f.homeTeam != f.awayTeam && (round == kAllRounds || f.round == round);
 }
 
 void addPlayedFixture(TeamRecord& team, bool atHome, const FixtureRecord& f, const LeagueRecord& league,

@@ -41,7 +41,7 @@ void startFromOffsets(TeamRecord& team);
 // The round whose fixtures count: the current one, or kAllRounds under "Combine Rounds".
 constexpr int kAllRounds = -1;
 int statisticsRound(const DataOps& db);
-// A fixture counts when it is played (status 1) and of the round counted.
+// A fixture counts when it is played (status 1), between two teams and of the round counted.
 bool countsInStatistics(const FixtureRecord& f, int round);
 // Adds a counted fixture to the home (atHome) or away half of one of its teams' current statistics.
 void addPlayedFixture(TeamRecord& team, bool atHome, const FixtureRecord& f, const LeagueRecord& league,

@@ -280,8 +280,12 @@ std::string styleSheet(const LeagueSnapshot& site) {
 
 std::string indexPage(const LeagueSnapshot& site, std::string_view madeText) {
     std::string body;
-    if (site.windowStart != 0 || site.windowEnd != 0)
-        body += "<p>Results from " + dateHtml(site.windowStart) + " to " + dateHtml(site.windowEnd) + ".</p>\n";
+    // The window may run on past the last result: the page names the day of the last one.
+    PackedDate lastResult = 0;
+    for (const SiteFixture& fixture : site.fixtures)
+        if (fixture.played()) lastResult = std::max(lastResult, fixture.date);
+    if (lastResult != 0)
+        body += "<p>Results from " + dateHtml(site.windowStart) + " to " + dateHtml(lastResult) + ".</p>\n";
     body += "<ul class=\"divisions\">\n";
     for (const SiteDivision& division : site.divisions) {
         const std::string name = htmlName(division.name);

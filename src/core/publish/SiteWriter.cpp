@@ -45,16 +45,28 @@ bool sameContent(const std::string& name, const std::string& old, const std::str
     return name.size() > 4 && name.compare(name.size() - 4, 4, ".ics") == 0 && withoutStamps(old) == withoutStamps(now);
 }
 
-std::set<std::string> readSiteList(const fs::path& folder) {
+// The list's owner line begins so; no site file's name does.
+constexpr char kOwnerMark = '#';
+
+struct SiteList {
     std::set<std::string> names;
+    std::string owner; // empty in a list of an earlier version, which names none
+};
+
+SiteList readSiteList(const fs::path& folder) {
+    SiteList list;
     std::istringstream in(readWhole(folder / kSiteListFile).value_or(std::string()));
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.insert(line);
-    return names;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == kOwnerMark)
+            list.owner = line.substr(1);
+        else if (!line.empty())
+            list.names.insert(line);
+    }
+    return list;
 }
 
-std::string siteListText(const std::set<std::string>& names) {
-    std::string out;
+std::string siteListText(const std::set<std::string>& names, const std::string& owner) {
+    std::string out = kOwnerMark + owner + '\n';
     for (const std::string& name : names) out += name + '\n';
     return out;
 }
@@ -89,7 +101,8 @@ std::string cannotWrite(const fs::path& path, int error) {
 
 } // namespace
 
-SiteWriteResult writeSite(const std::string& folderName, const std::vector<SiteFile>& files) {
+SiteWriteResult writeSite(const std::string& folderName, const std::vector<SiteFile>& files, const std::string& owner,
+                          bool replaceOther) {
     const fs::path folder(folderName);
     std::error_code error;
     std::error_code made;
@@ -102,7 +115,14 @@ SiteWriteResult writeSite(const std::string& folderName, const std::vector<SiteF
     removeScratchLeftovers(folder);
     removeReplacementLeftovers((folder / kSiteListFile).string());
 
-    const std::set<std::string> previous = readSiteList(folder);
+    const SiteList list = readSiteList(folder);
+    if (!list.owner.empty() && list.owner != owner && !replaceOther) {
+        SiteWriteResult refused = failure(folder.string() + " holds the site of " + list.owner +
+                                          "; it was left as it is");
+        refused.otherOwner = list.owner;
+        return refused;
+    }
+    const std::set<std::string>& previous = list.names;
     std::set<std::string> names;
     std::vector<const SiteFile*> changed;
     SiteWriteResult result;
@@ -127,7 +147,7 @@ SiteWriteResult writeSite(const std::string& folderName, const std::vector<SiteF
     for (const std::string& name : previous)
         if (names.count(name) == 0 && name.find('/') == std::string::npos && fs::is_regular_file(folder / name, error))
             stale.push_back(name);
-    if (changed.empty() && stale.empty() && previous == names) {
+    if (changed.empty() && stale.empty() && previous == names && list.owner == owner) {
         result.ok = true;
         return result;
     }
@@ -142,7 +162,7 @@ SiteWriteResult writeSite(const std::string& folderName, const std::vector<SiteF
     };
     std::set<std::string> listed = previous; // the old files stay listed until they are gone
     listed.insert(names.begin(), names.end());
-    if (!replaceFileContent((scratch / kSiteListFile).string(), siteListText(listed)))
+    if (!replaceFileContent((scratch / kSiteListFile).string(), siteListText(listed, owner)))
         return abandon(cannotWrite(folder / kSiteListFile, errno));
     for (const SiteFile* file : changed)
         if (!replaceFileContent((scratch / file->name).string(), file->bytes))
@@ -160,7 +180,7 @@ SiteWriteResult writeSite(const std::string& folderName, const std::vector<SiteF
     for (const std::string& name : stale)
         if (fs::remove(folder / name, error)) ++result.removed;
     syncFolder(folder);
-    if (!replaceFileContent((folder / kSiteListFile).string(), siteListText(names)))
+    if (!replaceFileContent((folder / kSiteListFile).string(), siteListText(names, owner)))
         return failure(cannotWrite(folder / kSiteListFile, errno));
     result.ok = true;
     return result;

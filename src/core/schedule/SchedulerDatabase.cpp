@@ -3,12 +3,17 @@
 #include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "store/DateClass.h"
+
+#include <set>
+#include <string>
 
 namespace goalvane {
 
 namespace {
 
 constexpr int kCommitQuestion = 1015;
+constexpr int kCommitReplacingResults = 1031;
 
 // The dummy (id 0) is no team: it plays in no stored fixture.
 bool playsIn(const FixtureRecord& fixture, std::uint32_t team) {
@@ -29,7 +34,34 @@ bool clearRound(DataOps& db, PackedDate date, int round, std::uint32_t home, std
     return ok;
 }
 
+// Calls each(date, round, home id, away id) for every match of a week that has a date.
+template <class Each> void forEachDatedMatch(const Scheduler& scheduler, Each each) {
+    const std::vector<ScheduleTeam>& teams = scheduler.teams();
+    for (const ScheduledMatch& match : scheduler.matches()) {
+        const PackedDate date = scheduler.weekDate(match.week);
+        if (date == 0) continue;
+        each(date, scheduler.weekRound(match.week), teams[std::size_t(match.home)].id,
+             teams[std::size_t(match.away)].id);
+    }
+}
+
 } // namespace
+
+ReplacedResults resultsReplacedByCommit(DataOps& db, const Scheduler& scheduler) {
+    std::set<std::pair<PackedDate, std::uint32_t>> played; // a fixture two matches share counts once
+    forEachDatedMatch(scheduler, [&](PackedDate date, int round, std::uint32_t home, std::uint32_t away) {
+        FixtureRecord fixture{};
+        for (std::uint32_t i = 0; db.getFixture(date, i, fixture); ++i)
+            if (fixture.round == round && fixture.status == kStatusPlayed &&
+                (playsIn(fixture, home) || playsIn(fixture, away)))
+                played.insert({date, i});
+    });
+    ReplacedResults replaced;
+    replaced.count = static_cast<int>(played.size());
+    for (const auto& [date, index] : played)
+        if (replaced.dates.empty() || replaced.dates.back() != date) replaced.dates.push_back(date);
+    return replaced;
+}
 
 std::vector<ScheduleEntrant> divisionEntrants(DataOps& db) {
     std::vector<ScheduleEntrant> entrants;
@@ -41,15 +73,9 @@ std::vector<ScheduleEntrant> divisionEntrants(DataOps& db) {
 
 bool commitSchedule(DataOps& db, const Scheduler& scheduler) {
     bool ok = true;
-    const std::vector<ScheduleTeam>& teams = scheduler.teams();
-    for (const ScheduledMatch& match : scheduler.matches()) {
-        const PackedDate date = scheduler.weekDate(match.week);
-        if (date == 0) continue;
-        const int round = scheduler.weekRound(match.week);
-        const std::uint32_t home = teams[std::size_t(match.home)].id;
-        const std::uint32_t away = teams[std::size_t(match.away)].id;
+    forEachDatedMatch(scheduler, [&](PackedDate date, int round, std::uint32_t home, std::uint32_t away) {
         ok = clearRound(db, date, round, home, away) && ok;
-        if (home == 0 || away == 0) continue;
+        if (home == 0 || away == 0) return;
 
         FixtureRecord fixture{};
         fixture.sequence = kSequenceLast;
@@ -59,14 +85,22 @@ bool commitSchedule(DataOps& db, const Scheduler& scheduler) {
         TeamRecord homeTeam{};
         if (db.findTeam(home, homeTeam)) fixture.venue = homeTeam.homeField;
         ok = db.saveFixture(date, fixture) && ok;
-    }
+    });
     return ok;
 }
 
 bool offerScheduleCommit(DataOps& db, Scheduler& scheduler, Prompter& prompter, bool* cancelled) {
     if (!scheduler.dirty()) return false;
+    // Results it would delete are named, and then No is the default.
+    const ReplacedResults replaced = resultsReplacedByCommit(db, scheduler);
+    std::string dates;
+    for (const PackedDate date : replaced.dates) dates += (dates.empty() ? "" : ", ") + DateClass::longText(date);
     const int answer =
-        prompter.ask(kCommitQuestion, cancelled ? StyleQuestionYesNoCancel : StyleQuestionYesNo);
+        replaced.count == 0
+            ? prompter.ask(kCommitQuestion, cancelled ? StyleQuestionYesNoCancel : StyleQuestionYesNo)
+            : prompter.ask(kCommitReplacingResults,
+                           cancelled ? StyleQuestionYesNoCancelDefaultNo : StyleQuestionYesNoDefaultNo,
+                           std::to_string(replaced.count), dates);
     if (cancelled && answer == ResultCancel) {
         *cancelled = true;
         return false;

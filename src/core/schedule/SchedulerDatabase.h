@@ -20,8 +20,18 @@ std::vector<ScheduleEntrant> divisionEntrants(DataOps& db);
 // are not touched. False when a fixture could not be deleted or saved.
 bool commitSchedule(DataOps& db, const Scheduler& scheduler);
 
+// The played results that committing the schedule would delete: how many, and their dates in
+// order.
+struct ReplacedResults {
+    int count = 0;
+    std::vector<PackedDate> dates;
+};
+ReplacedResults resultsReplacedByCommit(DataOps& db, const Scheduler& scheduler);
+
 // The commit as offered when the scheduler closes or changes division: only after a week date was
-// set (the flag is cleared once answered), and only when message 1015 is answered Yes. True when
+// set (the flag is cleared once answered), and only when message 1015 is answered Yes; when the
+// commit would delete played results, message 1031 asks instead, naming how many and their dates,
+// with No as the default. True when
 // the schedule was committed. With cancelled, the question offers Cancel besides, which sets it and
 // leaves everything as it was.
 bool offerScheduleCommit(DataOps& db, Scheduler& scheduler, Prompter& prompter, bool* cancelled = nullptr);

@@ -68,6 +68,11 @@ namespace {
 
 const QColor kDarkGrey(0x80, 0x80, 0x80);
 
+// The colours of match days with fixtures on the pools coupon.
+bool onCoupon(int colourId) {
+    return colourId == ColourPoolsPlayed || colourId == ColourPoolsUnplayed;
+}
+
 // What a day's mark means, by the legend's colour id; empty for a day without one.
 QString markMeaning(int colourId) {
     switch (colourId) {
@@ -327,6 +332,8 @@ void CalendarDlg::drawDayCell(QPainter& painter, int cell, const QRect& rect, bo
         const QColor mark = colourOf(db_, colourId);
         painter.fillRect(edgeRect(left + 4, top + 4, left + 8, bottom - 6), mark);
         painter.fillRect(edgeRect(right - 8, top + 4, right - 4, bottom - 6), mark);
+        // The coupon's days are underlined too: "Pools/?" and "!Pools/?" are two close blues.
+        if (onCoupon(colourId)) painter.fillRect(edgeRect(left + 10, bottom - 5, right - 10, bottom - 3), Qt::black);
     }
 
     drawLineTo(painter, left, bottom - 1, left, top, kDarkGrey);
@@ -344,6 +351,9 @@ void CalendarDlg::drawDayCell(QPainter& painter, int cell, const QRect& rect, bo
 
 void CalendarDlg::drawLegendSwatch(QPainter& painter, int colourId, const QRect& rect) const {
     drawFramedRect(painter, rect, Qt::black, colourOf(db_, colourId));
+    if (onCoupon(colourId))
+        painter.fillRect(edgeRect(rect.left() + 2, bottomEdge(rect) - 3, rightEdge(rect) - 2, bottomEdge(rect) - 2),
+                         Qt::black);
 }
 
 } // namespace goalvane

@@ -80,6 +80,8 @@ constexpr int kStartTimerMs = 10;
 constexpr int kResourcesFirstMs = 100;
 constexpr int kResourcesPeriodMs = 5000;
 constexpr int kChangedFileSettleMs = 200;
+const QString kChangedOnDiskLine = QStringLiteral("The data file has been changed by another program; you "
+                                                  "will be asked what to keep at the next save.");
 
 // Data file names are kept as the settings file holds them: bytes, "\" or "/" between
 // directories. On this system the bytes are the file system's.
@@ -365,16 +367,12 @@ void MainDlg::showFreeResources() {
         diagnostic_->setText(QString::fromStdString(freeResourcesLine(*resources)));
 }
 
-std::string MainDlg::dataFileName() const {
-    return settings_.readString("Files", "LastDataFile", "soccer.stk");
-}
-
 // A data file that is there but does not load is kept: it is set aside under a new name before
 // the new database can be saved under its own, and the user is told. A new database takes its
 // table layout from MASTER.CFG beside the program.
 void MainDlg::loadAtStart() {
     if (files_.load()) return;
-    const std::string name = dataFileName();
+    const std::string name = db_.dataFileName();
     if (dataFileExists(name)) {
         const QString why = unreadableDataFile(name);
         if (const std::optional<std::string> aside = setAsideDamagedFile(name)) {
@@ -445,8 +443,7 @@ void MainDlg::takeChangedFile() {
         refresh();
         break;
     case DataFilePolicy::Outcome::ChangedOnDisk:
-        diagnostic_->setText(QStringLiteral("The data file has been changed by another program; you "
-                                            "will be asked what to keep at the next save."));
+        if (!putOffAt_) diagnostic_->setText(kChangedOnDiskLine);
         break;
     default:
         break;
@@ -465,7 +462,7 @@ MainDlg::ChangedFileAnswer MainDlg::askAboutChangedFile(bool ending) {
                     QStringLiteral("The data file %1 has been changed by another program since Goalvane "
                                    "loaded or saved it, and the changes of data made in this window "
                                    "since then are not in it.")
-                        .arg(fileNameText(dataFileName())),
+                        .arg(fileNameText(db_.dataFileName())),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ChangedFileQuestion"));
     box.setInformativeText(
@@ -497,8 +494,10 @@ MainDlg::ChangedFileAnswer MainDlg::askAboutChangedFile(bool ending) {
 // activations in between ask nothing.
 bool MainDlg::settleChangedFile(bool ending) {
     asking_ = true;
+    diagnostic_->setText(kChangedOnDiskLine);
     const bool settled = carryOut(askAboutChangedFile(ending));
     asking_ = false;
+    if (settled && diagnostic_->text() == kChangedOnDiskLine) diagnostic_->clear();
     return settled;
 }
 
@@ -513,7 +512,7 @@ bool MainDlg::carryOut(ChangedFileAnswer answer) {
         QMessageBox::warning(this, kProductName,
                              QStringLiteral("The data file %1 could not be read again; the database in "
                                             "this window is unchanged.")
-                                 .arg(fileNameText(dataFileName())));
+                                 .arg(fileNameText(db_.dataFileName())));
         return false;
     case ChangedFileAnswer::SaveCopy:
         return saveCopyElsewhere();
@@ -528,6 +527,9 @@ bool MainDlg::carryOut(ChangedFileAnswer answer) {
     }
     case ChangedFileAnswer::Later:
         putOffAt_ = db_.changeCount();
+        diagnostic_->setText(QStringLiteral("The data file has been changed by another program; the "
+                                            "changes made in this window are not saved to it until "
+                                            "you choose at the next save after a change."));
         return false;
     }
     return false;
@@ -556,7 +558,7 @@ void MainDlg::showSaveFailure(DataFilePolicy::Outcome outcome) {
     QMessageBox::warning(this, kProductName,
                          QStringLiteral("The database could not be saved to %1%2.\n\nYour changes are kept "
                                         "while Goalvane runs; use \"File\" to save them under another name.")
-                             .arg(fileNameText(dataFileName()), saveFailureReason(outcome, files_.lastError())));
+                             .arg(fileNameText(db_.dataFileName()), saveFailureReason(outcome, files_.lastError())));
 }
 
 // The save at the end of every refresh. A failure keeps the database in memory, marked modified,
@@ -575,10 +577,16 @@ void MainDlg::saveModified() {
         QMetaObject::invokeMethod(this, &MainDlg::refresh, Qt::QueuedConnection);
         return;
     case DataFilePolicy::Outcome::ChangedOnDisk:
-        if (asking_ || (putOffAt_ && *putOffAt_ == db_.changeCount())) return;
+        // One question for one change on disk, however many refreshes come before it is asked.
+        if (asking_ || questionQueued_ || putOffAt_ == db_.changeCount()) return;
+        questionQueued_ = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
+                questionQueued_ = false;
+                // A recalculation in progress pumps messages: the database must not be replaced
+                // under it. The refresh after it asks again.
+                if (db_.statisticsBusy() || putOffAt_ == db_.changeCount()) return;
                 if (settleChangedFile(false)) refresh();
             },
             Qt::QueuedConnection);
@@ -609,7 +617,7 @@ bool MainDlg::saveBeforeEnding() {
                this, kProductName,
                QStringLiteral("The database could not be saved to %1%2.\n\nEnd Goalvane anyway? "
                               "The changes since the last save would be lost.")
-                   .arg(fileNameText(dataFileName()), saveFailureReason(outcome, files_.lastError())),
+                   .arg(fileNameText(db_.dataFileName()), saveFailureReason(outcome, files_.lastError())),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -647,8 +655,9 @@ void MainDlg::changeEvent(QEvent* event) {
 
 // --- Refresh -----------------------------------------------------------------------------------
 
+// Not while a recalculation pumps messages: its tables are half done.
 void MainDlg::refresh() {
-    if (refreshing_) return;
+    if (refreshing_ || db_.statisticsBusy()) return;
     refreshing_ = true;
     layoutButtons();
     updateCaption();
@@ -674,7 +683,7 @@ void MainDlg::refresh() {
 }
 
 void MainDlg::updateCaption() {
-    const std::string name = dataFileName();
+    const std::string name = db_.dataFileName();
     const QString file = fileNameText(baseNameOf(name) + extensionOf(name)).toUpper();
     setWindowTitle(kProductName + QStringLiteral("   (") + file + QLatin1Char(')'));
 }
@@ -916,6 +925,8 @@ void MainDlg::command(int id) {
         }
     }
     if (refreshAfter) refresh();
+    // The busy state took the focus from the selector whose popup closed: it goes back there.
+    if (id == LeagueSelector || id == DivisionSelector) control(id)->setFocus(Qt::PopupFocusReason);
 }
 
 // The prediction dialog over the current league's coupons and pools points.
@@ -989,13 +1000,34 @@ void MainDlg::deleteTeam() {
         messageBox(this, 3005, StyleExclamationOk);
         return;
     }
-    if (messageBox(this, 1007, StyleQuestionYesNoDefaultNo) != ResultYes) return;
-    deleteTeamWithField(db_, static_cast<std::uint32_t>(list_->rowData(row)));
+    const auto id = static_cast<std::uint32_t>(list_->rowData(row));
+    if (!confirmTeamDeletion(id)) return;
+    deleteTeamWithField(db_, id);
     TeamRecord team;
     const std::uint32_t remaining = db_.teamCount();
     if (remaining > 0 && db_.getTeam(std::min<std::uint32_t>(row, remaining - 1), team))
         db_.selectTeam(team.id);
     recalculateAll();
+}
+
+// The question names the team and what becomes of its fixtures, which stay in the league.
+bool MainDlg::confirmTeamDeletion(std::uint32_t id) {
+    TeamRecord team;
+    const QString name = db_.findTeam(id, team) ? fromAnsi(textOf(team.name)) : QStringLiteral("???");
+    int fixtures = 0;
+    MatchDayRecord day;
+    for (std::uint32_t d = 0; db_.getMatchDay(d, day); ++d) {
+        FixtureRecord fixture;
+        for (std::uint32_t k = 0; db_.getFixture(day.date, k, fixture); ++k)
+            if (fixture.homeTeam == id || fixture.awayTeam == id) ++fixtures;
+    }
+    const QString detail =
+        fixtures == 0 ? QStringLiteral("%1 has no fixtures.").arg(name)
+                      : QStringLiteral("%1 plays in %2 fixture(s) of the league: they stay, with \"???\" in its "
+                                       "place, until you delete them.")
+                            .arg(name)
+                            .arg(fixtures);
+    return messageBoxWithDetail(this, 1007, StyleQuestionYesNoDefaultNo, detail) == ResultYes;
 }
 
 void MainDlg::turnPage(int step) {
@@ -1018,7 +1050,7 @@ void MainDlg::recalculateAll() {
 // "File": load another data file, or save the database under another name (either name becomes
 // the data file from then on), or publish the league's web site.
 void MainDlg::fileCommand() {
-    FileDlg dialog(this, fileNameText(hostPath(dataFileName())), QStringLiteral("Data Files (*.STK *.stk)"), true);
+    FileDlg dialog(this, fileNameText(hostPath(db_.dataFileName())), QStringLiteral("Data Files (*.STK *.stk)"), true);
     const int result = dialog.run();
     if (result == FileDlg::PublishButton) {
         publishLeagueSite(this, db_, settings_);
@@ -1049,7 +1081,7 @@ void MainDlg::fileCommand() {
     }
 
     if (extensionOf(name).empty()) name = replaceExtension(name, "stk");
-    if (hostPath(name) != hostPath(dataFileName()) && dataFileExists(name) &&
+    if (hostPath(name) != hostPath(db_.dataFileName()) && dataFileExists(name) &&
         QMessageBox::question(
             this, kProductName,
             QStringLiteral("This will OVERWRITE existing file! Confirm save the database to "

@@ -142,7 +142,6 @@ private:
     void updateCaption();
     void showSelectors();
     void fillTeamList();
-    std::string dataFileName() const;
     void saveModified();
     bool saveBeforeEnding();
     bool settleChangedFile(bool ending);
@@ -161,6 +160,7 @@ private:
     void deleteLeague();
     void deleteDivision();
     void deleteTeam();
+    bool confirmTeamDeletion(std::uint32_t id);
     void turnPage(int step);
     void selectRound(int round);
     void pickWindowDate(bool start);
@@ -191,6 +191,7 @@ private:
     // The change count when the user put off the question about the changed file: it is not
     // asked again at a refresh until they change more.
     std::optional<std::uint64_t> putOffAt_;
+    bool questionQueued_ = false;
     QFileSystemWatcher* watcher_ = nullptr;
 
     SelectorButton* leagueSelector_ = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/ColourButton.h"
+#include "ui/widgets/FocusFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -78,6 +79,7 @@ SysOptDlg::SysOptDlg(DataOps& db, SettingsFile& settings, QWidget* owner)
     : QDialog(owner), db_(db), settings_(settings) {
     setObjectName(QStringLiteral("SysOptDlg"));
     setWindowTitle(QStringLiteral("Application Options"));
+    showFocusOnOpen(*this);
 
     // The options, in two columns of ten.
     const auto optionWord = static_cast<std::uint32_t>(db_.getSetting32(SettingOptions));

@@ -62,14 +62,26 @@ int messageBoxResult(QMessageBox::StandardButton button) {
     }
 }
 
-int messageBox(QWidget* owner, int number, int style, std::string_view arg1, std::string_view arg2) {
+namespace {
+
+int show(QWidget* owner, int number, int style, const QString& text, const QString& detail) {
     const MessageBoxLook look = messageBoxLook(style);
-    QMessageBox box(look.icon, fromAnsi(messageCaption(number)), fromAnsi(messageText(number, arg1, arg2)),
-                    look.buttons, owner);
+    QMessageBox box(look.icon, fromAnsi(messageCaption(number)), text, look.buttons, owner);
     box.setDefaultButton(look.defaultButton);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(detail);
     box.exec();
     return messageBoxResult(box.standardButton(box.clickedButton()));
+}
+
+} // namespace
+
+int messageBox(QWidget* owner, int number, int style, std::string_view arg1, std::string_view arg2) {
+    return show(owner, number, style, fromAnsi(messageText(number, arg1, arg2)), QString());
+}
+
+int messageBoxWithDetail(QWidget* owner, int number, int style, const QString& detail) {
+    return show(owner, number, style, fromAnsi(messageText(number)), detail);
 }
 
 } // namespace goalvane

@@ -24,6 +24,8 @@ int messageBoxResult(QMessageBox::StandardButton button);
 // Shows string-table message `number` owned by owner, with "$1$" and "$2$" replaced and the
 // caption of the number's range; returns the button pressed.
 int messageBox(QWidget* owner, int number, int style, std::string_view arg1 = {}, std::string_view arg2 = {});
+// The same with a detail under the message, such as what the confirmed action will touch.
+int messageBoxWithDetail(QWidget* owner, int number, int style, const QString& detail);
 
 // The Prompter core flows ask through, showing real message boxes.
 class QtPrompter final : public Prompter {

@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -136,6 +137,13 @@ void SchedDlg::buildControls() {
         rebuildMatchList();
     });
     connect(schedule_, &QListWidget::itemDoubleClicked, this, [this] { command(ScheduleList); });
+    // Return or Space on a week dates it as the double-click does (Return does not leave).
+    schedule_->setKeyHandler([this](const QKeyEvent& event) {
+        if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter && event.key() != Qt::Key_Space)
+            return false;
+        command(ScheduleList);
+        return true;
+    });
     schedule_->setMinimumWidth(columns_.pattern + kLeastPatternWidth + 2 * schedule_->frameWidth() +
                                schedule_->verticalScrollBar()->sizeHint().width());
 
@@ -492,11 +500,24 @@ void SchedDlg::drawWeekScale(QPainter& painter, const QRect& rect, bool enabled)
     small.setPixelSize(kBarHeight - 4);
     painter.setFont(small);
     const QColor text = textColour(db_, enabled);
+    // Where a digit does not fit a week's cell (a season of many teams), every fifth week is
+    // numbered, or every tenth where even that is crowded, centred on its cell and free to use the
+    // unnumbered cells beside it.
+    const int cellWidth = weeks > 0 ? rect.width() / weeks : 0;
+    const int digit = painter.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int step = digit + 2 <= cellWidth ? 1 : 2 * digit + 2 <= 5 * cellWidth ? 5 : 10;
     for (int i = 0; i < weeks; ++i) {
         const PixelRange cell = weekCell(rect.width(), weeks, i);
         painter.setPen(text);
-        painter.drawText(edgeRect(cell.left, rect.top(), cell.right, bottomEdge(rect)), Qt::AlignCenter,
-                         QString::number(weekScaleLabel(i)));
+        if (step == 1) {
+            painter.drawText(edgeRect(cell.left, rect.top(), cell.right, bottomEdge(rect)), Qt::AlignCenter,
+                             QString::number(weekScaleLabel(i)));
+        } else if ((i + 1) % step == 0) {
+            const int centre = (cell.left + cell.right) / 2;
+            const int half = step * (cell.right - cell.left) / 2;
+            painter.drawText(edgeRect(centre - half, rect.top(), centre + half, bottomEdge(rect)), Qt::AlignCenter,
+                             QString::number(i + 1));
+        }
         if (i > 0) drawLineTo(painter, cell.left, rect.top(), cell.left, rect.top() + 3, text);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/FocusFrame.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -26,6 +27,24 @@ bool showsFocusFrame(const QWidget& widget) {
 
 void keyboardInUse(QWidget& widget) {
     widget.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+namespace {
+
+class KeyboardOnShow : public QObject {
+public:
+    explicit KeyboardOnShow(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent())
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
+} // namespace
+
+void showFocusOnOpen(QWidget& window) {
+    new KeyboardOnShow(window);
 }
 
 } // namespace goalvane

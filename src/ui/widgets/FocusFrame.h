@@ -21,4 +21,8 @@ bool showsFocusFrame(const QWidget& widget);
 // moving the focus.
 void keyboardInUse(QWidget& widget);
 
+// A window worked mostly by keys shows the focus from each time it opens, not from its first key
+// (showing a window clears the mark).
+void showFocusOnOpen(QWidget& window);
+
 } // namespace goalvane

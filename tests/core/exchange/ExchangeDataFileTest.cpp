@@ -79,10 +79,18 @@ TEST(ExchangeDataFile, LooksBesideTheExchangeFileThenInTheCurrentFolderThenBesid
         {"../elsewhere/far.stk",
          {in(exchange, "far.stk"), in(current, "far.stk"), in(last, "far.stk")},
          ""},
-        {"C:\\ELSEWHERE\\BESIDE.STK",
-         {in(exchange, "BESIDE.STK"), in(current, "BESIDE.STK"), in(last, "BESIDE.STK")},
-         ""},
+        {"C:\\ELSEWHERE\\BESIDE.STK", {in(exchange, "BESIDE.STK")}, in(exchange, "beside.stk")},
         {"C:beside.stk", {in(exchange, "beside.stk")}, in(exchange, "beside.stk")},
+        // The exact name missing, the one file of the name in another case is it; of two such,
+        // neither.
+        {"LAST.STK",
+         {in(exchange, "LAST.STK"), in(current, "LAST.STK"), in(last, "LAST.STK")},
+         in(last, "last.stk")},
+        {"League/Cup.Stk", // the folder's name is taken as it is
+         {in(exchange, "League/Cup.Stk"), in(current, "League/Cup.Stk"), in(last, "League/Cup.Stk")},
+         ""},
+        {dir.file("elsewhere/Far.stk"), {dir.file("elsewhere/Far.stk")}, ""},
+        {dir.file("elsewhere/FAR.STK"), {dir.file("elsewhere/FAR.STK")}, dir.file("elsewhere/FAR.STK")},
         // Only a data file is found: a file of the name that is no data file is passed over.
         {"notes.stk",
          {in(exchange, "notes.stk"), in(current, "notes.stk"), in(last, "notes.stk")},

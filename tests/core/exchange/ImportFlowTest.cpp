@@ -280,6 +280,8 @@ TEST_F(ImportFlowTest, LinesAreReadAsTheirModeSaysAndNumbersMustFitTheirFields) 
          "1997.8.16 r0 #2 Town A-Town B 2:1 s1 c3\n", nullptr},
         {"a CALC value beyond 32 bits", true, false, "1997.08.16.00:Town A:1:1:Town B:1:::::0:1:99999999999\n",
          "0 new, 0 updated, 1 rejected", "", "a CALC value must be -2147483648 to 2147483647"},
+        {"a team against itself", true, false, "1997.08.16.00:Town A:3:1:Town A:1:::::0\n",
+         "0 new, 0 updated, 1 rejected", "", "a team cannot play against itself"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

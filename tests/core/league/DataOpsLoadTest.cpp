@@ -274,6 +274,36 @@ TEST(Save, FileNamesComeFromAndGoToTheSettingsFile) {
     EXPECT_FALSE(bare.save({}, true));
 }
 
+// Another copy of the program names another file in the shared settings: a database goes on
+// with the file it was loaded from, saved to, or set to.
+TEST(Save, ADatabaseKeepsItsFileWhenTheSettingsNameAnother) {
+    TempDir dir;
+    SettingsFile ini(dir.file("gvane32.ini"));
+    DataOps seed;
+    fill(seed);
+    ASSERT_TRUE(seed.save(dir.file("mine.stk"), true));
+    const auto nameOf = [&](const char* how) -> std::string {
+        DataOps db(&ini);
+        ini.writeString("Files", "LastDataFile", dir.file("mine.stk"));
+        if (how == std::string("loaded")) {
+            EXPECT_TRUE(db.load());
+        } else if (how == std::string("saved as")) {
+            EXPECT_TRUE(db.save(dir.file("mine.stk"), true));
+        } else {
+            db.setDataFileName(db.dataFileName());
+        }
+        ini.writeString("Files", "LastDataFile", dir.file("other.stk"));
+        fill(db);
+        EXPECT_TRUE(db.save());
+        return db.dataFileName();
+    };
+    for (const char* how : {"loaded", "saved as", "set"}) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(nameOf(how), dir.file("mine.stk"));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("other.stk")));
+    }
+}
+
 TEST(Save, NamesOnFloppyDrivesAreRememberedInTheCurrentDirectory) {
     struct Case {
         const char* name;

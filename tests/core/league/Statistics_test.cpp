@@ -234,6 +234,20 @@ TEST(Recalculate, StatusesZeroAndTwoCountOnlyOnTheMatchDay) {
     }
 }
 
+// A stored fixture of a team against itself (an old file, an exchange line) is no match: the
+// team's table counts only its real matches.
+TEST(Recalculate, ATeamAgainstItselfIsNotCounted) {
+    League league(2);
+    league.play(jan(6), 0, 0, 3, 1, kStatusPlayed);
+    league.play(jan(13), 0, 1, 2, 0, kStatusPlayed);
+    league.recalculate();
+    const TeamStatistics s = league.stats(0);
+    EXPECT_EQ(s.home.played + s.away.played, 1);
+    EXPECT_EQ(+s.home.won, 1);
+    EXPECT_EQ(s.home.lost + s.away.lost + s.away.won, 0);
+    EXPECT_EQ(+s.home.goalsFor, 2);
+}
+
 TEST(Recalculate, StartsEveryTeamFromItsOffsets) {
     League league(2);
     TeamRecord t = league.team(1);

@@ -252,5 +252,40 @@ TEST_F(PublishSiteTest, OnlyItsOwnFilesAreReplacedOrRemoved) {
     EXPECT_EQ(file("notes.txt"), "keep me");
 }
 
+// The statistics window runs on to the last match day; the index names the last result's day.
+TEST_F(PublishSiteTest, TheIndexNamesTheDayOfTheLastResult) {
+    ASSERT_TRUE(publish().ok);
+    const std::string index = file("index.html");
+    EXPECT_NE(index.find("Results from <time datetime=\"2024-08-10\">Sat 10 Aug 2024</time> to <time "
+                         "datetime=\"2024-08-10\">Sat 10 Aug 2024</time>."),
+              std::string::npos)
+        << index;
+    setScore(kSecondDay, "United E", 3, 0);
+    ASSERT_TRUE(publish().ok);
+    EXPECT_NE(file("index.html").find("to <time datetime=\"2024-08-17\">"), std::string::npos);
+}
+
+// A folder keeps the site of one league of one data file: another one's publish there is refused,
+// with the owner named and nothing touched, unless it is told to replace it.
+TEST_F(PublishSiteTest, AnotherLeaguesSiteIsReplacedOnlyWhenToldTo) {
+    league.data.setDataFileName("/leagues/first.stk");
+    ASSERT_TRUE(publish().ok);
+    EXPECT_EQ(publish().otherOwner, ""); // the same league and file publish again
+    const auto before = contents();
+
+    league.data.setDataFileName("/leagues/second.stk");
+    const SiteWriteResult refused = publish();
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.otherOwner, "Test League in /leagues/first.stk");
+    EXPECT_NE(refused.error.find("holds the site of Test League in /leagues/first.stk"), std::string::npos)
+        << refused.error;
+    EXPECT_EQ(contents(), before);
+
+    const SiteWriteResult replaced = publishSite(league.data, dir.path(), kMadeAt, true);
+    ASSERT_TRUE(replaced.ok) << replaced.error;
+    EXPECT_EQ(file(kSiteListFile).substr(0, file(kSiteListFile).find('\n')), "#Test League in /leagues/second.stk");
+    EXPECT_TRUE(publish().ok); // its own from now on
+}
+
 } // namespace
 } // namespace goalvane

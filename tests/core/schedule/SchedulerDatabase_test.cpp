@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
@@ -211,6 +212,42 @@ TEST_F(ScheduleLeague, CommitIsOfferedOnlyAfterAWeekDateWasSet) {
     EXPECT_TRUE(offerScheduleCommit(db, scheduler, yes));
     EXPECT_EQ(yes.asked.size(), 1u);
     EXPECT_EQ(fixtures(kFirst).size(), 2u);
+}
+
+// A commit that would delete played results says how many and on which dates, and No is its
+// default; one without them asks as always.
+TEST_F(ScheduleLeague, TheCommitQuestionNamesThePlayedResultsItWouldReplace) {
+    const auto week1 = realMatches(1);
+    const auto week2 = realMatches(2);
+    store(kFirst, nameOf(week1[0].first), nameOf(week1[1].first), kRound, 2, 1); // two matches' teams: once
+    store(kSecond, nameOf(week2[0].first), "Oak", kRound, 1, 0);
+    store(kSecond, nameOf(week2[1].first), "Pine", kRound); // not played: no result to lose
+    store(kSecond, nameOf(week2[1].second), "Oak", kRound - 1, 3, 3); // another round: kept
+    scheduler.setWeekDate(1, kFirst, kRound);
+    scheduler.setWeekDate(2, kSecond, kRound);
+
+    const ReplacedResults replaced = resultsReplacedByCommit(db, scheduler);
+    EXPECT_EQ(replaced.count, 2);
+    EXPECT_EQ(replaced.dates, (std::vector<PackedDate>{kFirst, kSecond}));
+
+    struct Recording final : Prompter {
+        int ask(int number, int style, std::string_view arg1, std::string_view arg2) override {
+            asked = {number, style, std::string(arg1), std::string(arg2)};
+            return ResultNo;
+        }
+        std::tuple<int, int, std::string, std::string> asked;
+    };
+    for (const bool withCancel : {false, true}) {
+        Recording prompter;
+        scheduler.setWeekDate(1, kFirst, kRound);
+        bool cancelled = false;
+        EXPECT_FALSE(offerScheduleCommit(db, scheduler, prompter, withCancel ? &cancelled : nullptr));
+        EXPECT_EQ(prompter.asked,
+                  std::make_tuple(1031, withCancel ? StyleQuestionYesNoCancelDefaultNo : StyleQuestionYesNoDefaultNo,
+                                  std::string("2"), std::string("Sat 10 Aug 2024, Sat 17 Aug 2024")));
+    }
+    EXPECT_EQ(+fixtures(kFirst)[0].homeGoals, 2); // No kept them
+    EXPECT_EQ(resultsReplacedByCommit(db, scheduler).count, 2);
 }
 
 } // namespace

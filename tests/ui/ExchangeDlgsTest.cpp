@@ -479,6 +479,23 @@ TEST_F(ExchangeTest, ViewErrorsOpensTheFileOnTheDesktopOrInAWindowOfItsOwn) {
     }
 }
 
+// Two copies open: the header's FILE() names the file this window keeps, not the one another copy
+// left in the settings, so the exchange file is imported back into the right data file.
+TEST_F(ExchangeTest, TheExportHeaderNamesThisWindowsDataFile) {
+    addFixture(db, kMatchDay, league.teams[0], league.teams[1], 1, 2, 1, true);
+    db.setDataFileName(path("mine.stk"));
+    settings.writeString("Files", "LastDataFile", path("other.stk"));
+    writeFile(path("file.hdr"), "FILE(%FileName%)\r\n");
+    settings.writeString("Export", "HeaderFile", path("file.hdr"));
+    settings.writeInt("Export", "Flags", ExportUseHeader);
+    settings.writeInt("Export", "StartDate", kMatchDay);
+    settings.writeInt("Export", "EndDate", kMatchDay);
+    onNextModal<ExportDlg>([](ExportDlg* dialog) { dialog->command(ExportDlg::ExportButton); });
+    QTimer::singleShot(0, [] { answerNextMessage(QMessageBox::Ok); });
+    runExport(db, settings, kMatchDay, nullptr);
+    EXPECT_EQ(fileBytes(path("19970816.LGX")).substr(0, 16), "FILE(mine.stk)\r\n");
+}
+
 // From the window, IMPORT.ERR and the proposed export file go beside the data file, wherever the
 // program was started.
 TEST_F(ExchangeTest, ImportErrorsAndTheExportGoBesideTheDataFile) {

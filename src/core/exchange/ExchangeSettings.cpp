@@ -39,10 +39,6 @@ std::string readUserName(const SettingsFile& settings) {
     return settings.readString("Export", "UserName", "");
 }
 
-std::string readHeaderDataFile(const SettingsFile& settings) {
-    return settings.readString("Files", "LastDataFile", "SOCCER.STK");
-}
-
 ImportStart readImportStart(const SettingsFile& settings) {
     ImportStart start;
     ImportParameters& parameters = start.parameters;

@@ -24,8 +24,6 @@ void writeExportParameters(SettingsFile& settings, const ExportParameters& param
 
 // [Export] UserName, the "%UserName%" of header templates; empty by default.
 std::string readUserName(const SettingsFile& settings);
-// [Files] LastDataFile as "%FileName%" reads it (default "SOCCER.STK").
-std::string readHeaderDataFile(const SettingsFile& settings);
 
 struct ImportStart {
     ImportParameters parameters;

@@ -144,7 +144,7 @@ void runExport(DataOps& db, SettingsFile& settings, PackedDate fixtureDate, QWid
     ExportOptions options;
     options.separator = readSeparator(settings);
     options.unixMode = db.hasOption(UnixMode);
-    options.dataFile = readHeaderDataFile(settings);
+    options.dataFile = db.dataFileName(); // this window's file, whatever another copy remembers
     options.userName = readUserName(settings);
 
     ExportParameters proposed = readExportParameters(settings, fixtureDate);

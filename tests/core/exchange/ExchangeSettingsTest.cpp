@@ -39,7 +39,6 @@ TEST(ExchangeSettings, ExportParametersRoundTripAndTheFileIsNamedAfterTheFixture
     EXPECT_EQ(back.headerFile, "my.hdr");
     EXPECT_EQ(back.exportFile, "19980102.LGX");
     EXPECT_EQ(readUserName(settings), "");
-    EXPECT_EQ(readHeaderDataFile(settings), "SOCCER.STK");
 }
 
 TEST(ExchangeSettings, AnExchangeFileFromTheCommandLineIsImportedAutomaticallyOnce) {

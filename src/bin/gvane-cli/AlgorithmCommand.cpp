@@ -47,13 +47,7 @@ const CommandSpec& spec() {
 
 // "this,8,2,500": nothing for anything else.
 std::optional<PredictionFactor> parseFactor(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (std::size_t from = 0;;) {
-        const std::size_t comma = text.find(',', from);
-        parts.push_back(text.substr(from, comma - from));
-        if (comma == std::string_view::npos) break;
-        from = comma + 1;
-    }
+    const std::vector<std::string_view> parts = commaSeparated(text);
     if (parts.size() != 4 || (parts[0] != "this" && parts[0] != "last")) return std::nullopt;
     const std::optional<int> kind = wholeNumber(parts[1], 1, kFactorKinds);
     const std::optional<int> mul = wholeNumber(parts[2], kFactorMinimum, kFactorMaximum);

@@ -200,6 +200,16 @@ std::optional<PackedDate> parseDate(std::string_view text) {
     return date;
 }
 
+std::vector<std::string_view> commaSeparated(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        parts.push_back(text.substr(from, comma - from));
+        if (comma == std::string_view::npos) return parts;
+        from = comma + 1;
+    }
+}
+
 std::string programDataFile(const std::string& name) {
     return runningProgramDataDirectory() + name;
 }

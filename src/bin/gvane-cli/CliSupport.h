@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Arguments.h"
 #include "app/Prompter.h"
@@ -93,6 +94,9 @@ void recalculateEveryLeague(DataOps& data, PackedDate windowEnd = 0);
 
 // A whole number from low to high; nothing when the text is anything else.
 std::optional<int> wholeNumber(std::string_view text, int low, int high);
+
+// The parts of "a,b,c" between its commas ("" gives one empty part).
+std::vector<std::string_view> commaSeparated(std::string_view text);
 
 // A date given as YYYYMMDD; nothing when it is no real date.
 std::optional<PackedDate> parseDate(std::string_view text);

@@ -52,13 +52,7 @@ bool storeDivision(DataOps& data, const std::string& name, std::uint16_t rank = 
 } // namespace
 
 std::optional<LeaguePoints> parsePoints(std::string_view text, std::string_view option) {
-    std::vector<std::string_view> parts;
-    for (std::size_t from = 0;;) {
-        const std::size_t comma = text.find(',', from);
-        parts.push_back(text.substr(from, comma - from));
-        if (comma == std::string_view::npos) break;
-        from = comma + 1;
-    }
+    const std::vector<std::string_view> parts = commaSeparated(text);
     LeaguePoints points{};
     bool ok = parts.size() == points.size();
     for (std::size_t i = 0; ok && i < points.size(); ++i) {

@@ -98,15 +98,12 @@ std::string valueText(const DataOps& data, const Entry& entry) {
 std::optional<std::uint16_t> groupBits(Kind kind, std::string_view text) {
     std::uint16_t bits = 0;
     if (text == "none") return bits;
-    for (std::size_t from = 0;;) {
-        const std::size_t comma = text.find(',', from);
-        const std::string_view name = text.substr(from, comma - from);
+    for (const std::string_view name : commaSeparated(text)) {
         const auto group = std::find(std::begin(kGroups), std::end(kGroups), name);
         if (group == std::end(kGroups)) return std::nullopt;
         bits |= groupBit(kind, int(group - std::begin(kGroups)));
-        if (comma == std::string_view::npos) return bits;
-        from = comma + 1;
     }
+    return bits;
 }
 
 // Sets the entry from the value typed: 0, or 1 after saying why it is wrong.

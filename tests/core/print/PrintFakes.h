@@ -3,20 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Prompter.h"
 #include "print/PrintWindow.h"
 
 namespace goalvane::test {
-
-// Records the messages asked and answers OK.
-class RecordingPrompter final : public Prompter {
-public:
-    int ask(int number, int, std::string_view, std::string_view) override {
-        numbers.push_back(number);
-        return ResultOk;
-    }
-    std::vector<int> numbers;
-};
 
 // A progress window that records what it shows; "Cancel" is pressed at the given pump.
 class FakePrintWindow final : public PrintWindow {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 
 namespace goalvane::test {
 
-// A progress window that records what it shows; "Cancel" is pressed at the given pump.
+// A progress window that records what it shows; "Cancel" is pressed at the first look at the
+// window's messages where cancelWhen holds.
 class FakePrintWindow final : public PrintWindow {
 public:
     void show(std::string_view caption) override {
@@ -16,14 +18,13 @@ public:
     }
     void setCaption(std::string_view caption) override { captions.emplace_back(caption); }
     void setProgress(std::int32_t value) override { progress = value; }
-    bool pumpMessages() override { return ++pumps >= cancelAtPump && cancelAtPump > 0; }
+    bool pumpMessages() override { return cancelWhen && cancelWhen(); }
     void close() override { ++closes; }
 
     bool shown = false;
     std::vector<std::string> captions;
     std::int32_t progress = -1;
-    int pumps = 0;
-    int cancelAtPump = 0; // 0: never
+    std::function<bool()> cancelWhen; // empty: never
     int closes = 0;
 };
 

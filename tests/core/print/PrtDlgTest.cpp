@@ -189,13 +189,25 @@ TEST(PrtDlg, ProgressIsTheFurthestTextOfThePage) {
     engine.endDocument();
 }
 
+// "Cancel" pressed once the first page's text is on it: the job stops there, no further text or
+// page is drawn, and no message follows.
 TEST(PrtDlg, CancelDuringTheFirstPageSaysNothingAndEndsNoDocument) {
     RecordingDevice device;
     FakePrompter prompter;
     FakePrintWindow window;
-    window.cancelAtPump = 7; // the header's five lines, then the page's own line
+    std::size_t callsAtCancel = 0;
+    window.cancelWhen = [&] {
+        if (callsAtCancel == 0 && device.findText("page 1")) callsAtCancel = device.calls().size();
+        return callsAtCancel > 0;
+    };
     EXPECT_FALSE(runPrintJob(choiceOf(device), numberedPages(5), prompter, &window));
     EXPECT_TRUE(prompter.asked.empty()); // the user chose it
+    ASSERT_GT(callsAtCancel, 0u);
+    const std::vector<RecordedCall>& calls = device.calls();
+    for (std::size_t i = callsAtCancel; i < calls.size(); ++i) {
+        EXPECT_NE(calls[i].kind, RecordedCall::Text) << calls[i].text;
+        EXPECT_NE(calls[i].kind, RecordedCall::BeginPage);
+    }
     EXPECT_EQ(device.count(RecordedCall::EndDocument), 0);
     EXPECT_EQ(device.count(RecordedCall::AbortDocument), 1);
     EXPECT_EQ(device.findText("page 2"), nullptr);

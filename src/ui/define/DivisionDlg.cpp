@@ -307,8 +307,10 @@ void DivisionDlg::rankChanged(int rank) {
 void DivisionDlg::command(int id) {
     switch (id) {
     case NormalColour:
+        if (const auto ref = chooseButtonColour(this, normal_)) division_.colourNormal = *ref;
+        break;
     case DisableColour:
-        pickColour(id);
+        if (const auto ref = chooseButtonColour(this, disable_)) division_.colourDisable = *ref;
         break;
     case HomeRadio:
     case AwayRadio:
@@ -352,16 +354,6 @@ void DivisionDlg::command(int id) {
         break;
     default:
         break;
-    }
-}
-
-void DivisionDlg::pickColour(int id) {
-    const bool normal = id == NormalColour;
-    if (const std::optional<std::uint32_t> ref = chooseButtonColour(this, normal ? normal_ : disable_)) {
-        if (normal)
-            division_.colourNormal = *ref;
-        else
-            division_.colourDisable = *ref;
     }
 }
 

@@ -66,7 +66,6 @@ private:
     void fill();
     void commit();
     bool commitChecked();
-    void pickColour(int id);
     void rankChanged(int rank);
     void addCriterionCommand();
     void removeCriterionCommand();

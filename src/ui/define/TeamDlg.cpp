@@ -249,8 +249,10 @@ void TeamDlg::commit(TeamStatistics& block) {
 void TeamDlg::command(int id) {
     switch (id) {
     case NormalColour:
+        if (const auto ref = chooseButtonColour(this, normal_)) team_.colourNormal = *ref;
+        break;
     case DisableColour:
-        pickColour(id);
+        if (const auto ref = chooseButtonColour(this, disable_)) team_.colourDisable = *ref;
         break;
     case LastSeasonRadio:
     case OffsetsRadio: {
@@ -297,16 +299,6 @@ bool TeamDlg::nameAccepted() {
         name_->selectAll();
     }
     return accepted;
-}
-
-void TeamDlg::pickColour(int id) {
-    const bool normal = id == NormalColour;
-    if (const std::optional<std::uint32_t> ref = chooseButtonColour(this, normal ? normal_ : disable_)) {
-        if (normal)
-            team_.colourNormal = *ref;
-        else
-            team_.colourDisable = *ref;
-    }
 }
 
 } // namespace goalvane

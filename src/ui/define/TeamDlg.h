@@ -65,7 +65,6 @@ private:
     void showBlock(const TeamStatistics& block);
     void commit(TeamStatistics& block);
     TeamStatistics& shownBlock() { return page_ == 0 ? team_.lastSeason : team_.offsets; }
-    void pickColour(int id);
     bool nameAccepted();
 
     DataOps& db_;

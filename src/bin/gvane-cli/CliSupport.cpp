@@ -89,8 +89,9 @@ int DataFileChange::lock(const Arguments& arguments) {
         if (seconds.size() > 6) return fail("--wait takes at most 999999 seconds");
         wait = std::chrono::seconds(std::stol(seconds));
     }
-    if (lock_.lock(path_, wait)) return 0;
-    if (lock_.busy()) {
+    const WriterLock::Result turn = lock_.lock(path_, wait);
+    if (WriterLock::inTurn(turn)) return 0;
+    if (turn == WriterLock::Result::Busy) {
         fail(path_ + " is being changed by another program (it holds " + WriterLock::lockFileOf(path_) +
              "); it was left as it is. Try again later, or wait longer with --wait SECONDS");
         return kBusyExitStatus;

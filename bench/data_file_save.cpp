@@ -54,7 +54,7 @@ void BM_LockAndIdentityCheck(benchmark::State& state) {
     const FileIdentity known = FileIdentity::of(file);
     for (auto _ : state) {
         WriterLock lock;
-        if (!lock.lock(file)) state.SkipWithError("no lock");
+        if (lock.lock(file) != WriterLock::Result::Held) state.SkipWithError("no lock");
         benchmark::DoNotOptimize(FileIdentity::of(file) == known);
     }
     std::remove(file.c_str());

@@ -4,9 +4,9 @@
 // at the three sizes, so a cost that grows faster than the file shows as a ratio.
 
 #include "RealLeagues.h"
+#include "silent_prompter.h"
 
 #include "app/Progress.h"
-#include "app/Prompter.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
@@ -114,15 +114,6 @@ void BM_RealSave(benchmark::State& state) {
 }
 BENCHMARK(BM_RealSave)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void recalculateEveryLeague(DataOps& db) {
-    std::vector<std::uint32_t> leagues;
-    LeagueRecord league;
-    for (std::uint32_t i = 0; db.getLeague(i, league); ++i) leagues.push_back(+league.id);
-    NoProgress progress;
-    for (const std::uint32_t id : leagues)
-        if (db.selectLeague(id)) recalculate(db, kResetWindowDate, kResetWindowDate, progress);
-}
-
 void BM_RealRecalculateEveryLeague(benchmark::State& state) {
     const int leagues = static_cast<int>(state.range(0));
     const auto db = loaded(leagues, state);
@@ -145,11 +136,6 @@ void BM_RealTablesEveryLeague(benchmark::State& state) {
 }
 BENCHMARK(BM_RealTablesEveryLeague)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-class SilentPrompter final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
-};
-
 // 30000 lines into the first (current) league, then its recalculation.
 void BM_RealImportAndRecalculate(benchmark::State& state) {
     const int leagues = static_cast<int>(state.range(0));
@@ -159,7 +145,7 @@ void BM_RealImportAndRecalculate(benchmark::State& state) {
     ImportOptions options;
     options.errorFile = files().scratch("IMPORT.ERR");
     NoProgress progress;
-    SilentPrompter prompter;
+    bench::SilentPrompter prompter;
     for (auto _ : state) {
         state.PauseTiming();
         auto db = loaded(leagues, state);

@@ -98,7 +98,7 @@ TEST_F(GvaneCliWriters, AWriterGivesUpWhenTheOtherKeepsTheFileAndTakesItWhenLetG
     newDatabase();
     const std::string before = readFile(dir.file("SOCCER.STK"));
     WriterLock other;
-    ASSERT_TRUE(other.lock(dir.file("SOCCER.STK"), 0ms));
+    ASSERT_EQ(other.lock(dir.file("SOCCER.STK"), 0ms), WriterLock::Result::Held);
 
     const CliRun refused = runCli(dir, {"import", "SOCCER.STK", "2001.json", "--division", "South", "--wait", "0"});
     EXPECT_EQ(refused.exitCode, 75);

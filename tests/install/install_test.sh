@@ -14,6 +14,9 @@ prefix=/usr/local
 DESTDIR=$dest cmake --install "$build" --prefix "$prefix" >/dev/null
 root=$dest$prefix
 fail() { echo "install test: $*" >&2; exit 1; }
+# Whether the input holds a match; unlike grep -q it reads all of it, so the command before it is
+# never cut off by a closed pipe (which pipefail would take for a failure).
+has() { grep "$@" >/dev/null; }
 
 for file in bin/gvane32 bin/gvane16 bin/gvane-cli libexec/goalvane/gvane-cli-print bin/sched share/goalvane/MASTER.CFG share/goalvane/SCHEDULE.SCH \
   share/applications/goalvane.desktop share/metainfo/org.goalvane.Goalvane.metainfo.xml \
@@ -31,22 +34,22 @@ cmp -s "$root/share/goalvane/MASTER.CFG" "$build/bin/MASTER.CFG" || fail "MASTER
 desktop-file-validate "$root/share/applications/goalvane.desktop"
 appstreamcli validate --no-net "$root/share/metainfo/org.goalvane.Goalvane.metainfo.xml" >/dev/null ||
   appstreamcli validate --no-net "$root/share/metainfo/org.goalvane.Goalvane.metainfo.xml"
-file "$root/share/icons/hicolor/48x48/apps/goalvane.png" | grep -q "48 x 48" || fail "the 48x48 icon is not 48x48"
+file "$root/share/icons/hicolor/48x48/apps/goalvane.png" | has "48 x 48" || fail "the 48x48 icon is not 48x48"
 
 # Manual pages: made from the programs' --help, readable by man.
-zcat "$root/share/man/man1/gvane-cli.1.gz" | grep -q '^\.SS export' || fail "gvane-cli(1) lacks its commands"
-MANWIDTH=100 man -l "$root/share/man/man1/gvane-cli.1.gz" 2>/dev/null | grep -q "offsets NAME  *show a team's offsets" ||
+zcat "$root/share/man/man1/gvane-cli.1.gz" | has '^\.SS export' || fail "gvane-cli(1) lacks its commands"
+MANWIDTH=100 man -l "$root/share/man/man1/gvane-cli.1.gz" 2>/dev/null | has "offsets NAME  *show a team's offsets" ||
   fail "gvane-cli(1) lacks the actions of team"
-zcat "$root/share/man/man1/gvane32.1.gz" | grep -q 'XDG_DATA_HOME' || fail "gvane32(1) does not say where the data lives"
-MANWIDTH=80 man -l "$root/share/man/man1/sched.1.gz" 2>/dev/null | grep -q "SCHEDULE.SCH" || fail "sched(1) does not render"
-MANWIDTH=80 man -l "$root/share/man/man1/gvane16.1.gz" 2>/dev/null | grep -q "gvane16.ini" || fail "gvane16(1) does not render"
+zcat "$root/share/man/man1/gvane32.1.gz" | has 'XDG_DATA_HOME' || fail "gvane32(1) does not say where the data lives"
+MANWIDTH=80 man -l "$root/share/man/man1/sched.1.gz" 2>/dev/null | has "SCHEDULE.SCH" || fail "sched(1) does not render"
+MANWIDTH=80 man -l "$root/share/man/man1/gvane16.1.gz" 2>/dev/null | has "gvane16.ini" || fail "gvane16(1) does not render"
 
 # gvane-cli from the installed folder: it finds SCHEDULE.SCH and MASTER.CFG in share/goalvane.
-"$root/bin/gvane-cli" --help | grep -q "^  demo" || fail "gvane-cli --help"
+"$root/bin/gvane-cli" --help | has "^  demo" || fail "gvane-cli --help"
 (cd "$work" && "$root/bin/gvane-cli" demo demo.stk >/dev/null) || fail "installed gvane-cli demo"
-"$root/bin/gvane-cli" info "$work/demo.stk" | grep -q "teams" || fail "installed gvane-cli info"
+"$root/bin/gvane-cli" info "$work/demo.stk" | has "teams" || fail "installed gvane-cli info"
 # Only print loads Qt Gui, in the helper it runs from libexec.
-readelf -d "$root/bin/gvane-cli" | grep -q 'NEEDED.*libQt6' && fail "gvane-cli links Qt"
+readelf -d "$root/bin/gvane-cli" | has 'NEEDED.*libQt6' && fail "gvane-cli links Qt"
 "$(dirname "$0")/run-installed.sh" "$root/bin" "$work/run"
 
 # Completion of commands and options, as bash offers it.

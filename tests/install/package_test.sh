@@ -10,6 +10,9 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
+# Whether the input holds a match; unlike grep -q it reads all of it, so the command before it is
+# never cut off by a closed pipe (which pipefail would take for a failure).
+has() { grep "$@" >/dev/null; }
 
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
 deb=$work/out/goalvane_8.10.06_$(dpkg --print-architecture).deb
@@ -34,9 +37,9 @@ done
 
 root=$work/root
 dpkg -x "$deb" "$root"
-"$root/usr/bin/gvane-cli" --help | grep -q "^usage: gvane-cli" || fail "the unpacked gvane-cli --help"
+"$root/usr/bin/gvane-cli" --help | has "^usage: gvane-cli" || fail "the unpacked gvane-cli --help"
 "$(dirname "$0")/run-installed.sh" "$root/usr/bin" "$work/run"
-"$root/usr/bin/gvane32" --version | grep -qx "gvane32 8.10.06.32" || fail "the unpacked gvane32 --version"
+"$root/usr/bin/gvane32" --version | has -x "gvane32 8.10.06.32" || fail "the unpacked gvane32 --version"
 
 xvfb-run -a env -u QT_QPA_PLATFORM "$(dirname "$0")/start-from-menu.sh" \
   "$root/usr/share/applications/goalvane.desktop" "$root/usr/bin" "$work/home" "$root/usr/share/goalvane/"

@@ -48,6 +48,15 @@ TEST(BacktestDlgTest, OpensFromThePredictionDialogAndShowsTheCountedTable) {
         barValue = bar->value();
         barMaximum = bar->maximum();
         EXPECT_EQ(window->result().coupons.size(), 3u);
+        // At the size it opens at, the table, the chart and their captions stand apart.
+        const auto placeOf = [&](int id) {
+            QWidget* part = controlOf(*window, id);
+            return QRect(part->mapTo(window, QPoint(0, 0)), part->size());
+        };
+        const int parts[] = {BacktestDlg::Table, BacktestDlg::TableCaption, BacktestDlg::Chart,
+                             BacktestDlg::ChartCaption};
+        for (std::size_t i = 0; i + 1 < std::size(parts); ++i)
+            EXPECT_LE(placeOf(parts[i]).bottom(), placeOf(parts[i + 1]).top()) << parts[i] << " runs into " << parts[i + 1];
         saveScreenshot(*window, QStringLiteral("backtest_window"));
         window->command(BacktestDlg::ReturnButton);
     });

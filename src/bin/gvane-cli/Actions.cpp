@@ -4,6 +4,7 @@
 
 #include "CliSupport.h"
 #include "league/DataOps.h"
+#include "league/Statistics.h"
 
 namespace goalvane::cli {
 

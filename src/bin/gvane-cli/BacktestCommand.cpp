@@ -6,6 +6,7 @@
 #include "app/Progress.h"
 #include "league/DataOps.h"
 #include "predict/Backtest.h"
+#include "predict/PoolsResult.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -17,11 +16,9 @@
 #include "app/FileChecks.h"
 #include "app/MessageText.h"
 #include "app/ProgramDataDirectory.h"
-#include "app/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/NameRules.h"
-#include "league/Statistics.h"
 #include "store/DateClass.h"
 
 namespace goalvane::cli {
@@ -92,8 +89,9 @@ int DataFileChange::lock(const Arguments& arguments) {
         if (seconds.size() > 6) return fail("--wait takes at most 999999 seconds");
         wait = std::chrono::seconds(std::stol(seconds));
     }
-    if (lock_.lock(path_, wait)) return 0;
-    if (lock_.busy()) {
+    const WriterLock::Result turn = lock_.lock(path_, wait);
+    if (WriterLock::inTurn(turn)) return 0;
+    if (turn == WriterLock::Result::Busy) {
         fail(path_ + " is being changed by another program (it holds " + WriterLock::lockFileOf(path_) +
              "); it was left as it is. Try again later, or wait longer with --wait SECONDS");
         return kBusyExitStatus;
@@ -153,30 +151,10 @@ std::optional<int> permOption(const Arguments& arguments, const DataOps& data) {
     return choiceOption(arguments, "--perm", data.getSetting16(SettingCurrentPerm));
 }
 
-PoolsPoints currentPoolsPoints(DataOps& data) {
-    LeagueRecord league{};
-    PoolsPoints points{};
-    if (data.findLeague(data.currentLeague(), &league) >= 0)
-        std::memcpy(points.data(), league.poolsPoints, sizeof points); // packed field: copy its bytes
-    return points;
-}
-
 bool unixMode(const DataOps& data, const Arguments& arguments) {
     if (arguments.has(kUnixOption.name)) return true;
     if (arguments.has(kDosOption.name)) return false;
     return data.hasOption(UnixMode);
-}
-
-void recalculateEveryLeague(DataOps& data, PackedDate windowEnd) {
-    const std::uint32_t current = data.currentLeague();
-    std::vector<std::uint32_t> leagues;
-    LeagueRecord league;
-    for (std::uint32_t i = 0; data.getLeague(i, league); ++i)
-        leagues.push_back(+league.id); // a copy: the field is packed
-    NoProgress progress;
-    for (const std::uint32_t id : leagues)
-        if (data.selectLeague(id)) recalculate(data, kResetWindowDate, windowEnd, progress);
-    data.selectLeague(current);
 }
 
 std::optional<int> wholeNumber(std::string_view text, int low, int high) {

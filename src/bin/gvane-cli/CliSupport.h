@@ -82,15 +82,8 @@ bool selectLeagueOption(DataOps& data, const Arguments& arguments);
 std::optional<int> algorithmOption(const Arguments& arguments, const DataOps& data);
 std::optional<int> permOption(const Arguments& arguments, const DataOps& data);
 
-// The pools points of the current league (zero when there is none).
-PoolsPoints currentPoolsPoints(DataOps& data);
-
 // Unix mode: --unix or --dos, else the database's "Enable Unix® Mode For Export?".
 bool unixMode(const DataOps& data, const Arguments& arguments);
-
-// The main window's Recalculate for every league (both window ends reset, or the end at
-// windowEnd); the current league stays current.
-void recalculateEveryLeague(DataOps& data, PackedDate windowEnd = 0);
 
 // A whole number from low to high; nothing when the text is anything else.
 std::optional<int> wholeNumber(std::string_view text, int low, int high);

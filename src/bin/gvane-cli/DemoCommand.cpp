@@ -4,10 +4,10 @@
 #include "Command.h"
 #include "league/DataOps.h"
 #include "league/TableConfigFile.h"
+#include "predict/PoolsResult.h"
 #include "predict/PredictionState.h"
 #include "schedule/DemoDatabase.h"
 
-#include <cstring>
 #include <filesystem>
 
 namespace goalvane::cli {
@@ -51,10 +51,7 @@ int run(const Arguments& arguments) {
         data, *pattern, readTableConfigFile(programDataFile(kConfigFileName)), kSeasonStart, kSeed);
     if (!couponDates) return fail("the demo database could not be built");
 
-    LeagueRecord league{};
-    data.findLeague(data.currentLeague(), &league);
-    PoolsPoints points;
-    std::memcpy(points.data(), league.poolsPoints, sizeof league.poolsPoints); // a packed field
+    const PoolsPoints points = currentPoolsPoints(data);
     for (const PackedDate date : *couponDates) {
         PredictionState prediction(data, points);
         prediction.setDate(date);

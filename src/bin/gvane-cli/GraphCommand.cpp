@@ -7,6 +7,7 @@
 #include "league/DataOps.h"
 #include "league/StatisticCellText.h"
 #include "predict/Backtest.h"
+#include "predict/PoolsResult.h"
 #include "predict/PredictionGraph.h"
 
 #include <charconv>

@@ -9,6 +9,7 @@
 #include "app/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
+#include "league/Statistics.h"
 
 namespace goalvane::cli {
 namespace {

@@ -8,6 +8,7 @@
 #include "Command.h"
 #include "league/DataOps.h"
 #include "league/DatabaseOptions.h"
+#include "league/Statistics.h"
 #include "predict/CouponStatistics.h"
 #include "predict/PredictionGraph.h"
 

@@ -4,6 +4,8 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "league/DataOps.h"
+#include "league/Statistics.h"
+#include "predict/PoolsResult.h"
 #include "predict/PredictionReport.h"
 #include "predict/PredictionState.h"
 

@@ -6,6 +6,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "history/HistoryReports.h"
+#include "predict/PoolsResult.h"
 #include "reports/DivisionReportPrint.h"
 #include "predict/PredictionState.h"
 #include "reports/FixtureListPrint.h"

@@ -3,6 +3,7 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "league/DataOps.h"
+#include "league/Statistics.h"
 
 namespace goalvane::cli {
 namespace {

@@ -8,6 +8,7 @@
 #include "league/DataOps.h"
 #include "league/StatisticCellText.h"
 #include "predict/CouponStatistics.h"
+#include "predict/PoolsResult.h"
 
 #include <cstdio>
 #include <string>

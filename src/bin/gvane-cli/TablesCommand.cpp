@@ -9,6 +9,7 @@
 #include "exchange/RecordName.h"
 #include "league/DataOps.h"
 #include "league/NameRules.h"
+#include "league/Statistics.h"
 #include "league/TableConfigFile.h"
 #include "reports/DivisionTablesText.h"
 #include "store/DataFileSignature.h"

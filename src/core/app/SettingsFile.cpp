@@ -167,7 +167,7 @@ bool SettingsFile::writeString(std::string_view section, std::string_view key, s
     std::error_code error;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
     WriterLock lock;
-    if (!lock.lock(path_)) return false;
+    if (!WriterLock::inTurn(lock.lock(path_))) return false;
     Lines file = splitLines(readWhole(path_).value_or(""));
     const Place place = find(file.lines, section, key);
     if (place.key) {

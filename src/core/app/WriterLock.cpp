@@ -40,9 +40,8 @@ std::string WriterLock::lockFileOf(const std::string& path) {
     return (error ? path : resolved.string()) + ".lock";
 }
 
-bool WriterLock::lock(const std::string& path, std::chrono::milliseconds wait) {
+WriterLock::Result WriterLock::lock(const std::string& path, std::chrono::milliseconds wait) {
     unlock();
-    busy_ = false;
     error_ = 0;
     lockFile_ = lockFileOf(path);
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -50,14 +49,14 @@ bool WriterLock::lock(const std::string& path, std::chrono::milliseconds wait) {
         int fd = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EACCES) fd = ::open(lockFile_.c_str(), O_RDONLY | O_CLOEXEC); // flock needs no write
         if (fd < 0) {
-            if (folderTakesNoFile(errno)) return true;
+            if (folderTakesNoFile(errno)) return Result::NothingToLock;
             error_ = errno;
-            return false;
+            return Result::Failed;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (stillNamed(fd, lockFile_)) {
                 fd_ = fd;
-                return true;
+                return Result::Held;
             }
             ::close(fd);
             continue;
@@ -66,12 +65,11 @@ bool WriterLock::lock(const std::string& path, std::chrono::milliseconds wait) {
         ::close(fd);
         if (reason != EWOULDBLOCK && reason != EINTR) {
             error_ = reason;
-            return false;
+            return Result::Failed;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            busy_ = true;
             error_ = EWOULDBLOCK;
-            return false;
+            return Result::Busy;
         }
         std::this_thread::sleep_for(kPollInterval);
     }
@@ -79,7 +77,7 @@ bool WriterLock::lock(const std::string& path, std::chrono::milliseconds wait) {
 
 bool replaceFileContentInTurn(const std::string& path, std::string_view bytes) {
     WriterLock lock;
-    if (!lock.lock(path)) {
+    if (!WriterLock::inTurn(lock.lock(path))) {
         errno = lock.error();
         return false;
     }

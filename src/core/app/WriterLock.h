@@ -23,16 +23,22 @@ public:
     WriterLock& operator=(const WriterLock&) = delete;
     ~WriterLock();
 
-    // Takes the lock of path, waiting up to wait while another writer holds it. True when it is
-    // held, and also when the folder takes no new file (read-only, missing): nothing can be
-    // saved there, and the save says so itself. False when another writer kept it all the time
-    // (busy() tells) or the lock file could not be used (error() tells why).
-    bool lock(const std::string& path, std::chrono::milliseconds wait = kDefaultWait);
+    enum class Result {
+        Held,          // this writer holds the lock
+        NothingToLock, // the folder takes no new file (read-only, missing): no writer can save
+                       // there, and a save says so itself
+        Busy,          // another writer kept it all the wait
+        Failed,        // the lock file could not be used: error() tells why
+    };
+    // Whether a writer goes on after result: in its turn, or where nobody can write.
+    static bool inTurn(Result result) { return result == Result::Held || result == Result::NothingToLock; }
+
+    // Takes the lock of path, waiting up to wait while another writer holds it.
+    [[nodiscard]] Result lock(const std::string& path, std::chrono::milliseconds wait = kDefaultWait);
     // Lets go (the lock file is removed first); nothing when not held.
     void unlock();
     bool held() const { return fd_ >= 0; }
-    // The last lock() gave up because another writer held the lock.
-    bool busy() const { return busy_; }
+    // The system's error number of the last lock() that gave up (EWOULDBLOCK when Busy).
     int error() const { return error_; }
 
     // The lock file of path: beside the file that a link names, so that every name of one file
@@ -42,7 +48,6 @@ public:
 private:
     int fd_ = -1;
     std::string lockFile_;
-    bool busy_ = false;
     int error_ = 0;
 };
 

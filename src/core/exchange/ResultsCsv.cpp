@@ -156,6 +156,12 @@ std::string joined(const std::vector<std::string>& names) {
 
 } // namespace
 
+bool isKnownCsvColumn(std::string_view name) {
+    for (const std::vector<std::string_view>& names : kRoleColumns)
+        if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+    return std::find(kGroupColumns.begin(), kGroupColumns.end(), name) != kGroupColumns.end();
+}
+
 std::string unknownCsvLayout(const std::vector<std::string>& header) {
     std::vector<std::string> names;
     for (const std::string& name : header) names.emplace_back(trimmedCsvField(name));

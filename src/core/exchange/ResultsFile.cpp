@@ -1,21 +1,10 @@
 #include "exchange/ResultsFile.h"
 
 #include <algorithm>
-#include <array>
 
 #include "exchange/CsvRecords.h"
 
 namespace goalvane {
-namespace {
-
-// The columns of the layouts the import knows: football-data, footballcsv, engsoccerdata and the
-// international results.
-constexpr std::array<std::string_view, 22> kKnownColumns = {
-    "Div",   "Date",   "date",    "HomeTeam", "AwayTeam", "Home",      "Away",      "FTHG",      "FTAG",       "HG",
-    "AG",    "Team 1", "Team 2",  "FT",       "home",     "visitor",   "hgoal",     "vgoal",     "home_team", "away_team",
-    "home_score", "away_score"};
-
-} // namespace
 
 std::vector<std::string> csvHeaderOf(std::string_view head) {
     head = withoutByteOrderMark(head);
@@ -51,9 +40,8 @@ ResultsFormat resultsFormatOf(std::string_view head) {
             return ResultsFormat::OpenFootballJson;
     }
     const std::vector<std::string> header = csvHeaderOf(head);
-    const auto known = std::count_if(header.begin(), header.end(), [](const std::string& name) {
-        return std::find(kKnownColumns.begin(), kKnownColumns.end(), name) != kKnownColumns.end();
-    });
+    const auto known =
+        std::count_if(header.begin(), header.end(), [](const std::string& name) { return isKnownCsvColumn(name); });
     return known >= 2 ? ResultsFormat::Csv : ResultsFormat::None;
 }
 

@@ -64,9 +64,13 @@ struct ResultsFile {
 };
 
 // The format the first bytes of a file show: JSON starts with "{" or "[", CSV with a header row
-// (its first line that is not blank) naming at least two of the known columns. None for anything
-// else (an exchange file, or no file the import reads).
+// (its first line that is not blank) naming at least two known columns (isKnownCsvColumn). None
+// for anything else (an exchange file, or no file the import reads).
 ResultsFormat resultsFormatOf(std::string_view head);
+
+// Whether the known layouts of results CSVs name a column so: for a role or for a group (the
+// division, season or competition).
+bool isKnownCsvColumn(std::string_view name);
 
 // The columns of a CSV header line, when head's first line that is not blank has at least two;
 // empty otherwise.

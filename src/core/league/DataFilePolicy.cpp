@@ -8,12 +8,17 @@ namespace goalvane {
 DataFilePolicy::DataFilePolicy(DataOps& db, std::chrono::milliseconds lockWait)
     : db_(db), lockWait_(lockWait), mark_(db.changeCount()) {}
 
+// A reader needs no lock, since a save replaces the file whole; the lock keeps another writer's
+// save (the data file, then its odds file) out from between the file's identity and its reading.
+// When another writer kept it all the wait, the file is read all the same, but that writer may be
+// halfway through its save, so which file was read is not known: it counts as changed on disk, to
+// be taken again or asked about, never saved over.
 bool DataFilePolicy::load(const std::string& fileName) {
-    const std::string path = db_.dataFilePath(fileName);
     WriterLock lock;
-    lock.lock(path, lockWait_); // without it, the identity is taken before the file is read, so
-                                // a save in between shows as a change on disk, never the reverse
-    return loadHeld(fileName);
+    const WriterLock::Result turn = lock.lock(db_.dataFilePath(fileName), lockWait_);
+    if (!loadHeld(fileName)) return false;
+    if (!WriterLock::inTurn(turn)) known_ = {};
+    return true;
 }
 
 bool DataFilePolicy::loadHeld(const std::string& fileName) {
@@ -87,9 +92,10 @@ DataFilePolicy::Outcome DataFilePolicy::replaceOnDisk() {
 DataFilePolicy::Outcome DataFilePolicy::save(const std::string& fileName, bool force, OnChange onChange) {
     const std::string path = db_.dataFilePath(fileName);
     WriterLock lock;
-    if (!lock.lock(path, lockWait_)) {
+    const WriterLock::Result turn = lock.lock(path, lockWait_);
+    if (!WriterLock::inTurn(turn)) {
         lastError_ = lock.error();
-        return lock.busy() ? Outcome::Busy : Outcome::Failed;
+        return turn == WriterLock::Result::Busy ? Outcome::Busy : Outcome::Failed;
     }
     if (onChange != OnChange::Replace && changedOnDisk()) {
         if (onChange == OnChange::GiveWay) return Outcome::Done;

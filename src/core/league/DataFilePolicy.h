@@ -32,6 +32,8 @@ public:
     explicit DataFilePolicy(DataOps& db, std::chrono::milliseconds lockWait = kLockWait);
 
     // Loads the data file (an empty name: the remembered one) and remembers which file it was.
+    // When another writer kept the lock all the wait, the file is loaded but counts as changed on
+    // disk: that writer's save may have been half done.
     bool load(const std::string& fileName = {});
     // The start made a new database in place of a data file that is missing or did not load:
     // what its set-up changed is no change of the user's.

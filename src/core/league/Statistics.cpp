@@ -351,4 +351,16 @@ void recalculate(DataOps& db, PackedDate start, PackedDate end, Progress& progre
     db.setStatisticsBusy(false);
 }
 
+void recalculateEveryLeague(DataOps& db, PackedDate windowEnd) {
+    const std::uint32_t current = db.currentLeague();
+    std::vector<std::uint32_t> leagues;
+    LeagueRecord league;
+    for (std::uint32_t i = 0; db.getLeague(i, league); ++i)
+        leagues.push_back(+league.id); // a copy: the field is packed
+    NoProgress progress;
+    for (const std::uint32_t id : leagues)
+        if (db.selectLeague(id)) recalculate(db, kResetWindowDate, windowEnd, progress);
+    db.selectLeague(current);
+}
+
 } // namespace goalvane

@@ -28,6 +28,10 @@ void setStatisticsWindow(DataOps& db, PackedDate start, PackedDate end);
 // (a damaged file) is taken as Monday.
 void recalculate(DataOps& db, PackedDate start, PackedDate end, Progress& progress);
 
+// The main window's Recalculate for every league, quietly: both window ends reset, or the end at
+// windowEnd. The current league stays current.
+void recalculateEveryLeague(DataOps& db, PackedDate windowEnd = kResetWindowDate);
+
 // Date of the current league's first / last match day; 0 when it has none.
 PackedDate firstMatchDay(DataOps& db);
 PackedDate lastMatchDay(DataOps& db);

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a played result means on the pools coupon: the outcome it counts as and the pools points
-// it earns, and how a coupon adds the points up.
+// it earns (the current league's), and how a coupon adds the points up.
 
 #include "league/StatisticIds.h"
 
@@ -14,11 +14,16 @@
 
 namespace goalvane {
 
+class DataOps;
+
 // Outcome codes, as the draw window classifies a CALC value (DataOps::classifyPrediction).
 enum PredictedOutcome : int { PredictHome = 0, PredictDraw = 1, PredictAway = 2 };
 
 // A league's pools points in tenths: home win, draw 0-0, draw 1-1, draw X-X, away win.
 using PoolsPoints = std::array<std::int16_t, 5>;
+
+// The pools points of the current league (zero when there is none).
+PoolsPoints currentPoolsPoints(DataOps& db);
 
 // Home for a home win or a home shoot-out win, Draw for the three draws, Away otherwise.
 constexpr int outcomeOf(int kind) {

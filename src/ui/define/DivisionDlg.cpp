@@ -4,20 +4,18 @@
 #include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
-#include "ui/define/NameCheck.h"
 #include "league/Orderings.h"
 #include "ui/define/ColourChooser.h"
 #include "ui/define/EditNumbers.h"
 #include "ui/define/FieldDlg.h"
+#include "ui/define/NameCheck.h"
 #include "ui/define/OfficialDlg.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/ColourButton.h"
 
 #include <QButtonGroup>
@@ -74,7 +72,7 @@ struct OfficialKind {
 } // namespace
 
 DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
-    : QDialog(owner), db_(db), division_(division) {
+    : CommandDialog(owner, CancelButton, QStringLiteral("Division Dialog")), db_(db), division_(division) {
     setObjectName(QStringLiteral("DivisionDlg"));
     setWindowTitle(QStringLiteral("Division Definition"));
     const auto list = [this](int id, int doubleClickCommand) {
@@ -206,8 +204,7 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     layout->addLayout(members, 2);
     layout->addWidget(criteria, 3);
     layout->addLayout(buttons);
-    resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
-    keepDialogSize(this);
+    keepSize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
 
     // Opening: a division without criteria is sorted by name; the home fields of the division's
     // teams are marked so that they stay out of the field list.
@@ -227,11 +224,6 @@ DivisionDlg::DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner)
     // The name opens selected, so that typing replaces it (a new record's placeholder above all).
     name_->setFocus();
     name_->selectAll();
-}
-
-int DivisionDlg::run() {
-    centreWindow(this);
-    return exec();
 }
 
 void DivisionDlg::fill() {
@@ -315,8 +307,10 @@ void DivisionDlg::rankChanged(int rank) {
 void DivisionDlg::command(int id) {
     switch (id) {
     case NormalColour:
+        if (const auto ref = chooseButtonColour(this, normal_)) division_.colourNormal = *ref;
+        break;
     case DisableColour:
-        pickColour(id);
+        if (const auto ref = chooseButtonColour(this, disable_)) division_.colourDisable = *ref;
         break;
     case HomeRadio:
     case AwayRadio:
@@ -353,27 +347,13 @@ void DivisionDlg::command(int id) {
         if (commitChecked()) done(1);
         break;
     case CancelButton:
-        done(2);
+        cancel();
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("Division Dialog"));
+        help();
         break;
     default:
         break;
-    }
-}
-
-void DivisionDlg::reject() {
-    command(CancelButton);
-}
-
-void DivisionDlg::pickColour(int id) {
-    const bool normal = id == NormalColour;
-    if (const std::optional<std::uint32_t> ref = chooseButtonColour(this, normal ? normal_ : disable_)) {
-        if (normal)
-            division_.colourNormal = *ref;
-        else
-            division_.colourDisable = *ref;
     }
 }
 

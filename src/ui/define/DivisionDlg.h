@@ -2,8 +2,7 @@
 
 #include "league/Records.h"
 #include "ui/define/SortCriteria.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <array>
 
@@ -23,7 +22,7 @@ class DataOps;
 // edited in place and stored by the caller after "Return"; fields and officials are stored in
 // the database at once, whatever the dialog's end (a new division's have division id 0 until the
 // caller gives them the new id).
-class DivisionDlg : public QDialog {
+class DivisionDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -57,21 +56,16 @@ public:
 
     DivisionDlg(DataOps& db, DivisionRecord& division, QWidget* owner);
 
-    // 1 after "Return", 2 after "Cancel".
-    int run();
+    // run(): 1 after "Return", 2 after "Cancel".
     // The dialog's commands by control id (double clicks in the lists send theirs).
-    void command(int id);
+    void command(int id) override;
 
     CriterionSide side() const { return side_; }
-
-protected:
-    void reject() override;
 
 private:
     void fill();
     void commit();
     bool commitChecked();
-    void pickColour(int id);
     void rankChanged(int rank);
     void addCriterionCommand();
     void removeCriterionCommand();

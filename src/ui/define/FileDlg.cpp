@@ -1,9 +1,7 @@
 #include "ui/define/FileDlg.h"
 
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
-#include "ui/platform/WindowPlacement.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,7 +11,8 @@
 namespace goalvane {
 
 FileDlg::FileDlg(QWidget* owner, const QString& fileName, const QString& filter, bool offerPublish)
-    : QDialog(owner), fileName_(fileName), filter_(filter) {
+    : CommandDialog(owner, CancelButton, QStringLiteral("File Dialog")), fileName_(fileName),
+      filter_(filter) {
     setObjectName(QStringLiteral("FileDlg"));
     setWindowTitle(QStringLiteral("Load/Save Dialog"));
     const struct {
@@ -31,13 +30,6 @@ FileDlg::FileDlg(QWidget* owner, const QString& fileName, const QString& filter,
     setMinimumSize(dialogUnits(this, 146, 66));
 }
 
-int FileDlg::run() {
-    adjustSize();
-    keepDialogSize(this);
-    centreWindow(this);
-    return exec();
-}
-
 void FileDlg::command(int id) {
     switch (id) {
     case SaveButton:
@@ -50,18 +42,14 @@ void FileDlg::command(int id) {
         done(PublishButton);
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("File Dialog"));
+        help();
         break;
     case CancelButton:
-        done(CancelButton);
+        cancel();
         break;
     default:
         break;
     }
-}
-
-void FileDlg::reject() {
-    command(CancelButton);
 }
 
 bool FileDlg::chooseFile(bool save) {

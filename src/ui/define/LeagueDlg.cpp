@@ -1,13 +1,11 @@
 #include "ui/define/LeagueDlg.h"
 
 #include "league/FixedText.h"
-#include "ui/define/NameCheck.h"
 #include "ui/define/EditNumbers.h"
-#include "ui/help/HelpWindow.h"
+#include "ui/define/NameCheck.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
-#include "ui/platform/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,7 +17,8 @@
 
 namespace goalvane {
 
-LeagueDlg::LeagueDlg(LeagueRecord& league, bool shootOut, QWidget* owner) : QDialog(owner), league_(league) {
+LeagueDlg::LeagueDlg(LeagueRecord& league, bool shootOut, QWidget* owner)
+    : CommandDialog(owner, CancelButton, QStringLiteral("League Dialog")), league_(league) {
     setObjectName(QStringLiteral("LeagueDlg"));
     setWindowTitle(QStringLiteral("League Definition"));
 
@@ -98,16 +97,10 @@ LeagueDlg::LeagueDlg(LeagueRecord& league, bool shootOut, QWidget* owner) : QDia
     layout->addWidget(box);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(dialogUnits(this, 189, 154).expandedTo(sizeHint()));
-    keepDialogSize(this);
+    keepSize(dialogUnits(this, 189, 154).expandedTo(sizeHint()));
     // The name opens selected, so that typing replaces it (a new record's placeholder above all).
     name_->setFocus();
     name_->selectAll();
-}
-
-int LeagueDlg::run() {
-    centreWindow(this);
-    return exec();
 }
 
 void LeagueDlg::command(int id) {
@@ -123,18 +116,14 @@ void LeagueDlg::command(int id) {
         break;
     }
     case CancelButton:
-        done(2);
+        cancel();
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("League Dialog"));
+        help();
         break;
     default:
         break;
     }
-}
-
-void LeagueDlg::reject() {
-    command(CancelButton);
 }
 
 } // namespace goalvane

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "league/Records.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <array>
 
@@ -15,7 +14,7 @@ namespace goalvane {
 // points of each kind of result, in tenths shown with one decimal. With "Shoot-Out Competition?"
 // on, the middle column holds the points of a shoot-out win and the other two draw columns are
 // hidden (their values are kept). Edits the caller's record in place; the caller stores it.
-class LeagueDlg : public QDialog {
+class LeagueDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -39,13 +38,9 @@ public:
 
     LeagueDlg(LeagueRecord& league, bool shootOut, QWidget* owner);
 
-    // 1 after "Return", 2 after "Cancel".
-    int run();
+    // run(): 1 after "Return", 2 after "Cancel".
     // The dialog's commands by control id.
-    void command(int id);
-
-protected:
-    void reject() override;
+    void command(int id) override;
 
 private:
     LeagueRecord& league_;

@@ -4,11 +4,9 @@
 #include "ui/define/NameCheck.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
-#include "ui/platform/WindowPlacement.h"
+#include "ui/widgets/CommandDialog.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +21,7 @@ namespace goalvane {
 // The small dialog that edits one field or official of a division in place: its name and the
 // check boxes of its flags. Each click on a box flips that flag in the record at once; "Accept"
 // takes the name. Nothing is stored: the caller does that after "Accept".
-template <class Record> class MemberDlg : public QDialog {
+template <class Record> class MemberDlg : public CommandDialog {
 public:
     enum Control { NameEdit = 803, AcceptButton = 802, CancelButton = 808 };
     struct Box {
@@ -32,22 +30,15 @@ public:
         const char* text;
     };
 
-    // 1 after "Accept", 2 after "Cancel".
-    int run() {
-        adjustSize();
-        keepDialogSize(this);
-        centreWindow(this);
-        return exec();
-    }
-
+    // run(): 1 after "Accept", 2 after "Cancel".
     // The dialog's commands by control id.
-    void command(int id) {
+    void command(int id) override {
         if (id == AcceptButton) {
             if (!nameFitForExchange(name_)) return;
             setText(record_.name, toAnsi(name_->text()));
             done(1);
         } else if (id == CancelButton) {
-            done(2);
+            cancel();
         } else {
             for (const Box& box : boxes_)
                 if (box.id == id) record_.flags = static_cast<std::uint16_t>(record_.flags ^ box.flag);
@@ -56,7 +47,7 @@ public:
 
 protected:
     MemberDlg(Record& record, QWidget* owner, const QString& title, std::vector<Box> boxes)
-        : QDialog(owner), record_(record), boxes_(std::move(boxes)) {
+        : CommandDialog(owner, CancelButton, QString()), record_(record), boxes_(std::move(boxes)) {
         setWindowTitle(title);
         name_ = new QLineEdit(fromAnsi(textOf(record_.name)), this);
         name_->setObjectName(controlName(NameEdit));
@@ -86,9 +77,6 @@ protected:
         }
         layout->addLayout(buttons);
     }
-
-    // Escape and the window's close button cancel, as "Cancel" does.
-    void reject() override { command(CancelButton); }
 
 private:
     Record& record_;

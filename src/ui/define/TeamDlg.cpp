@@ -5,13 +5,11 @@
 #include "ui/define/ColourChooser.h"
 #include "ui/define/EditNumbers.h"
 #include "ui/define/NameCheck.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/ColourButton.h"
 
 #include <QButtonGroup>
@@ -94,7 +92,8 @@ void readItem(VenueStatistics& venue, int item, const QLineEdit* edit) {
 
 } // namespace
 
-TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner), db_(db), team_(team) {
+TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner)
+    : CommandDialog(owner, CancelButton, QStringLiteral("Team Dialog")), db_(db), team_(team) {
     setObjectName(QStringLiteral("TeamDlg"));
     setWindowTitle(QStringLiteral("Team Definition"));
 
@@ -179,8 +178,7 @@ TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner)
     layout->addLayout(top);
     layout->addWidget(statistics, 1);
     layout->addLayout(buttons);
-    resize(dialogUnits(this, 253, 233).expandedTo(sizeHint()));
-    keepDialogSize(this);
+    keepSize(dialogUnits(this, 253, 233).expandedTo(sizeHint()));
 
     // Opening: the league's divisions in stored order, the team's selected; its home field.
     db_.pushCursors();
@@ -202,11 +200,6 @@ TeamDlg::TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner) : QDialog(owner)
     // The name opens selected, so that typing replaces it (a new record's placeholder above all).
     name_->setFocus();
     name_->selectAll();
-}
-
-int TeamDlg::run() {
-    centreWindow(this);
-    return exec();
 }
 
 void TeamDlg::showBlock(const TeamStatistics& block) {
@@ -256,8 +249,10 @@ void TeamDlg::commit(TeamStatistics& block) {
 void TeamDlg::command(int id) {
     switch (id) {
     case NormalColour:
+        if (const auto ref = chooseButtonColour(this, normal_)) team_.colourNormal = *ref;
+        break;
     case DisableColour:
-        pickColour(id);
+        if (const auto ref = chooseButtonColour(this, disable_)) team_.colourDisable = *ref;
         break;
     case LastSeasonRadio:
     case OffsetsRadio: {
@@ -276,10 +271,10 @@ void TeamDlg::command(int id) {
         done(1);
         break;
     case CancelButton:
-        done(2);
+        cancel();
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("Team Dialog"));
+        help();
         break;
     default:
         break;
@@ -304,20 +299,6 @@ bool TeamDlg::nameAccepted() {
         name_->selectAll();
     }
     return accepted;
-}
-
-void TeamDlg::reject() {
-    command(CancelButton);
-}
-
-void TeamDlg::pickColour(int id) {
-    const bool normal = id == NormalColour;
-    if (const std::optional<std::uint32_t> ref = chooseButtonColour(this, normal ? normal_ : disable_)) {
-        if (normal)
-            team_.colourNormal = *ref;
-        else
-            team_.colourDisable = *ref;
-    }
 }
 
 } // namespace goalvane

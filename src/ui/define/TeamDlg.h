@@ -1,8 +1,7 @@
 #pragma once
 
 #include "league/Records.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <array>
 
@@ -20,7 +19,7 @@ class DataOps;
 // statistics, the end of last season or the offsets to this season (one page at a time). The team
 // record is edited in place and stored by the caller after "Return"; the home field is stored (or
 // deleted) by the dialog whenever it commits, which a page switch also does.
-class TeamDlg : public QDialog {
+class TeamDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -55,22 +54,17 @@ public:
 
     TeamDlg(DataOps& db, TeamRecord& team, QWidget* owner);
 
-    // 1 after "Return", 2 after "Cancel".
-    int run();
+    // run(): 1 after "Return", 2 after "Cancel".
     // The dialog's commands by control id.
-    void command(int id);
+    void command(int id) override;
 
     // 0 while the last season is shown, 1 for the offsets.
     int page() const { return page_; }
-
-protected:
-    void reject() override;
 
 private:
     void showBlock(const TeamStatistics& block);
     void commit(TeamStatistics& block);
     TeamStatistics& shownBlock() { return page_ == 0 ? team_.lastSeason : team_.offsets; }
-    void pickColour(int id);
     bool nameAccepted();
 
     DataOps& db_;

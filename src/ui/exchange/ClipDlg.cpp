@@ -5,12 +5,9 @@
 #include "exchange/CopyReport.h"
 #include "league/FixedText.h"
 #include "ui/exchange/ModeLabel.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -61,7 +58,7 @@ QString reportName(std::uint16_t reportId) {
 } // namespace
 
 ClipDlg::ClipDlg(QWidget* owner, const CopySettingsRecord& settings, bool unixMode)
-    : QDialog(owner), settings_(settings) {
+    : CommandDialog(owner, CancelButton, QStringLiteral("Clipboard Dialog")), settings_(settings) {
     setObjectName(QStringLiteral("ClipDlg"));
     setWindowTitle(QStringLiteral("Copy To ClipBoard/File"));
 
@@ -106,13 +103,6 @@ ClipDlg::ClipDlg(QWidget* owner, const CopySettingsRecord& settings, bool unixMo
     layout->addLayout(buttons);
 }
 
-int ClipDlg::run() {
-    adjustSize();
-    keepDialogSize(this);
-    centreWindow(this);
-    return exec();
-}
-
 void ClipDlg::command(int id) {
     switch (id) {
     case ContinueButton:
@@ -125,18 +115,14 @@ void ClipDlg::command(int id) {
         done(1);
         break;
     case CancelButton:
-        done(2);
+        cancel();
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("Clipboard Dialog"));
+        help();
         break;
     default:
         break;
     }
-}
-
-void ClipDlg::reject() {
-    command(CancelButton);
 }
 
 void ClipDlg::takeControls() {

@@ -2,8 +2,7 @@
 
 #include "exchange/CopyChoice.h"
 #include "league/Records.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -12,7 +11,7 @@ namespace goalvane {
 
 // The copy dialog "Copy To ClipBoard/File" of every text report: the clipboard, a file or both,
 // and the page range the report may use, over the report's CopySettingsRecord.
-class ClipDlg : public QDialog {
+class ClipDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -29,16 +28,12 @@ public:
     // unixMode picks the text mode line shown.
     ClipDlg(QWidget* owner, const CopySettingsRecord& settings, bool unixMode);
 
-    // 1 for Continue, 2 for Cancel.
-    int run();
+    // run(): 1 for Continue, 2 for Cancel.
     // The choices made; after Continue with File, the chosen file name with the report's extension.
     const CopySettingsRecord& settings() const { return settings_; }
 
     // The dialog's commands by control id.
-    void command(int id);
-
-protected:
-    void reject() override;
+    void command(int id) override;
 
 private:
     void takeControls();

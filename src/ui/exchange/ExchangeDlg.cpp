@@ -5,12 +5,9 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "ui/define/NameCheck.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -49,7 +46,7 @@ std::vector<TeamName> leagueTeams(DataOps& db) {
 } // namespace
 
 ExchangeDlg::ExchangeDlg(DataOps& db, const TeamAliasRecord& alias, QWidget* owner)
-    : QDialog(owner), alias_(alias) {
+    : CommandDialog(owner, CancelButton, QStringLiteral("Exchange Dialog")), alias_(alias) {
     setObjectName(QStringLiteral("ExchangeDlg"));
     setWindowTitle(QStringLiteral("Team Name Replacement"));
 
@@ -90,13 +87,6 @@ ExchangeDlg::ExchangeDlg(DataOps& db, const TeamAliasRecord& alias, QWidget* own
     setMinimumWidth(fontMetrics().averageCharWidth() * 40);
 }
 
-int ExchangeDlg::run() {
-    adjustSize();
-    keepDialogSize(this);
-    centreWindow(this);
-    return exec();
-}
-
 void ExchangeDlg::command(int id) {
     switch (id) {
     case AcceptButton: {
@@ -113,18 +103,14 @@ void ExchangeDlg::command(int id) {
         break;
     }
     case CancelButton:
-        done(2);
+        cancel();
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("Exchange Dialog"));
+        help();
         break;
     default:
         break;
     }
-}
-
-void ExchangeDlg::reject() {
-    command(CancelButton);
 }
 
 } // namespace goalvane

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "league/Records.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -13,7 +12,7 @@ class DataOps;
 
 // One team-name replacement: the name as exchange files write it ("Replace") and the team of
 // the current league it stands for ("With").
-class ExchangeDlg : public QDialog {
+class ExchangeDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -26,16 +25,12 @@ public:
 
     ExchangeDlg(DataOps& db, const TeamAliasRecord& alias, QWidget* owner);
 
-    // 1 for Accept, 2 for Cancel.
-    int run();
+    // run(): 1 for Accept, 2 for Cancel.
     // After Accept: both names, without trailing blanks.
     const TeamAliasRecord& alias() const { return alias_; }
 
     // The dialog's commands by control id.
-    void command(int id);
-
-protected:
-    void reject() override;
+    void command(int id) override;
 
 private:
     TeamAliasRecord alias_;

@@ -8,7 +8,6 @@
 #include "ui/exchange/BesideDataFile.h"
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/exchange/ModeLabel.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
@@ -28,7 +27,7 @@
 namespace goalvane {
 
 ExportDlg::ExportDlg(DataOps& db, const ExportParameters& parameters, QWidget* owner)
-    : QDialog(owner), db_(db), parameters_(parameters) {
+    : CommandDialog(owner, CancelButton, QStringLiteral("Export Dialog")), db_(db), parameters_(parameters) {
     setObjectName(QStringLiteral("ExportDlg"));
     setWindowTitle(QStringLiteral("Export"));
 
@@ -82,9 +81,7 @@ void ExportDlg::initialise() {
         if (*date == 0) *date = window != 0 ? window : DateClass::today();
     for (int bit = 0; bit < kFlagBoxes; ++bit) flags_[bit]->setChecked(parameters_.flags & (1u << bit));
     refresh();
-    adjustSize();
-    keepDialogSize(this);
-    centreWindow(this);
+    placeCentred();
 }
 
 void ExportDlg::refresh() {
@@ -125,19 +122,15 @@ void ExportDlg::command(int id) {
         done(1);
         return;
     case CancelButton:
-        done(2);
+        cancel();
         return;
     case HelpButton:
-        showHelp(this, QStringLiteral("Export Dialog"));
+        help();
         break;
     default:
         return;
     }
     refresh();
-}
-
-void ExportDlg::reject() {
-    command(CancelButton);
 }
 
 void runExport(DataOps& db, SettingsFile& settings, PackedDate fixtureDate, QWidget* owner) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "exchange/ExportFlow.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <array>
 
@@ -16,7 +15,7 @@ class SettingsFile;
 
 // The export dialog: the range of dates, the exchange file (or the clipboard), the header
 // template and the export options.
-class ExportDlg : public QDialog {
+class ExportDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -42,10 +41,7 @@ public:
     const ExportParameters& parameters() const { return parameters_; }
 
     // The dialog's commands by control id.
-    void command(int id);
-
-protected:
-    void reject() override;
+    void command(int id) override;
 
 private:
     void refresh();

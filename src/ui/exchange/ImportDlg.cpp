@@ -11,7 +11,6 @@
 #include "ui/exchange/ExchangeDlg.h"
 #include "ui/exchange/ImportRes.h"
 #include "ui/exchange/ModeLabel.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
@@ -45,7 +44,7 @@ constexpr int kNoLeague = 3003;
 } // namespace
 
 ImportDlg::ImportDlg(DataOps& db, const ImportParameters& parameters, QWidget* owner)
-    : QDialog(owner), db_(db), parameters_(parameters) {
+    : CommandDialog(owner, CancelButton, QStringLiteral("Import Dialog")), db_(db), parameters_(parameters) {
     setObjectName(QStringLiteral("ImportDlg"));
     setWindowTitle(QStringLiteral("Import"));
 
@@ -135,9 +134,7 @@ int ImportDlg::run() {
 void ImportDlg::initialise() {
     for (int bit = 0; bit < kFlagBoxes; ++bit) flags_[bit]->setChecked(parameters_.flags & (1u << bit));
     refresh();
-    adjustSize();
-    keepDialogSize(this);
-    centreWindow(this);
+    placeCentred();
 }
 
 void ImportDlg::refresh() {
@@ -200,10 +197,10 @@ void ImportDlg::command(int id) {
         done(1);
         return;
     case CancelButton:
-        done(2);
+        cancel();
         return;
     case HelpButton:
-        showHelp(this, QStringLiteral("Import Dialog"));
+        help();
         return;
     default:
         return;
@@ -224,10 +221,6 @@ void ImportDlg::editReplacement(bool add) {
     if (db_.saveAlias(dialog.alias())) return;
     if (!add) db_.saveAlias(old);
     messageBox(this, kUnableToAddItem, StyleExclamationOk);
-}
-
-void ImportDlg::reject() {
-    command(CancelButton);
 }
 
 void ImportDlg::drawReplacement(QPainter& painter, const ListRow& row) {

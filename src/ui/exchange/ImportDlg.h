@@ -1,8 +1,7 @@
 #pragma once
 
 #include "exchange/ImportFlow.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <array>
 
@@ -19,7 +18,7 @@ struct ListRow;
 
 // The import dialog: which dates to take, from which file (or the clipboard), and the list of
 // team-name replacements the import looks names up in.
-class ImportDlg : public QDialog {
+class ImportDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -56,12 +55,9 @@ public:
     bool markChanged() const;
 
     // The dialog's commands by control id.
-    void command(int id);
+    void command(int id) override;
     OwnerDrawList* replacementList() const { return list_; }
     void drawReplacement(QPainter& painter, const ListRow& row);
-
-protected:
-    void reject() override;
 
 private:
     void refresh();

@@ -2,11 +2,8 @@
 
 #include "store/DateClass.h"
 #include "ui/exchange/ExchangeChoosers.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
-#include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/TextFileViewer.h"
 
 #include <QFormLayout>
@@ -32,7 +29,7 @@ QString summaryCount(int count) {
 } // namespace
 
 ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile, QWidget* owner)
-    : QDialog(owner), errorFile_(errorFile) {
+    : CommandDialog(owner, OkayButton, QStringLiteral("Import Summary Dialog")), errorFile_(errorFile) {
     setObjectName(QStringLiteral("ImportRes"));
     setWindowTitle(QStringLiteral("Import Summary"));
 
@@ -86,13 +83,6 @@ ImportRes::ImportRes(const ImportSummary& summary, const std::string& errorFile,
     layout->addLayout(buttons);
 }
 
-int ImportRes::run() {
-    adjustSize();
-    keepDialogSize(this);
-    centreWindow(this);
-    return exec();
-}
-
 void ImportRes::command(int id) {
     switch (id) {
     case OkayButton:
@@ -103,15 +93,11 @@ void ImportRes::command(int id) {
         openTextFile(this, fileNameText(errorFile_));
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("Import Summary Dialog"));
+        help();
         break;
     default:
         break;
     }
-}
-
-void ImportRes::reject() {
-    command(OkayButton);
 }
 
 } // namespace goalvane

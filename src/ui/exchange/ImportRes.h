@@ -1,8 +1,7 @@
 #pragma once
 
 #include "exchange/ImportFlow.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <string>
 
@@ -10,7 +9,7 @@ namespace goalvane {
 
 // The import summary: the file imported, the range of dates, how many fixtures were new,
 // updated and rejected, and "View Errors" for the error file with the rejected lines.
-class ImportRes : public QDialog {
+class ImportRes : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -28,12 +27,8 @@ public:
     // errorFile is where the import wrote the rejected lines.
     ImportRes(const ImportSummary& summary, const std::string& errorFile, QWidget* owner);
 
-    int run();
     // The dialog's commands by control id.
-    void command(int id);
-
-protected:
-    void reject() override;
+    void command(int id) override;
 
 private:
     std::string errorFile_;

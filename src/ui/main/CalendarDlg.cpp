@@ -3,7 +3,6 @@
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
@@ -149,7 +148,8 @@ private:
 
 } // namespace
 
-CalendarDlg::CalendarDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) {
+CalendarDlg::CalendarDlg(DataOps& db, QWidget* owner)
+    : CommandDialog(owner, CancelButton, QStringLiteral("Calendar Dialog")), db_(db) {
     setObjectName(QStringLiteral("CalendarDlg"));
 
     auto* days = new QGridLayout;
@@ -220,9 +220,7 @@ int CalendarDlg::run(PackedDate date) {
 }
 
 void CalendarDlg::initialise(PackedDate date) {
-    adjustSize();
-    keepDialogSize(this);
-    centreWindow(this);
+    placeCentred();
     const bool multiRound = db_.hasOption(MultiRound);
     for (int round = 0; round < kRounds; ++round) {
         auto* radio = static_cast<QRadioButton*>(rounds_[round]);
@@ -274,19 +272,15 @@ void CalendarDlg::command(int id) {
             setSelected(DateClass::today());
             break;
         case CancelButton:
-            done(2);
+            cancel();
             break;
         case HelpButton:
-            showHelp(this, QStringLiteral("Calendar Dialog"));
+            help();
             break;
         default:
             break;
         }
     }
-}
-
-void CalendarDlg::reject() {
-    command(CancelButton);
 }
 
 void CalendarDlg::setSelected(PackedDate date) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "store/PackedDate.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <array>
 #include <functional>
@@ -27,7 +26,7 @@ PackedDate calendarStep(PackedDate date, CalendarStep step);
 // The month calendar with which the user picks a date. Days are marked in the colour (a colour id)
 // that the caller's date colour function gives them, usually the match-day state; the round
 // radios change the database's current round.
-class CalendarDlg : public QDialog {
+class CalendarDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -62,7 +61,7 @@ public:
     // month of date.
     void initialise(PackedDate date);
     // The dialog's commands by control id.
-    void command(int id);
+    void command(int id) override;
     // Moves the selected date by days (the month shown follows) and the focus to its cell.
     void moveSelectedDate(int days);
 
@@ -73,10 +72,6 @@ public:
     // What day cell 0..41 says to a screen reader: "Saturday 16 November 2024, pools coupon,
     // results complete"; empty for a cell without a date.
     QString dayCellName(int cell) const;
-
-protected:
-    // Escape and the window's close button cancel, as "Cancel" does.
-    void reject() override;
 
 private:
     void setSelected(PackedDate date);

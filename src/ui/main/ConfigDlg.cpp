@@ -7,11 +7,10 @@
 #include "league/FixedText.h"
 #include "league/TableConfigFile.h"
 #include "ui/define/FileDlg.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/FailureReason.h"
 #include "ui/platform/DialogUnits.h"
+#include "ui/platform/FailureReason.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -50,8 +49,8 @@ int pageOf(const MainTableConfig& config) {
 
 ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool askConfirmation,
                      QWidget* owner)
-    : QDialog(owner), config_(config), settings_(settings), askConfirmation_(askConfirmation),
-      page_(pageOf(config)) {
+    : CommandDialog(owner, CancelButton, QStringLiteral("Configuration Dialog")), config_(config),
+      settings_(settings), askConfirmation_(askConfirmation), page_(pageOf(config)) {
     setObjectName(QStringLiteral("ConfigDlg"));
     setWindowTitle(QStringLiteral("Main Dialog Configuration"));
     const auto edit = [this](int id, int maxLength) {
@@ -167,15 +166,9 @@ ConfigDlg::ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool
     layout->addLayout(head);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
-    resize(fullDialogSize(this));
-    keepDialogSize(this);
+    keepSize(fullDialogSize(this));
     keepOwnerAlong(this);
     fill();
-}
-
-int ConfigDlg::run() {
-    centreWindow(this);
-    return exec();
 }
 
 // The working copy's current page, the status names and the result indicators.
@@ -249,21 +242,17 @@ void ConfigDlg::command(int id) {
         done(1);
         break;
     case CancelButton:
-        done(2);
+        cancel();
         break;
     case FileButton:
         fileCommand();
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("Configuration Dialog"));
+        help();
         break;
     default:
         break;
     }
-}
-
-void ConfigDlg::reject() {
-    command(CancelButton);
 }
 
 // Loads the working copy from a configuration file, or saves it to one, under a name chosen in

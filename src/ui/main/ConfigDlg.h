@@ -1,8 +1,7 @@
 #pragma once
 
 #include "league/SettingsBlock.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <array>
 
@@ -20,7 +19,7 @@ class SettingsFile;
 // fixture statuses and the result indicators. It edits a working copy of the table configuration,
 // which can also be loaded from or saved to a configuration file; after "Accept" the caller
 // stores config().
-class ConfigDlg : public QDialog {
+class ConfigDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -49,20 +48,15 @@ public:
     // askConfirmation: "Always ask for confirmation?", asked before a file is loaded or saved.
     ConfigDlg(const MainTableConfig& config, SettingsFile& settings, bool askConfirmation, QWidget* owner);
 
-    // 1 after "Accept", 2 after "Cancel".
-    int run();
+    // run(): 1 after "Accept", 2 after "Cancel".
     // The dialog's commands by control id.
-    void command(int id);
+    void command(int id) override;
     // A statistic chosen in the list of column 0..11: its short title becomes the column's title.
     void statisticChosen(int column);
 
     // The working copy; what "Accept" leaves there is the new configuration.
     const MainTableConfig& config() const { return config_; }
     int page() const { return page_; }
-
-protected:
-    void reject() override;
-    // A move of the dialog on screen takes its owner along; the centring as it opens does not.
 
 private:
     void fill();

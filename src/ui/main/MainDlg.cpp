@@ -10,6 +10,7 @@
 #include "league/StatisticIds.h"
 #include "league/Statistics.h"
 #include "league/TableConfigFile.h"
+#include "predict/PoolsResult.h"
 #include "print/PrinterFontFace.h"
 #include "reports/DivisionReportPrint.h"
 #include "reports/DivisionTablesText.h"
@@ -69,7 +70,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstring>
 
 namespace goalvane {
 
@@ -931,11 +931,7 @@ void MainDlg::command(int id) {
 
 // The prediction dialog over the current league's coupons and pools points.
 void MainDlg::predict() {
-    PoolsPoints points{};
-    LeagueRecord league;
-    if (db_.findLeague(db_.currentLeague(), &league) >= 0)
-        std::memcpy(points.data(), league.poolsPoints, sizeof points); // packed: no pointers into it
-    PredDlg predictions(db_, settings_, 0, points, this);
+    PredDlg predictions(db_, settings_, 0, currentPoolsPoints(db_), this);
     predictions.run();
 }
 

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -137,6 +138,7 @@ BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLi
     auto* tableCaption = named(new QLabel(tableCaptionText(), this),
                                TableCaption);
     tableCaption->setWordWrap(true);
+    tableCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     chart_ = named(new BacktestChart(this), Chart);
     auto* chartCaption = named(new QLabel(QStringLiteral(
                                              "A bar for each coupon, left to right from the first date to the "
@@ -146,6 +148,7 @@ BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLi
                                          this),
                                ChartCaption);
     chartCaption->setWordWrap(true);
+    chartCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     progress_ = named(new QProgressBar(this), ProgressBar);
     progress_->setRange(0, 1);
     progress_->setValue(0);
@@ -160,12 +163,22 @@ BacktestDlg::BacktestDlg(DataOps& db, const PoolsPoints& poolsPoints, int permLi
     auto* top = new QHBoxLayout;
     top->addWidget(dates_);
     top->addWidget(summary_, 1);
+    // The table, the chart and their captions scroll together when the window is too low for them,
+    // rather than being drawn over each other.
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(table_);
+    bodyLayout->addWidget(tableCaption);
+    bodyLayout->addWidget(chart_, 1);
+    bodyLayout->addWidget(chartCaption);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(body);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(table_);
-    layout->addWidget(tableCaption);
-    layout->addWidget(chart_, 1);
-    layout->addWidget(chartCaption);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
     dates_->showRange(start_, end_);
     keepOwnerAlong(this);

@@ -9,19 +9,17 @@
 #include "predict/PermFile.h"
 #include "ui/define/FileDlg.h"
 #include "ui/exchange/ExchangeChoosers.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/DialogUnits.h"
 #include "ui/platform/FailureReason.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
-#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/PixelDrawing.h"
+#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/TickBox.h"
 
 #include <QFile>
@@ -93,8 +91,10 @@ QLabel* figure(QWidget* parent, int id) {
 
 } // namespace
 
+// Escape and the close button return, as "Return" does, so the edits of the perm are kept.
 PermCfgDlg::PermCfgDlg(DataOps& db, SettingsFile& settings, PermRecord& perm, QWidget* owner)
-    : QDialog(owner), db_(db), settings_(settings), perm_(perm) {
+    : CommandDialog(owner, ReturnButton, QStringLiteral("Perm Configuration Dialog")), db_(db),
+      settings_(settings), perm_(perm) {
     setObjectName(QStringLiteral("PermCfgDlg"));
     setWindowTitle(QStringLiteral("Perm Configuration Dialog"));
     buildControls();
@@ -189,8 +189,7 @@ void PermCfgDlg::buildControls() {
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(listColumn);
     layout->addLayout(right, 1);
-    resize(sizeHint().width() + 120, 520);
-    keepDialogSize(this);
+    keepSize(QSize(sizeHint().width() + 120, 520));
 }
 
 // --- Opening and refreshing --------------------------------------------------------------------
@@ -203,7 +202,7 @@ int PermCfgDlg::run() {
 void PermCfgDlg::initialise() {
     edited_ = std::clamp(db_.getSetting16(SettingCurrentPerm), 0, kPermCount - 1);
     perms_[edited_]->setChecked(true);
-    centreWindow(this);
+    placeCentred();
     keepOwnerAlong(this);
     refresh(true);
 }
@@ -255,7 +254,7 @@ void PermCfgDlg::command(int id) {
         fileCommand();
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("Perm Configuration Dialog"));
+        help();
         break;
     case ReturnButton:
         db_.putPerm(edited_, perm_);
@@ -264,11 +263,6 @@ void PermCfgDlg::command(int id) {
     default:
         break;
     }
-}
-
-// Escape and the close button return, as "Return" does, so the edits of the perm are kept.
-void PermCfgDlg::reject() {
-    command(ReturnButton);
 }
 
 void PermCfgDlg::clearLines() {

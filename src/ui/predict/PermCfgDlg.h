@@ -1,8 +1,7 @@
 #pragma once
 
 #include "league/Records.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <array>
 
@@ -22,7 +21,7 @@ struct ListRow;
 // raised by a left click on it and lowered by a right click; the number of best columns that add
 // up is chosen; the combinations of each column and of the whole perm are shown. The four perms
 // are saved to and loaded from perm files.
-class PermCfgDlg : public QDialog {
+class PermCfgDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -48,7 +47,7 @@ public:
     // What run() does before the dialog is shown.
     void initialise();
     // The commands by control id.
-    void command(int id);
+    void command(int id) override;
     // A mouse event of the perm list, in its viewport's coordinates, after the list has handled it.
     void permListMouse(const QMouseEvent& event);
     // A click on the Best figure of column: left raises it, right lowers it.
@@ -60,7 +59,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void reject() override;
 
 private:
     void buildControls();

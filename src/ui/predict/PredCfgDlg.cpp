@@ -3,7 +3,6 @@
 #include "league/DataOps.h"
 #include "predict/FactorEditing.h"
 #include "predict/FactorPresets.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/WindowPlacement.h"
@@ -21,7 +20,9 @@
 
 namespace goalvane {
 
-PredCfgDlg::PredCfgDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) {
+// Closing is by "Return" only, which keeps the edits: Escape and the close button send it.
+PredCfgDlg::PredCfgDlg(DataOps& db, QWidget* owner)
+    : CommandDialog(owner, ReturnButton, QStringLiteral("Prediction Configuration Dialog")), db_(db) {
     setObjectName(QStringLiteral("PredCfgDlg"));
     setWindowTitle(QStringLiteral("Prediction Configuration Dialog"));
 
@@ -60,12 +61,12 @@ PredCfgDlg::PredCfgDlg(DataOps& db, QWidget* owner) : QDialog(owner), db_(db) {
     layout->addStretch();
     layout->addLayout(buttons);
     const int barsBottom = factorBarY(kPredictionFactors - 1) + bars_.back()->height();
-    setFixedSize(width + 2 * kFactorBarX, barsBottom + 12 + returnButton->sizeHint().height() + 9);
+    keepSize(QSize(width + 2 * kFactorBarX, barsBottom + 12 + returnButton->sizeHint().height() + 9));
 }
 
 int PredCfgDlg::run() {
     fillBars();
-    centreWindow(this);
+    placeCentred();
     keepOwnerAlong(this);
     return exec();
 }
@@ -99,7 +100,7 @@ void PredCfgDlg::command(int id) {
         choosePreset();
         break;
     case HelpButton:
-        showHelp(this, QStringLiteral("Prediction Configuration Dialog"));
+        help();
         break;
     case ReturnButton:
         writeBars();
@@ -108,11 +109,6 @@ void PredCfgDlg::command(int id) {
     default:
         break;
     }
-}
-
-// Closing is by "Return" only, which keeps the edits.
-void PredCfgDlg::reject() {
-    command(ReturnButton);
 }
 
 namespace {

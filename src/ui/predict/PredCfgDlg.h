@@ -1,8 +1,7 @@
 #pragma once
 
 #include "league/SettingsBlock.h"
-
-#include <QDialog>
+#include "ui/widgets/CommandDialog.h"
 
 #include <array>
 
@@ -17,7 +16,7 @@ class PredCfgBar;
 // It opens on algorithm 1, whichever is current; a radio writes the bars into the algorithm shown
 // and shows another. "Clear" empties the algorithm at once; "Presets..." writes a named starting
 // set into it once the user has picked one and confirmed. Nothing is recalculated here.
-class PredCfgDlg : public QDialog {
+class PredCfgDlg : public CommandDialog {
     Q_OBJECT
 public:
     enum Control {
@@ -33,15 +32,12 @@ public:
     // Centred over the owner, modal; 1 from "Return".
     int run();
     // The commands by control id.
-    void command(int id);
+    void command(int id) override;
     // Writes preset (an index of factorPresets()) into the algorithm shown and shows it.
     void applyPreset(int preset);
 
     int editedAlgorithm() const { return edited_; }
     PredCfgBar* bar(int slot) const { return bars_[slot]; }
-
-protected:
-    void reject() override;
 
 private:
     void fillBars();

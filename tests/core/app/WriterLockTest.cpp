@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <sys/wait.h>
@@ -25,21 +26,21 @@ TEST(WriterLock, ASecondWriterWaitsThenGivesUpAndGetsItOnceLetGo) {
     TempDir dir;
     const std::string data = dir.file("league.stk");
     WriterLock first, second;
-    ASSERT_TRUE(first.lock(data, 0ms));
+    ASSERT_EQ(first.lock(data, 0ms), WriterLock::Result::Held);
     EXPECT_TRUE(first.held());
     EXPECT_TRUE(std::filesystem::exists(data + ".lock"));
 
-    EXPECT_FALSE(second.lock(data, 50ms));
-    EXPECT_TRUE(second.busy());
+    EXPECT_EQ(second.lock(data, 50ms), WriterLock::Result::Busy);
+    EXPECT_EQ(second.error(), EWOULDBLOCK);
     EXPECT_FALSE(second.held());
 
     std::thread letGo([&] {
         std::this_thread::sleep_for(100ms);
         first.unlock();
     });
-    EXPECT_TRUE(second.lock(data, 10s)); // taken when the first lets go, not at the end of the wait
+    // Taken when the first lets go, not at the end of the wait.
+    EXPECT_EQ(second.lock(data, 10s), WriterLock::Result::Held);
     letGo.join();
-    EXPECT_FALSE(second.busy());
     second.unlock();
     EXPECT_FALSE(std::filesystem::exists(data + ".lock"));
 }
@@ -52,7 +53,7 @@ TEST(WriterLock, AHolderThatDiesFreesTheLockAtOnce) {
     const pid_t holder = ::fork();
     if (holder == 0) {
         WriterLock lock;
-        const char held = lock.lock(data, 0ms) ? 'y' : 'n';
+        const char held = lock.lock(data, 0ms) == WriterLock::Result::Held ? 'y' : 'n';
         (void)!::write(ready[1], &held, 1);
         ::pause();
         ::_exit(0);
@@ -61,11 +62,11 @@ TEST(WriterLock, AHolderThatDiesFreesTheLockAtOnce) {
     ASSERT_EQ(::read(ready[0], &held, 1), 1);
     ASSERT_EQ(held, 'y');
     WriterLock next;
-    EXPECT_FALSE(next.lock(data, 0ms));
+    EXPECT_EQ(next.lock(data, 0ms), WriterLock::Result::Busy);
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     EXPECT_TRUE(std::filesystem::exists(data + ".lock")); // left behind, and used again
-    EXPECT_TRUE(next.lock(data, 0ms));
+    EXPECT_EQ(next.lock(data, 0ms), WriterLock::Result::Held);
     ::close(ready[0]);
     ::close(ready[1]);
 }
@@ -75,9 +76,9 @@ TEST(WriterLock, EveryNameOfOneFileSharesItsLock) {
     std::ofstream(dir.file("league.stk")) << "data";
     std::filesystem::create_symlink("league.stk", dir.file("link.stk"));
     WriterLock first, second;
-    ASSERT_TRUE(first.lock(dir.file("link.stk"), 0ms));
+    ASSERT_EQ(first.lock(dir.file("link.stk"), 0ms), WriterLock::Result::Held);
     EXPECT_TRUE(std::filesystem::exists(dir.file("league.stk.lock")));
-    EXPECT_FALSE(second.lock(dir.file("league.stk"), 0ms));
+    EXPECT_EQ(second.lock(dir.file("league.stk"), 0ms), WriterLock::Result::Busy);
 }
 
 // A lock file removed by its holder while another writer waited on it is not a lock: the waiter
@@ -91,7 +92,7 @@ TEST(WriterLock, WritersTakeTurnsOverManyRounds) {
     const auto writer = [&] {
         for (int i = 0; i < 200; ++i) {
             WriterLock lock;
-            if (!lock.lock(data, 10s)) continue;
+            if (lock.lock(data, 10s) != WriterLock::Result::Held) continue;
             if (++inside > 1) overlapped = true;
             ++rounds;
             std::this_thread::sleep_for(50us);
@@ -108,7 +109,7 @@ TEST(WriterLock, WritersTakeTurnsOverManyRounds) {
 
 TEST(WriterLock, AFolderThatTakesNoFileHoldsNoLockAndStopsNothing) {
     WriterLock lock;
-    EXPECT_TRUE(lock.lock("/nonexistent-folder/league.stk", 0ms));
+    EXPECT_EQ(lock.lock("/nonexistent-folder/league.stk", 0ms), WriterLock::Result::NothingToLock);
     EXPECT_FALSE(lock.held());
 }
 

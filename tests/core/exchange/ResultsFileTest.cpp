@@ -38,6 +38,8 @@ TEST(ResultsFile, TellsTheFormatsApartByContent) {
         {"[Results]\r\n1997.08.16.00:Town A:2:1:Town B:1:::::0\r\n", ResultsFormat::None},
         {"Name,Club,Position,Goals\n", ResultsFormat::None},
         {"Div,Date,Nothing\n", ResultsFormat::Csv}, // refused later for its columns
+        {"HT,AT,Score\n", ResultsFormat::Csv},            // every role's names count, and the groups'
+        {"Season,tournament,Score\n", ResultsFormat::Csv},
         {"  \n{\"name\": \"English Premier League 2020/21\"", ResultsFormat::OpenFootballJson},
         {"FILE(SOCCER.STK)\r\n1997.08.16.00:Town A:2:1:Town B:1:::::0\r\n", ResultsFormat::None},
         {"1997.08.16.00,Date,2,1,Town B,1,,,,,0\n", ResultsFormat::None},

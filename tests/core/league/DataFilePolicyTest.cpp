@@ -11,6 +11,7 @@
 #include "app/WriterLock.h"
 #include "core/league/LeagueBuilder.h"
 #include "league/DataOps.h"
+#include "league/OddsFile.h"
 
 namespace goalvane {
 namespace {
@@ -52,7 +53,7 @@ protected:
     // What gvane-cli does: the file loaded, a team added, saved, all in its turn.
     void anotherProgramAddsATeam(const std::string& name) {
         WriterLock lock;
-        ASSERT_TRUE(lock.lock(file(), 0ms));
+        ASSERT_EQ(lock.lock(file(), 0ms), WriterLock::Result::Held);
         DataOps other(nullptr);
         ASSERT_TRUE(other.load(file()));
         other.selectDivision(north_);
@@ -160,13 +161,47 @@ TEST_F(DataFilePolicyTest, ASaveWaitsForTheOtherWriterAndTriesAgainLater) {
     const std::string before = bytesOf(file());
     {
         WriterLock other;
-        ASSERT_TRUE(other.lock(file(), 0ms));
+        ASSERT_EQ(other.lock(file(), 0ms), WriterLock::Result::Held);
         EXPECT_EQ(policy_.saveModified(), Outcome::Busy);
         EXPECT_TRUE(bytesOf(file()) == before);
         EXPECT_TRUE(db_.isDirty());
     }
     EXPECT_EQ(policy_.saveModified(), Outcome::Done);
     EXPECT_EQ(teamsOnDisk(), (Teams{"Town A", "Town B", "Mine"}));
+}
+
+// The other writer's save is caught halfway: its data file is in place, its odds file not yet.
+// The window's load does not wait for it for ever, and does not take that half as the file.
+TEST_F(DataFilePolicyTest, ALoadWhileAnotherWriterKeepsTheLockCountsAsAChangeOnDisk) {
+    {
+        WriterLock other;
+        ASSERT_EQ(other.lock(file(), 0ms), WriterLock::Result::Held);
+        DataOps writer(nullptr);
+        ASSERT_TRUE(writer.load(file()));
+        writer.selectDivision(north_);
+        test::addTeam(writer, north_, "Import");
+        writer.setOdds(OddsKey{writer.currentLeague(), PackedDate{}, teamA_, teamB_},
+                       MarketOdds{0.5, 0.3, 0.2});
+        ASSERT_TRUE(writer.save(file()));
+        const std::string odds = bytesOf(oddsFileOf(file()));
+        ASSERT_FALSE(odds.empty());
+        std::filesystem::remove(oddsFileOf(file()));
+
+        ASSERT_TRUE(policy_.load());
+        EXPECT_EQ(teamsIn(db_), (Teams{"Town A", "Town B", "Import"}));
+        EXPECT_TRUE(db_.odds().empty());
+        std::ofstream(oddsFileOf(file()), std::ios::binary) << odds;
+    }
+    EXPECT_TRUE(policy_.changedOnDisk());
+    EXPECT_EQ(policy_.takeChangedFile(), Outcome::Reloaded);
+    EXPECT_EQ(db_.odds().size(), 1u);
+    EXPECT_FALSE(policy_.changedOnDisk());
+
+    // Loaded in its turn, the file is known again: the user's changes are saved over it.
+    userAddsATeam();
+    EXPECT_EQ(policy_.saveModified(), Outcome::Done);
+    EXPECT_EQ(teamsOnDisk(), (Teams{"Town A", "Town B", "Import", "Mine"}));
+    EXPECT_EQ(readOddsFile(file()).size(), 1u);
 }
 
 TEST_F(DataFilePolicyTest, ABlockedNameKeepsItsFileUntilAnotherNameIsGiven) {

@@ -447,6 +447,24 @@ TEST(Recalculate, KeepsTheCurrentMatchDay) {
     EXPECT_EQ(league.db.currentMatchDay(), jan(6));
 }
 
+TEST(RecalculateEveryLeague, RecalculatesALeagueThatIsNotCurrentAndKeepsTheCurrentOne) {
+    League league(2);
+    league.play(jan(6), 0, 1, 2, 0);
+    league.play(jan(13), 1, 0, 1, 0);
+    const std::uint32_t first = league.db.currentLeague();
+    LeagueRecord second{};
+    setText(second.name, "Second");
+    ASSERT_GE(league.db.saveLeague(second), 0);
+    ASSERT_TRUE(league.db.selectLeague(second.id));
+
+    recalculateEveryLeague(league.db, jan(10)); // the window ends before the second match
+    EXPECT_EQ(league.db.currentLeague(), +second.id);
+    ASSERT_TRUE(league.db.selectLeague(first));
+    EXPECT_EQ(+league.stats(0).home.won, 1);
+    EXPECT_EQ(+league.stats(1).home.won, 0);
+    EXPECT_EQ(windowEnd(league.db), jan(10));
+}
+
 TEST(StatisticsWindow, KeepsResetsOrSetsEachEnd) {
     League league(2);
     league.play(jan(6), 0, 1, 1, 0);

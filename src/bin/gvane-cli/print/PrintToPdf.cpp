@@ -10,6 +10,7 @@
 #include "PrintReports.h"
 #include "app/AtomicFile.h"
 #include "league/DataOps.h"
+#include "league/Statistics.h"
 #include "ui/print/paint/PdfOutput.h"
 #include "ui/print/paint/ProgramLocale.h"
 

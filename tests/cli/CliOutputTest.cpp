@@ -7,7 +7,8 @@
 #include <filesystem>
 
 #include "cli/CliRun.h"
-#include "core/exchange/TestLeague.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

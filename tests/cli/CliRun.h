@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/exchange/TestLeague.h"
+#include "support/TempDir.h"
 
 namespace goalvane::test {
 

@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "cli/CliRun.h"
-#include "core/exchange/TestLeague.h"
 #include "league/DataOps.h"
 #include "predict/CouponStatistics.h"
 #include "predict/FactorPresets.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

@@ -10,12 +10,13 @@
 
 #include "cli/DemoDatabaseTest.h"
 #include "cli/PdfText.h"
-#include "core/exchange/TestLeague.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"
 #include "reports/SummaryPrint.h"
 #include "store/DateClass.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

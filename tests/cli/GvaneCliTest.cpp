@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "cli/CliRun.h"
-#include "core/exchange/TestLeague.h"
 #include "league/Statistics.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

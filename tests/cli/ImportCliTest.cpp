@@ -6,10 +6,11 @@
 #include <sys/stat.h>
 
 #include "cli/CliRun.h"
-#include "core/exchange/TestLeague.h"
 #include "exchange/ExchangeReader.h"
 #include "league/FixedText.h"
 #include "store/DateClass.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

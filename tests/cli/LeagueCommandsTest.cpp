@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "cli/CliRun.h"
-#include "core/exchange/TestLeague.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/TableConfigFile.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

@@ -6,9 +6,10 @@
 #include <filesystem>
 
 #include "cli/CliRun.h"
-#include "core/exchange/TestLeague.h"
 #include "league/OddsFile.h"
 #include "predict/PredictionCalculation.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

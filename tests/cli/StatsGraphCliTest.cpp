@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/DemoDatabaseTest.h"
-#include "core/exchange/TestLeague.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

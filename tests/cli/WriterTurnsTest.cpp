@@ -6,7 +6,8 @@
 
 #include "app/WriterLock.h"
 #include "cli/CliRun.h"
-#include "core/exchange/TestLeague.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "AccessibleTree.h"
 #include "UiTestSupport.h"
-#include "../core/exchange/TestLeague.h"
+#include "support/TestLeague.h"
 
 #include "league/DataOps.h"
 #include "store/Clock.h"

@@ -6,7 +6,6 @@
 #include "PrintTestSupport.h"
 #include "UiTestSupport.h"
 #include "app/Progress.h"
-#include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"
@@ -26,6 +25,7 @@
 #include "schedule/SchedulerDatabase.h"
 #include "store/Clock.h"
 #include "store/DateClass.h"
+#include "support/FakePrompter.h"
 #include "ui/print/PrintRunner.h"
 #include "ui/print/paint/PdfOutput.h"
 #include "ui/print/paint/QtPrintDevice.h"
@@ -109,9 +109,7 @@ test::PdfPages engineLeftWords(const PrintReport& report) {
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     RecordingDevice device(QtPrintDevice(writer).metrics());
-    struct : Prompter {
-        int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
-    } silent;
+    test::FakePrompter silent;
     const PrinterChoice choice{.chosen = true, .device = &device, .deviceName = "PDF"};
     EXPECT_TRUE(runPrintJob(choice, report, silent, nullptr));
     const double points = 72.0 / kPdfResolution;

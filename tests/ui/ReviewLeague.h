@@ -5,9 +5,9 @@
 
 #include "UiTestSupport.h"
 
-#include "../core/exchange/TestLeague.h"
 #include "league/FixedText.h"
 #include "league/StatisticIds.h"
+#include "support/TestLeague.h"
 
 #include <QLabel>
 #include <QString>

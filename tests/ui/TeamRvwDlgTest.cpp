@@ -4,6 +4,7 @@
 
 #include "exchange/CopyReport.h"
 #include "reports/TeamReviewList.h"
+#include "support/TempDir.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/fixtures/MatchRvwDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "support/TempDir.h"
 
 namespace goalvane {
 namespace {
@@ -14,9 +15,8 @@ namespace fs = std::filesystem;
 // MASTER.CFG or SCHEDULE.SCH beside the program (a build tree) comes first, then the installed
 // share folder; with neither, the program's own folder as before.
 TEST(ProgramDataDirectory, BesideTheProgramThenTheInstalledShareFolder) {
-    char folder[] = "/tmp/gv_program_data_XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const std::string prefix = folder;
+    const test::TempDir dir;
+    const std::string prefix = dir.path();
     fs::create_directories(prefix + "/bin");
     fs::create_directories(prefix + "/share/goalvane");
     EXPECT_EQ(programDataDirectory(prefix + "/bin"), prefix + "/bin/");
@@ -28,7 +28,6 @@ TEST(ProgramDataDirectory, BesideTheProgramThenTheInstalledShareFolder) {
     EXPECT_EQ(programDataDirectory(prefix + "/libexec/goalvane"), prefix + "/share/goalvane/");
     std::ofstream(prefix + "/bin/MASTER.CFG") << "layout";
     EXPECT_EQ(programDataDirectory(prefix + "/bin"), prefix + "/bin/");
-    fs::remove_all(prefix);
 }
 
 } // namespace

@@ -12,26 +12,14 @@
 #include <atomic>
 #include <fstream>
 
+#include "support/TempDir.h"
+
 namespace goalvane {
 namespace {
 
 using namespace std::chrono_literals;
 
-class TempDir {
-public:
-    TempDir() {
-        char folder[] = "/tmp/gv-lock-XXXXXX";
-        if (::mkdtemp(folder)) path_ = folder;
-    }
-    ~TempDir() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using test::TempDir;
 
 // flock treats every open of a file on its own, so two locks in one process already take turns.
 TEST(WriterLock, ASecondWriterWaitsThenGivesUpAndGetsItOnceLetGo) {

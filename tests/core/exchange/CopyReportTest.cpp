@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/exchange/TestLeague.h"
+#include "core/exchange/ExchangeFakes.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

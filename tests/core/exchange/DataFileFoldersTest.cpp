@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/exchange/TestLeague.h"
+#include "support/TempDir.h"
 
 namespace goalvane {
 namespace {

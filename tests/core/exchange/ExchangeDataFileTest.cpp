@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "core/exchange/TestLeague.h"
 #include "league/DataOps.h"
+#include "support/TempDir.h"
 
 namespace goalvane {
 namespace {

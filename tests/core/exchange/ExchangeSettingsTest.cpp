@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SettingsFile.h"
-#include "core/exchange/TestLeague.h"
+#include "support/TempDir.h"
 
 namespace goalvane {
 namespace {

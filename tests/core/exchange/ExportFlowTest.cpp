@@ -4,11 +4,15 @@
 
 #include <cstring>
 
-#include "core/exchange/TestLeague.h"
+#include "app/Progress.h"
+#include "core/exchange/ExchangeFakes.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportFlow.h"
 #include "league/FixedText.h"
 #include "store/DateClass.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {
@@ -149,7 +153,7 @@ TEST_F(ExportFlowTest, AnUnwritableFileShowsMessage3013AndKeepsTheChangedFlags) 
     const ExportResult result =
         exportFixtures(league.data, parameters, options, progress, prompter, &clipboard);
     EXPECT_FALSE(result.written);
-    EXPECT_EQ(prompter.asked, std::vector<int>{3013});
+    EXPECT_EQ(prompter.numbers(), std::vector<int>{3013});
     clipboard.accepts = false;
     EXPECT_FALSE(run(ExportChangedOnly | ExportToClipboard).written);
     EXPECT_EQ(run(ExportChangedOnly).lines, 2);
@@ -187,7 +191,7 @@ TEST_F(ExportFlowTest, TheRecordLimitCountsSkippedFixturesAndEndsWithMessage516)
     const ExportResult result = run(ExportPoolsOnly, kSat, lateDate);
     EXPECT_TRUE(result.limitReached);
     EXPECT_EQ(result.leftOut, 1);
-    EXPECT_EQ(prompter.asked, std::vector<int>{516});
+    EXPECT_EQ(prompter.numbers(), std::vector<int>{516});
     EXPECT_EQ(output(), "1997.08.16.00:Town A:2:1:Town B:1:Field 1::::3\n");
 }
 
@@ -226,7 +230,7 @@ TEST_F(ExportFlowTest, ANameTheReaderWouldReadAsSomethingElseKeepsItsFixtureOut)
         EXPECT_EQ(result.lines, 1) << c.name;
         EXPECT_EQ(result.refused, 1);
         EXPECT_EQ(result.refusal, c.refusal);
-        EXPECT_EQ(prompter.asked, std::vector<int>{3018});
+        EXPECT_EQ(prompter.numbers(), std::vector<int>{3018});
         EXPECT_EQ(output().find("Town A"), std::string::npos) << output();
         FixtureRecord kept;
         ASSERT_TRUE(league.data.getFixture(kSat, 0, kept));

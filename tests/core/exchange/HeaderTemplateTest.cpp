@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/exchange/TestLeague.h"
+#include "support/TempDir.h"
 
 namespace goalvane {
 namespace {

@@ -7,8 +7,12 @@
 #include <map>
 
 #include "app/MessageText.h"
-#include "core/exchange/TestLeague.h"
+#include "app/Progress.h"
+#include "core/exchange/ExchangeFakes.h"
 #include "exchange/ExchangeReader.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {
@@ -376,7 +380,7 @@ TEST_F(ImportFlowTest, AnUnreadableSourceShowsMessage3013AndImportsNothing) {
     clipboard.content.reset();
     parameters.flags = ImportFromClipboard;
     EXPECT_FALSE(importExchange(league.data, parameters, options(), progress, prompter, &clipboard).read);
-    EXPECT_EQ(prompter.asked, (std::vector<int>{3013, 3013}));
+    EXPECT_EQ(prompter.numbers(), (std::vector<int>{3013, 3013}));
     EXPECT_TRUE(fixtures().empty());
 }
 
@@ -388,7 +392,7 @@ TEST_F(ImportFlowTest, StopsAfterThirtyThousandParsedLinesWithMessage516) {
     EXPECT_EQ(summary.rejected, kExchangeRecordLimit);
     EXPECT_EQ(summary.added, 0);
     EXPECT_EQ(summary.unread, 1);
-    EXPECT_EQ(prompter.asked, std::vector<int>{516});
+    EXPECT_EQ(prompter.numbers(), std::vector<int>{516});
 }
 
 TEST_F(ImportFlowTest, FixturesThatALineRemovesAreCountedAndNamedInTheErrorFile) {
@@ -456,7 +460,7 @@ TEST_F(ImportFlowTest, WhatIsNoResultsOrExchangeFileIsRefusedAndTheUnusualFormsA
         if (c.refusal) {
             EXPECT_FALSE(summary.read);
             EXPECT_EQ(summary.refusal, c.refusal);
-            EXPECT_EQ(prompter.asked, std::vector<int>{3017});
+            EXPECT_EQ(prompter.numbers(), std::vector<int>{3017});
             EXPECT_TRUE(test::allFixtures(target.data).empty());
         } else {
             EXPECT_TRUE(summary.read);
@@ -479,7 +483,7 @@ TEST_F(ImportFlowTest, AFolderAFifoAndADeviceAreRefusedBeforeReading) {
         const ImportSummary summary = importExchange(league.data, parameters, options(), progress, prompter, nullptr);
         EXPECT_FALSE(summary.read);
         EXPECT_EQ(summary.refusal, "it is not a regular file (a folder, a FIFO or a device)");
-        EXPECT_EQ(prompter.asked, std::vector<int>{3017});
+        EXPECT_EQ(prompter.numbers(), std::vector<int>{3017});
     }
 }
 

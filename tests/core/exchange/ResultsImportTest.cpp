@@ -9,12 +9,15 @@
 #include <map>
 
 #include "app/MessageText.h"
-#include "core/exchange/TestLeague.h"
-#include "exchange/ImportFlow.h"
+#include "app/Progress.h"
 #include "exchange/ExchangeReader.h"
+#include "exchange/ImportFlow.h"
 #include "exchange/ResultsImport.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {
@@ -190,7 +193,7 @@ TEST_F(ResultsImportTest, ADamagedFileIsRefusedWithItsReasonAndNothingIsStored) 
         const ImportSummary summary = import(c.text, division);
         EXPECT_FALSE(summary.read);
         EXPECT_EQ(summary.refusal, c.reason);
-        EXPECT_EQ(prompter.asked, std::vector<int>{3017});
+        EXPECT_EQ(prompter.numbers(), std::vector<int>{3017});
         const auto all = test::allFixtures(league.data);
         ASSERT_EQ(all.size(), 1u);
         EXPECT_EQ(+all[0].fixture.status, 0);
@@ -373,7 +376,7 @@ TEST_F(ResultsImportTest, RowsPastTheLimitAreCountedAsUnreadAndANulInANameReject
     const ImportSummary summary = import(file);
     EXPECT_EQ(summary.rejected, kExchangeRecordLimit);
     EXPECT_EQ(summary.unread, 7);
-    EXPECT_EQ(prompter.asked, std::vector<int>{516});
+    EXPECT_EQ(prompter.numbers(), std::vector<int>{516});
     EXPECT_EQ(summary.failure, "nothing was imported: all 30000 of its lines were rejected");
     EXPECT_EQ(summary.notes, (std::vector<std::string>{"the import failed: " + summary.failure,
                                                        "7 matches after the first 30000 were left unread: nothing of "

@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <map>
 
-#include "core/exchange/TestLeague.h"
+#include "app/Progress.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportFlow.h"
 #include "league/Statistics.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

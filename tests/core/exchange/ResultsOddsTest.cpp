@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "app/Progress.h"
-#include "core/exchange/TestLeague.h"
 #include "exchange/ImportFlow.h"
 #include "exchange/ResultsFile.h"
 #include "league/OddsFile.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

@@ -11,14 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace goalvane::test {
 
@@ -102,27 +99,6 @@ template <class T> T recordAt(const StackImage& s, std::size_t index) {
 inline std::size_t recordCount(const StackImage& s) {
     return s.records.size() / s.recordSize;
 }
-
-// A fresh directory for one test's files, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps runs of the same test in other build trees apart.
-        std::string name = std::string("goalvane-league-") + info->test_suite_name() + "-" + info->name() + "-" +
-                           std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/') c = '_'; // parameterised tests
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)

@@ -6,10 +6,10 @@
 #include "league/Orderings.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -48,11 +48,11 @@ TEST(DataFileSameness, StacksIdsAndBytesOfASavedDatabaseStayAsTheyWere) {
     ASSERT_NO_FATAL_FAILURE(addSeason(db, "West", 10, 8));
     ASSERT_TRUE(db.deleteFixture(0, db.currentMatchDay()));
 
-    const std::string file = (std::filesystem::path(testing::TempDir()) / "sameness.stk").string();
+    const test::TempDir dir;
+    const std::string file = dir.file("sameness.stk");
     ASSERT_TRUE(db.save(file, true));
     StackMaster32 store;
     ASSERT_TRUE(store.load(file));
-    std::filesystem::remove(file);
 
     std::map<StackId, std::vector<std::uint8_t>> stacks; // by id: the order in a file means nothing
     for (const StackId id : store.stackIds()) {

@@ -3,6 +3,7 @@
 #include "core/league/DataFileImage.h"
 #include "core/league/LeagueBuilder.h"
 #include "league/FixedText.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "core/league/DataFileImage.h"
 #include "league/FixedText.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "app/StringTable.h"
 #include "core/league/DataFileImage.h"
 #include "league/FixedText.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

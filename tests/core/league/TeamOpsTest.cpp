@@ -4,6 +4,7 @@
 #include "core/league/LeagueBuilder.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

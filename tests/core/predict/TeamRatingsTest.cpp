@@ -6,13 +6,12 @@
 #include "BacktestLeague.h"
 #include "predict/LeagueWalk.h"
 #include "predict/PredictionState.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
-#include <unistd.h>
 
 namespace goalvane {
 namespace {
@@ -85,9 +84,8 @@ TEST(TeamRatings, TheRatingKindIsTheDifferenceTimesMulPlusOff) {
 // A data file whose factors use the rating kind saves and loads with them, and a date's
 // calculation takes the ratings walked over the statistics window.
 TEST(TeamRatings, AFileWithTheRatingKindRoundTripsAndCalculates) {
-    char pattern[] = "/tmp/gvane-ratings-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string file = std::string(pattern) + "/RATED.STK";
+    const test::TempDir dir;
+    const std::string file = dir.file("RATED.STK");
     std::uint32_t a = 0, d = 0;
     {
         DataOps db;
@@ -127,7 +125,6 @@ TEST(TeamRatings, AFileWithTheRatingKindRoundTripsAndCalculates) {
     ASSERT_TRUE(again.load(file));
     ASSERT_TRUE(again.getPredictionFactor(1, 0, f));
     EXPECT_EQ(f.kind, FactorRatingDifference);
-    std::filesystem::remove_all(pattern);
 }
 
 } // namespace

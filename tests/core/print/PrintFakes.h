@@ -1,24 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/Prompter.h"
 #include "print/PrintWindow.h"
 
 namespace goalvane::test {
 
-// Records the messages asked and answers OK.
-class RecordingPrompter final : public Prompter {
-public:
-    int ask(int number, int, std::string_view, std::string_view) override {
-        numbers.push_back(number);
-        return ResultOk;
-    }
-    std::vector<int> numbers;
-};
-
-// A progress window that records what it shows; "Cancel" is pressed at the given pump.
+// A progress window that records what it shows; "Cancel" is pressed at the first look at the
+// window's messages where cancelWhen holds.
 class FakePrintWindow final : public PrintWindow {
 public:
     void show(std::string_view caption) override {
@@ -27,14 +18,13 @@ public:
     }
     void setCaption(std::string_view caption) override { captions.emplace_back(caption); }
     void setProgress(std::int32_t value) override { progress = value; }
-    bool pumpMessages() override { return ++pumps >= cancelAtPump && cancelAtPump > 0; }
+    bool pumpMessages() override { return cancelWhen && cancelWhen(); }
     void close() override { ++closes; }
 
     bool shown = false;
     std::vector<std::string> captions;
     std::int32_t progress = -1;
-    int pumps = 0;
-    int cancelAtPump = 0; // 0: never
+    std::function<bool()> cancelWhen; // empty: never
     int closes = 0;
 };
 

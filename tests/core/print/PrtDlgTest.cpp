@@ -7,12 +7,13 @@
 #include "print/RecordingDevice.h"
 #include "store/Clock.h"
 #include "store/PackedDate.h"
+#include "support/FakePrompter.h"
 
 namespace goalvane {
 namespace {
 
 using test::FakePrintWindow;
-using test::RecordingPrompter;
+using test::FakePrompter;
 
 PrinterChoice choiceOf(PrintDevice& device, int first = 1, int last = 999) {
     return {.chosen = true, .device = &device, .firstPage = first, .lastPage = last, .deviceName = "Laser"};
@@ -55,7 +56,7 @@ TEST(PrintArea, MapsTheGridOntoThePrintableAreaWithIntegerTruncation) {
 
 TEST(PrtDlg, PagesOutsideTheRangeDrawNothingButCount) {
     RecordingDevice device;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     FakePrintWindow window;
     ASSERT_TRUE(runPrintJob(choiceOf(device, 3, 4), numberedPages(5), prompter, &window));
 
@@ -71,7 +72,7 @@ TEST(PrtDlg, PagesOutsideTheRangeDrawNothingButCount) {
     EXPECT_EQ(device.findText("page 2"), nullptr);
     EXPECT_EQ(device.findText("page 5"), nullptr);
     EXPECT_NE(device.findText("page 4"), nullptr);
-    EXPECT_TRUE(prompter.numbers.empty());
+    EXPECT_TRUE(prompter.asked.empty());
     EXPECT_EQ(window.captions.front(), "Laser");
     EXPECT_EQ(window.captions.back(), "Laser - page: 5");
     EXPECT_EQ(window.closes, 1);
@@ -80,7 +81,7 @@ TEST(PrtDlg, PagesOutsideTheRangeDrawNothingButCount) {
 TEST(PrtDlg, HeaderLayoutAndTheFirstPageHeaderDrawnTwiceOnOneDevicePage) {
     const FixedClock clock(FixedClock::localNoon(2025, 3, 1));
     RecordingDevice device;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     ASSERT_TRUE(runPrintJob(choiceOf(device), numberedPages(1), prompter, nullptr));
     EXPECT_EQ(device.count(RecordedCall::BeginPage), 1);
 
@@ -119,7 +120,7 @@ TEST(PrtDlg, HeaderLayoutAndTheFirstPageHeaderDrawnTwiceOnOneDevicePage) {
 
 TEST(PrtDlg, FontIsCachedBySizeWeightAndEscapement) {
     RecordingDevice device;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     PrtDlg engine(prompter, nullptr, "Nimbus");
     ASSERT_TRUE(engine.choosePrinter(choiceOf(device)));
     ASSERT_TRUE(engine.beginDocument(""));
@@ -141,7 +142,7 @@ TEST(PrtDlg, FontIsCachedBySizeWeightAndEscapement) {
 
 TEST(PrtDlg, ColoursAndFills) {
     RecordingDevice device;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     PrtDlg engine(prompter, nullptr);
     ASSERT_TRUE(engine.choosePrinter(choiceOf(device)));
     EXPECT_EQ(engine.setColours(1, 7, true), 0x000000u);
@@ -170,7 +171,7 @@ TEST(PrtDlg, ColoursAndFills) {
 
 TEST(PrtDlg, ProgressIsTheFurthestTextOfThePage) {
     RecordingDevice device;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     FakePrintWindow window;
     PrtDlg engine(prompter, &window);
     ASSERT_TRUE(engine.choosePrinter(choiceOf(device)));
@@ -188,13 +189,25 @@ TEST(PrtDlg, ProgressIsTheFurthestTextOfThePage) {
     engine.endDocument();
 }
 
+// "Cancel" pressed once the first page's text is on it: the job stops there, no further text or
+// page is drawn, and no message follows.
 TEST(PrtDlg, CancelDuringTheFirstPageSaysNothingAndEndsNoDocument) {
     RecordingDevice device;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     FakePrintWindow window;
-    window.cancelAtPump = 7; // the header's five lines, then the page's own line
+    std::size_t callsAtCancel = 0;
+    window.cancelWhen = [&] {
+        if (callsAtCancel == 0 && device.findText("page 1")) callsAtCancel = device.calls().size();
+        return callsAtCancel > 0;
+    };
     EXPECT_FALSE(runPrintJob(choiceOf(device), numberedPages(5), prompter, &window));
-    EXPECT_TRUE(prompter.numbers.empty()); // the user chose it
+    EXPECT_TRUE(prompter.asked.empty()); // the user chose it
+    ASSERT_GT(callsAtCancel, 0u);
+    const std::vector<RecordedCall>& calls = device.calls();
+    for (std::size_t i = callsAtCancel; i < calls.size(); ++i) {
+        EXPECT_NE(calls[i].kind, RecordedCall::Text) << calls[i].text;
+        EXPECT_NE(calls[i].kind, RecordedCall::BeginPage);
+    }
     EXPECT_EQ(device.count(RecordedCall::EndDocument), 0);
     EXPECT_EQ(device.count(RecordedCall::AbortDocument), 1);
     EXPECT_EQ(device.findText("page 2"), nullptr);
@@ -202,15 +215,15 @@ TEST(PrtDlg, CancelDuringTheFirstPageSaysNothingAndEndsNoDocument) {
 }
 
 TEST(PrtDlg, PrinterDialogCancelledOrWithoutDevice) {
-    RecordingPrompter cancelled;
+    FakePrompter cancelled;
     FakePrintWindow window;
     EXPECT_FALSE(runPrintJob(PrinterChoice{}, numberedPages(1), cancelled, &window));
-    EXPECT_TRUE(cancelled.numbers.empty());
+    EXPECT_TRUE(cancelled.asked.empty());
     EXPECT_FALSE(window.shown);
 
-    RecordingPrompter noDevice;
+    FakePrompter noDevice;
     EXPECT_FALSE(runPrintJob(PrinterChoice{.chosen = true}, numberedPages(1), noDevice, nullptr));
-    EXPECT_EQ(noDevice.numbers, (std::vector<int>{3007, 506}));
+    EXPECT_EQ(noDevice.numbers(), (std::vector<int>{3007, 506}));
 }
 
 TEST(PrtDlg, DeviceFailuresBecomeTheirMessagesAndAbort) {
@@ -228,9 +241,9 @@ TEST(PrtDlg, DeviceFailuresBecomeTheirMessagesAndAbort) {
     for (const Case& c : cases) {
         RecordingDevice device;
         device.failOn(c.failing);
-        RecordingPrompter prompter;
+        FakePrompter prompter;
         EXPECT_FALSE(runPrintJob(choiceOf(device), numberedPages(2), prompter, nullptr));
-        EXPECT_EQ(prompter.numbers, c.messages) << c.failing;
+        EXPECT_EQ(prompter.numbers(), c.messages) << c.failing;
         EXPECT_EQ(device.count(RecordedCall::AbortDocument), c.abortCalls) << c.failing;
     }
 }
@@ -238,7 +251,7 @@ TEST(PrtDlg, DeviceFailuresBecomeTheirMessagesAndAbort) {
 // A job replayed from a recording reaches the device exactly as the job drawn on it directly.
 TEST(RecordingDevice, AReplayedJobIsTheJobDrawnDirectly) {
     constexpr DeviceMetrics kA4{4961, 7016, 600, 600};
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     const PrintReport report{"Test", 1, 999, [](PrtDlg& engine) {
                                  for (int page = 1; page <= 2; ++page) {
                                      engine.beginPage("Test", 0);
@@ -284,7 +297,7 @@ TEST(RecordingDevice, AReplayedJobIsTheJobDrawnDirectly) {
 
 TEST(PrtDlg, NothingIsDrawnOutsideADocumentOrPage) {
     RecordingDevice device;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     PrtDlg engine(prompter, nullptr);
     ASSERT_TRUE(engine.choosePrinter(choiceOf(device)));
     engine.text("early", 0, 0, 8, TextAlign::Left, false);

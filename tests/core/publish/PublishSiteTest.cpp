@@ -6,11 +6,12 @@
 
 #include "app/Progress.h"
 #include "core/app/SmallFileSizeLimit.h"
-#include "core/exchange/TestLeague.h"
 #include "core/publish/CalendarReader.h"
 #include "core/publish/PageRules.h"
 #include "league/Statistics.h"
 #include "publish/PublishSite.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PrintedReportSupport.h"
-#include "core/exchange/TestLeague.h"
 #include "league/Statistics.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

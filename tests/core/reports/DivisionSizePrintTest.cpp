@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "PrintedReportSupport.h"
-#include "core/exchange/TestLeague.h"
 #include "print/PrintArea.h"
 #include "reports/MatchSchedulePrint.h"
 #include "reports/SummaryPrint.h"
@@ -22,6 +21,7 @@
 #include "schedule/Scheduler.h"
 #include "store/Clock.h"
 #include "store/DateClass.h"
+#include "support/TestLeague.h"
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
 #error "GOALVANE_SCHEDULE_PATTERN_FILE names the built pattern table"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/exchange/TestLeague.h"
 #include "league/Statistics.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PrintedReportSupport.h"
-#include "core/exchange/TestLeague.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/exchange/TestLeague.h"
 #include "reports/FixtureListText.h"
 #include "reports/FixtureReviewText.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "PrintedReportSupport.h"
-#include "core/exchange/TestLeague.h"
 #include "core/predict/CouponBuilder.h"
 #include "predict/PredictionState.h"
 #include "print/PrintArea.h"
@@ -25,6 +24,7 @@
 #include "schedule/SchedulePattern.h"
 #include "schedule/Scheduler.h"
 #include "store/DateClass.h"
+#include "support/TestLeague.h"
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
 #error "GOALVANE_SCHEDULE_PATTERN_FILE names the built pattern table"

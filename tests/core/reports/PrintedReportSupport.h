@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "core/print/PrintFakes.h"
 #include "league/FixedText.h"
 #include "league/Records.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
 #include "print/RecordingDevice.h"
+#include "support/FakePrompter.h"
 
 namespace goalvane::test {
 
 // Prints report on device, pages first..last (the report's preset when 0).
 inline bool printRecorded(const PrintReport& report, RecordingDevice& device, int first = 1, int last = 999) {
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     const PrinterChoice choice{
         .chosen = true, .device = &device, .firstPage = first, .lastPage = last, .deviceName = "Recorder"};
     return runPrintJob(choice, report, prompter, nullptr);

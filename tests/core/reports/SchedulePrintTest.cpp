@@ -1,5 +1,3 @@
-#include "core/print/PrintFakes.h"
-
 #include "app/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
@@ -10,6 +8,7 @@
 #include "reports/TeamSchedulePrint.h"
 #include "schedule/ScheduleSession.h"
 #include "store/DateClass.h"
+#include "support/FakePrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,7 @@
 namespace goalvane {
 namespace {
 
-using test::RecordingPrompter;
+using test::FakePrompter;
 
 constexpr PackedDate kWeekOne = packDate(2024, 8, 10);
 
@@ -64,13 +63,13 @@ int points(const RecordedCall& call) {
 
 TEST(MatchSchedulePrint, OnePageOfTwoCrossTablesUnderTheDivisionsName) {
     RecordingDevice device;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     const PrintReport report = matchSchedulePrint(threeTeams(), "Premier");
     EXPECT_EQ(report.title, "Match Schedule");
     EXPECT_EQ(report.firstPage, 1);
     EXPECT_EQ(report.lastPage, 999);
     ASSERT_TRUE(runPrintJob(choiceOf(device, report.firstPage, report.lastPage), report, prompter, nullptr));
-    EXPECT_TRUE(prompter.numbers.empty());
+    EXPECT_TRUE(prompter.asked.empty());
     EXPECT_EQ(device.count(RecordedCall::BeginPage), 1);
     ASSERT_NE(device.findText("Match Schedule"), nullptr); // the page header's title
 
@@ -130,7 +129,7 @@ TEST(TeamSchedulePrint, APagePerTeamWithTheSelectedTeamsPageProposed) {
     EXPECT_EQ(teamSchedulePrint(scheduler, 0, true).firstPage, 1); // the stand-in: the next team's
 
     RecordingDevice all;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     ASSERT_TRUE(runPrintJob(choiceOf(all, 1, 999), report, prompter, nullptr));
     EXPECT_EQ(all.count(RecordedCall::BeginPage), 3); // no page for the stand-in
     EXPECT_EQ(all.findText("---"), nullptr);
@@ -188,7 +187,7 @@ TEST(SchedulePrint, FollowsTheDisplayAndRefusesFewerThanFourTeams) {
     }
     ScheduleSession session(db, fourTeamPattern());
     NoProgress quiet;
-    RecordingPrompter prompter;
+    FakePrompter prompter;
     session.start(quiet, prompter);
     ASSERT_TRUE(schedulePrint(session, "Two", false));
     EXPECT_EQ(schedulePrint(session, "Two", false)->title, "Match Schedule");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/exchange/TestLeague.h"
 #include "reports/TeamReviewList.h"
+#include "support/TestLeague.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "store/StackMaster32.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -209,16 +210,10 @@ TEST(StoreFile, DamagedFilesFailAndKeepThePreviousContents) {
 
 class StoreFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char dirTemplate[] = "/tmp/gv-store-XXXXXX";
-        ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-        dir_ = dirTemplate;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const char* name) const { return (dir_ / name).string(); }
+    std::string path(const char* name) const { return dir_.file(name); }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(dir_)) out.push_back(e.path().filename());
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) out.push_back(e.path().filename());
         return out;
     }
     static Bytes fileBytes(const std::string& p) {
@@ -226,7 +221,7 @@ protected:
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::filesystem::path dir_;
+    test::TempDir dir_;
 };
 
 TEST_F(StoreFiles, SaveAndLoadRoundTripEveryStack) {

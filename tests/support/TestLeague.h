@@ -1,24 +1,16 @@
 #pragma once
 
-// A small league built through the database's own operations, and fakes of the platform
-// interfaces, for the exchange and report tests.
+// A small league built through the database's own operations, for the tests of every part that
+// reads a league.
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <map>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "app/Progress.h"
-#include "app/Prompter.h"
-#include "exchange/Clipboard.h"
-#include "exchange/CopyChoice.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 
@@ -124,71 +116,6 @@ inline std::vector<DatedRecord> allFixtures(DataOps& data) {
         for (std::uint32_t i = 0; data.getFixture(date, i, f); ++i) out.push_back({date, f});
     }
     return out;
-}
-
-class FakePrompter final : public Prompter {
-public:
-    int ask(int number, int, std::string_view, std::string_view) override {
-        asked.push_back(number);
-        return ResultOk;
-    }
-    std::vector<int> asked;
-};
-
-class FakeClipboard final : public Clipboard {
-public:
-    bool setText(std::string_view text) override {
-        content = std::string(text);
-        return accepts;
-    }
-    std::optional<std::string> text() override { return content; }
-    std::optional<std::string> content;
-    bool accepts = true;
-};
-
-// Answers the copy dialog with fixed choices, remembering what it was shown.
-class FakeCopyChoice final : public CopyChoice {
-public:
-    bool run(CopySettingsRecord& settings, bool unixMode) override {
-        shown = settings;
-        shownUnixMode = unixMode;
-        if (!proceed) return false;
-        settings.flags = flags;
-        setText(settings.fileName, fileName);
-        return true;
-    }
-    bool proceed = true;
-    std::uint16_t flags = CopyToClipboard;
-    std::string fileName;
-    std::optional<CopySettingsRecord> shown;
-    bool shownUnixMode = false;
-};
-
-// A fresh directory under the system's temporary directory, removed with its content.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gvane-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string file(std::string_view name) const { return (std::filesystem::path(path_) / name).string(); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-inline void writeFile(const std::string& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace goalvane::test

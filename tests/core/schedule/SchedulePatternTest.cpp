@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace goalvane {
 namespace {
 
@@ -105,8 +107,8 @@ TEST(SchedulePattern, RefusesAnyOtherSize) {
 }
 
 TEST(SchedulePattern, ReadsTheFileAndRefusesAMissingOrLongerOne) {
-    const std::string path = testing::TempDir() + "SchedulePattern_test_" +
-                             testing::UnitTest::GetInstance()->current_test_info()->name() + ".SCH";
+    const test::TempDir dir;
+    const std::string path = dir.file("SCHEDULE.SCH");
     auto write = [&](const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; };
 
     write(withCell(96, "005"));

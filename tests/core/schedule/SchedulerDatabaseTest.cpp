@@ -1,8 +1,8 @@
 #include "schedule/SchedulerDatabase.h"
 
-#include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "support/FakePrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #ifndef GOALVANE_SCHEDULE_PATTERN_FILE
@@ -19,6 +19,8 @@
 
 namespace goalvane {
 namespace {
+
+using test::FakePrompter;
 
 // Record fields are packed: the tests compare copies of them (+field), never references.
 
@@ -181,28 +183,16 @@ TEST_F(ScheduleLeague, CommittingTwiceLosesTheResultsEnteredBetween) {
     }
 }
 
-class AnsweringPrompter final : public Prompter {
-public:
-    explicit AnsweringPrompter(int answer) : answer_(answer) {}
-    int ask(int number, int style, std::string_view, std::string_view) override {
-        asked.push_back({number, style});
-        return answer_;
-    }
-    std::vector<std::pair<int, int>> asked;
-
-private:
-    int answer_;
-};
-
 TEST_F(ScheduleLeague, CommitIsOfferedOnlyAfterAWeekDateWasSet) {
-    AnsweringPrompter yes(ResultYes);
+    FakePrompter yes(ResultYes);
     EXPECT_FALSE(offerScheduleCommit(db, scheduler, yes));
     EXPECT_TRUE(yes.asked.empty());
 
     scheduler.setWeekDate(1, kFirst, kRound);
-    AnsweringPrompter no(ResultNo);
+    FakePrompter no(ResultNo);
     EXPECT_FALSE(offerScheduleCommit(db, scheduler, no));
-    EXPECT_EQ(no.asked, (std::vector<std::pair<int, int>>{{1015, StyleQuestionYesNo}}));
+    ASSERT_EQ(no.numbers(), std::vector<int>{1015});
+    EXPECT_EQ(no.asked[0].style, StyleQuestionYesNo);
     EXPECT_FALSE(scheduler.dirty());
     EXPECT_TRUE(fixtures(kFirst).empty());
     EXPECT_FALSE(offerScheduleCommit(db, scheduler, yes)); // declined: not offered again until a new date
@@ -230,21 +220,15 @@ TEST_F(ScheduleLeague, TheCommitQuestionNamesThePlayedResultsItWouldReplace) {
     EXPECT_EQ(replaced.count, 2);
     EXPECT_EQ(replaced.dates, (std::vector<PackedDate>{kFirst, kSecond}));
 
-    struct Recording final : Prompter {
-        int ask(int number, int style, std::string_view arg1, std::string_view arg2) override {
-            asked = {number, style, std::string(arg1), std::string(arg2)};
-            return ResultNo;
-        }
-        std::tuple<int, int, std::string, std::string> asked;
-    };
     for (const bool withCancel : {false, true}) {
-        Recording prompter;
+        FakePrompter prompter(ResultNo);
         scheduler.setWeekDate(1, kFirst, kRound);
         bool cancelled = false;
         EXPECT_FALSE(offerScheduleCommit(db, scheduler, prompter, withCancel ? &cancelled : nullptr));
-        EXPECT_EQ(prompter.asked,
-                  std::make_tuple(1031, withCancel ? StyleQuestionYesNoCancelDefaultNo : StyleQuestionYesNoDefaultNo,
-                                  std::string("2"), std::string("Sat 10 Aug 2024, Sat 17 Aug 2024")));
+        ASSERT_FALSE(prompter.asked.empty());
+        EXPECT_EQ(prompter.asked.back(),
+                  (FakePrompter::Message{1031, withCancel ? StyleQuestionYesNoCancelDefaultNo : StyleQuestionYesNoDefaultNo,
+                                         "2", "Sat 10 Aug 2024, Sat 17 Aug 2024"}));
     }
     EXPECT_EQ(+fixtures(kFirst)[0].homeGoals, 2); // No kept them
     EXPECT_EQ(resultsReplacedByCommit(db, scheduler).count, 2);

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "support/TempDir.h"
 
 namespace goalvane {
 namespace {
@@ -34,17 +34,7 @@ TEST(SchedulePatternConverter, LineKeepsWhatFollowsTheLabelUpToItsLastDigit) {
 
 class SchedulePatternConverterFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        // The process's own folder: another run of the suite may be at the same test.
-        dir_ = std::filesystem::path(testing::TempDir()) /
-               (std::string("SchedulePatternConverter_") +
-                testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return dir_.file(name); }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
@@ -56,7 +46,7 @@ protected:
     }
 
 private:
-    std::filesystem::path dir_;
+    test::TempDir dir_;
 };
 
 TEST_F(SchedulePatternConverterFiles, ConvertsLineByLineWithNoLineEnds) {

@@ -1,12 +1,12 @@
 #include "schedule/ScheduleSession.h"
 
 #include "app/Progress.h"
-#include "app/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "schedule/ScheduleBars.h"
 #include "schedule/ScheduleListItems.h"
 #include "store/DateClass.h"
+#include "support/FakePrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +28,7 @@ namespace {
 
 constexpr PackedDate kDay = packDate(2024, 8, 10);
 
-class RecordingPrompter final : public Prompter {
-public:
-    explicit RecordingPrompter(int answer = ResultNo) : answer_(answer) {}
-    int ask(int number, int, std::string_view, std::string_view) override {
-        asked.push_back(number);
-        return answer_;
-    }
-    std::vector<int> asked;
-
-private:
-    int answer_;
-};
+using test::FakePrompter;
 
 std::string builtTable() {
     std::ifstream in(GOALVANE_SCHEDULE_PATTERN_FILE, std::ios::binary);
@@ -111,7 +100,7 @@ TEST_F(SessionLeague, OpensOnlyOnAWholePatternFileInTheHomeDirectory) {
 
 TEST_F(SessionLeague, StartOptimisesAndChecksTheWeeksOnce) {
     ScheduleSession session(db, pattern);
-    RecordingPrompter prompter;
+    FakePrompter prompter(ResultNo);
     session.start(quiet, prompter);
     EXPECT_EQ(session.scheduler().weekCount(), 10);
     EXPECT_TRUE(prompter.asked.empty()); // the built table has no week with two matches
@@ -122,7 +111,7 @@ TEST_F(SessionLeague, StartOptimisesAndChecksTheWeeksOnce) {
 
 TEST_F(SessionLeague, ADivisionChangeOffersTheCommitAndClearsTheWeekDates) {
     ScheduleSession session(db, pattern);
-    RecordingPrompter yes(ResultYes);
+    FakePrompter yes(ResultYes);
     session.start(quiet, yes);
     db.setCurrentRound(3);
     session.setWeekDate(1, kDay);
@@ -132,7 +121,7 @@ TEST_F(SessionLeague, ADivisionChangeOffersTheCommitAndClearsTheWeekDates) {
     session.select(7);
 
     session.changeDivision(four, quiet, yes);
-    EXPECT_EQ(yes.asked, std::vector<int>{1015});
+    EXPECT_EQ(yes.numbers(), std::vector<int>{1015});
     EXPECT_TRUE(session.committed());
     EXPECT_EQ(fixturesOn(kDay), 2u); // the week's two real matches; the dummy's is not stored
     EXPECT_EQ(db.currentDivision(), four);
@@ -148,11 +137,11 @@ TEST_F(SessionLeague, ADivisionChangeOffersTheCommitAndClearsTheWeekDates) {
 TEST_F(SessionLeague, DecliningTheCommitLeavesTheDatabaseAndTheOpeningDivisionReturns) {
     {
         ScheduleSession session(db, pattern);
-        RecordingPrompter no(ResultNo);
+        FakePrompter no(ResultNo);
         session.start(quiet, no);
         session.setWeekDate(2, kDay);
         session.changeDivision(four, quiet, no);
-        EXPECT_EQ(no.asked, std::vector<int>{1015});
+        EXPECT_EQ(no.numbers(), std::vector<int>{1015});
         EXPECT_FALSE(session.committed());
         EXPECT_EQ(db.currentDivision(), four);
     }
@@ -162,7 +151,7 @@ TEST_F(SessionLeague, DecliningTheCommitLeavesTheDatabaseAndTheOpeningDivisionRe
 
 TEST_F(SessionLeague, MatchItemsFollowTheDisplayAndTheSelection) {
     ScheduleSession session(db, pattern);
-    RecordingPrompter prompter;
+    FakePrompter prompter(ResultNo);
     session.start(quiet, prompter);
     const Scheduler& scheduler = session.scheduler();
     db.setCurrentRound(1);

@@ -3,6 +3,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "store/DateClass.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +28,10 @@ constexpr PackedDate kSeasonStart = packDate(2024, 8, 10);
 class DemoDatabase : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(testing::TempDir()) /
-               (std::string("DemoDatabase_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         const std::optional<SchedulePattern> read = readSchedulePattern(GOALVANE_SCHEDULE_PATTERN_FILE);
         ASSERT_TRUE(read);
         pattern = *read;
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     // Builds a demo into a new database, saves it and returns the saved file's name.
     std::string saveDemo(const std::string& name, std::uint32_t seed,
                          const std::optional<MainTableConfig>& config = std::nullopt) {
@@ -44,7 +39,7 @@ protected:
         const auto dates = buildDemoDatabase(db, pattern, config, kSeasonStart, seed);
         EXPECT_TRUE(dates);
         if (dates) couponDates = *dates;
-        const std::string path = (dir_ / name).string();
+        const std::string path = dir_.file(name);
         EXPECT_TRUE(db.save(path, true));
         return path;
     }
@@ -73,7 +68,7 @@ protected:
     std::vector<PackedDate> couponDates;
 
 private:
-    std::filesystem::path dir_;
+    test::TempDir dir_;
 };
 
 struct DivisionFigures {

@@ -16,12 +16,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=../xvfb-display.sh
+. "$(dirname "$0")/../xvfb-display.sh"
+start_xvfb "$work"
 
 # openbox runs its start-up command once it manages the screen.
 openbox --sm-disable --startup "touch $work/ready" >"$work/openbox.log" 2>&1 &

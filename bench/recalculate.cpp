@@ -92,15 +92,20 @@ DataOps& oneLeague() {
     return *db;
 }
 
-void BM_Recalculate(benchmark::State& state) {
-    DataOps& db = oneLeague();
+// Recalculates db with its window ends set as window gives them, with weekly positions when the
+// benchmark's argument is 1.
+void recalculateLeague(benchmark::State& state, DataOps& db, PackedDate window) {
     const bool weekly = state.range(0) != 0;
     const std::uint32_t options = weekly ? WeeklyPositions | CombineRounds : CombineRounds;
     db.setSetting32(SettingOptions, static_cast<std::int32_t>(options));
     db.setSetting16(SettingRecalcWeekday, 5); // Saturday
     NoProgress progress;
-    for (auto _ : state) recalculate(db, kKeepWindowDate, kKeepWindowDate, progress);
+    for (auto _ : state) recalculate(db, window, window, progress);
     state.SetLabel(weekly ? "weekly positions" : "positions at the end");
+}
+
+void BM_Recalculate(benchmark::State& state) {
+    recalculateLeague(state, oneLeague(), kKeepWindowDate);
 }
 BENCHMARK(BM_Recalculate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -124,14 +129,7 @@ DataOps& leagueWithTheLastDay() {
 }
 
 void BM_RecalculateToTheLastDay(benchmark::State& state) {
-    DataOps& db = leagueWithTheLastDay();
-    const bool weekly = state.range(0) != 0;
-    const std::uint32_t options = weekly ? WeeklyPositions | CombineRounds : CombineRounds;
-    db.setSetting32(SettingOptions, static_cast<std::int32_t>(options));
-    db.setSetting16(SettingRecalcWeekday, 5); // Saturday
-    NoProgress progress;
-    for (auto _ : state) recalculate(db, kResetWindowDate, kResetWindowDate, progress);
-    state.SetLabel(weekly ? "weekly positions" : "positions at the end");
+    recalculateLeague(state, leagueWithTheLastDay(), kResetWindowDate);
 }
 BENCHMARK(BM_RecalculateToTheLastDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

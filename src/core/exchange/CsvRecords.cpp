@@ -7,6 +7,12 @@ std::string_view withoutByteOrderMark(std::string_view text) {
     return text.substr(0, kMark.size()) == kMark ? text.substr(kMark.size()) : text;
 }
 
+std::optional<std::size_t> csvColumnNamed(const std::vector<std::string>& header, std::string_view name) {
+    for (std::size_t i = 0; i < header.size(); ++i)
+        if (trimmedCsvField(header[i]) == name) return i;
+    return std::nullopt;
+}
+
 std::string_view trimmedCsvField(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))

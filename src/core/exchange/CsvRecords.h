@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ private:
 
 // A field without the spaces and tabs around it.
 std::string_view trimmedCsvField(std::string_view text);
+
+// The first column of a header row named name (spaces around it aside); none when it has none.
+std::optional<std::size_t> csvColumnNamed(const std::vector<std::string>& header, std::string_view name);
 
 // text without a UTF-8 byte-order mark at its start.
 std::string_view withoutByteOrderMark(std::string_view text);

@@ -39,12 +39,6 @@ constexpr std::size_t kListedValues = 12;
 
 using Column = std::optional<std::size_t>;
 
-Column columnNamed(const std::vector<std::string>& header, std::string_view name) {
-    for (std::size_t i = 0; i < header.size(); ++i)
-        if (trimmedCsvField(header[i]) == name) return i;
-    return std::nullopt;
-}
-
 // A number of one to most digits.
 bool readDigits(std::string_view text, std::size_t most, int& value) {
     if (text.empty() || text.size() > most) return false;
@@ -180,9 +174,9 @@ std::array<Column, kRoles> roleColumns(const std::vector<std::string>& header, c
     std::array<Column, kRoles> columns;
     for (std::size_t role = 0; role < kRoles; ++role)
         for (const std::string_view name : kRoleColumns[role])
-            if (!columns[role]) columns[role] = columnNamed(header, name);
+            if (!columns[role]) columns[role] = csvColumnNamed(header, name);
     for (const auto& [role, name] : selection.columns) {
-        columns[std::size_t(role)] = columnNamed(header, name);
+        columns[std::size_t(role)] = csvColumnNamed(header, name);
         if (!columns[std::size_t(role)]) {
             refusal = "it has no column \"" + name + "\" (named for " + std::string(kCsvRoleNames[std::size_t(role)]) + ")";
             return columns;
@@ -350,7 +344,7 @@ ResultsFile readResultsCsv(std::string_view bytes, const ResultsSelection& selec
     if (!out.refusal.empty()) return out;
     std::vector<std::pair<Column, std::string>> where;
     for (const auto& [name, value] : selection.where) {
-        where.emplace_back(columnNamed(header, name), value);
+        where.emplace_back(csvColumnNamed(header, name), value);
         if (!where.back().first) {
             out.refusal = "it has no column \"" + name + "\" to pick rows by";
             return out;
@@ -358,8 +352,8 @@ ResultsFile readResultsCsv(std::string_view bytes, const ResultsSelection& selec
     }
 
     std::vector<Column> kept(columns.begin(), columns.end());
-    kept.push_back(columnNamed(header, "Referee"));
-    for (const std::string_view name : kGroupColumns) kept.push_back(columnNamed(header, name));
+    kept.push_back(csvColumnNamed(header, "Referee"));
+    for (const std::string_view name : kGroupColumns) kept.push_back(csvColumnNamed(header, name));
     const std::optional<OddsColumns> odds = oddsColumnsOf(header);
     if (odds)
         kept.insert(kept.end(), {odds->home, odds->draw, odds->away});

@@ -11,14 +11,9 @@ namespace goalvane {
 
 namespace {
 
-std::optional<std::size_t> find(const std::vector<std::string>& header, const std::string& name) {
-    for (std::size_t i = 0; i < header.size(); ++i)
-        if (trimmedCsvField(header[i]) == name) return i;
-    return std::nullopt;
-}
-
 std::optional<OddsColumns> triple(const std::vector<std::string>& header, const std::string& prefix) {
-    const auto home = find(header, prefix + "H"), draw = find(header, prefix + "D"), away = find(header, prefix + "A");
+    const auto home = csvColumnNamed(header, prefix + "H"), draw = csvColumnNamed(header, prefix + "D"),
+               away = csvColumnNamed(header, prefix + "A");
     if (!home || !draw || !away) return std::nullopt;
     return OddsColumns{*home, *draw, *away};
 }

@@ -1,5 +1,5 @@
 // lstrcmpA and collationKey on 120-character team keys, the shape every table re-sort compares.
-#include "app/Collation.h"
+#include "base/Collation.h"
 
 #include <benchmark/benchmark.h>
 

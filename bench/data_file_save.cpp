@@ -1,8 +1,8 @@
 // The program's save of a real-shaped data file: the save itself, and what the writer lock and
 // the check of the file's identity add to it.
-#include "app/FileIdentity.h"
-#include "app/SettingsFile.h"
-#include "app/WriterLock.h"
+#include "base/FileIdentity.h"
+#include "base/SettingsFile.h"
+#include "base/WriterLock.h"
 #include "league/DataFilePolicy.h"
 #include "league/DataOps.h"
 #include "RealLeagues.h"

@@ -12,7 +12,7 @@
 
 #include "silent_prompter.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ExportFlow.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"

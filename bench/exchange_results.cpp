@@ -14,7 +14,7 @@
 #include "SeasonCsv.h"
 #include "silent_prompter.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"

@@ -3,7 +3,7 @@
 // Leagues the benchmarks build in memory.
 
 #include "league/DataOps.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"
 #include "predict/FactorPresets.h"

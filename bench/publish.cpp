@@ -5,7 +5,7 @@
 
 #include "RealLeagues.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "publish/PublishSite.h"

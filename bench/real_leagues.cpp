@@ -6,7 +6,7 @@
 #include "RealLeagues.h"
 #include "silent_prompter.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"

@@ -1,7 +1,7 @@
 // Scheduler: 100 optimisation iterations for a division of 30 teams.
 #include "circle_pattern.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "schedule/Scheduler.h"
 
 #include <benchmark/benchmark.h>

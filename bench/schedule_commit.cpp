@@ -3,7 +3,7 @@
 #include "circle_pattern.h"
 #include "league_builders.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "schedule/Scheduler.h"

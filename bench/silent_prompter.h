@@ -2,7 +2,7 @@
 
 // A prompter that answers every message OK, so that no benchmark stops on one.
 
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 
 namespace goalvane::bench {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportMerge.h"
 #include "league/DataOps.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Progress.h"
-#include "app/Prompter.h"
+#include "base/Progress.h"
+#include "base/Prompter.h"
 #include "exchange/Clipboard.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExportFlow.h"

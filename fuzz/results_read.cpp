@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ImportMerge.h"
 #include "exchange/ResultsImport.h"
 #include "league/DataOps.h"

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the schedule pattern reader, and the scheduler whatever it accepts. An
 // accepted file names only weeks inside each team count's season; the scheduler built on it (rules
 // of a proper table or not) only ever places matches in those weeks.
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "schedule/SchedulePattern.h"
 #include "schedule/Scheduler.h"
 

@@ -2,7 +2,7 @@
 
 #include "../league_builders.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 #include "league/Statistics.h"

@@ -13,7 +13,7 @@
 // draw and the log-loss, per country and overall, for each set, always-home and, with odds, the
 // market.
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"

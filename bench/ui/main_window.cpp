@@ -7,8 +7,8 @@
 #include "RealLeagues.h"
 #include "support/paint_wait.h"
 
-#include "app/Progress.h"
-#include "app/SettingsFile.h"
+#include "base/Progress.h"
+#include "base/SettingsFile.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"

@@ -7,7 +7,7 @@
 #include "../silent_prompter.h"
 #include "support/paint_wait.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "predict/PredictionState.h"
 #include "reports/PredictionsPrint.h"
 #include "ui/predict/PredDlg.h"

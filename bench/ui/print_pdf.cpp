@@ -5,7 +5,7 @@
 #include "../league_builders.h"
 #include "../silent_prompter.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"

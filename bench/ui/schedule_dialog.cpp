@@ -7,7 +7,7 @@
 #include "../league_builders.h"
 #include "support/paint_wait.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "league/DataOps.h"
 #include "schedule/SchedulePattern.h"
 #include "ui/platform/ControlId.h"

@@ -3,7 +3,7 @@
 // that moves a bound of the draw window with the redraw that follows.
 //   bench_stats_dialogs (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/WriterLock.h"
+#include "base/WriterLock.h"
 #include "cli/CliRun.h"
 #include "support/TempDir.h"
 #include "support/TestLeague.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 
 namespace goalvane::test {
 

@@ -6,7 +6,7 @@
 
 #include "../core/predict/BacktestLeague.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "store/DateClass.h"
 #include "ui/predict/BacktestDlg.h"
 #include "ui/predict/PredDlg.h"

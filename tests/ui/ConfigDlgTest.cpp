@@ -3,7 +3,7 @@
 
 #include "MainDlgFixture.h"
 
-#include "app/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "ui/define/FileDlg.h"
 #include "ui/main/ConfigDlg.h"
 

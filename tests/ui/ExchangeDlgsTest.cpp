@@ -4,7 +4,7 @@
 #include "AccessibleTree.h"
 #include "FixtureLeague.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "league/Statistics.h"
 #include "store/Clock.h"
 #include "store/DateClass.h"

@@ -4,8 +4,8 @@
 
 #include "MainDlgFixture.h"
 
-#include "app/Progress.h"
-#include "app/SettingsFile.h"
+#include "base/Progress.h"
+#include "base/SettingsFile.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"

@@ -5,7 +5,7 @@
 #include "DrawnText.h"
 #include "FixtureLeague.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "store/Clock.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/fixtures/FixtureDateList.h"

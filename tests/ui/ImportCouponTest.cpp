@@ -4,7 +4,7 @@
 
 #include "FixtureLeague.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "ui/exchange/ImportDlg.h"
 #include "ui/exchange/ImportRes.h"
 

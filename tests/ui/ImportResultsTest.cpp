@@ -3,7 +3,7 @@
 
 #include "FixtureLeague.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "ui/exchange/ImportDlg.h"
 #include "ui/exchange/ImportRes.h"
 

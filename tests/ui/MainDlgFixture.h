@@ -6,8 +6,8 @@
 
 #include "UiTestSupport.h"
 
-#include "app/Progress.h"
-#include "app/SettingsFile.h"
+#include "base/Progress.h"
+#include "base/SettingsFile.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"

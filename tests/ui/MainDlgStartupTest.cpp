@@ -3,7 +3,7 @@
 
 #include "MainDlgFixture.h"
 
-#include "app/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/DamagedDataFile.h"
 #include "ui/app/FirstDataFile.h"

@@ -6,7 +6,7 @@
 #include "PrintTestSupport.h"
 #include "UiTestSupport.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "league/DataOps.h"
 #include "predict/PermFile.h"
 #include "ui/define/FileDlg.h"

@@ -9,7 +9,7 @@
 
 #include "../core/predict/CouponBuilder.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/fixtures/MatchRvwDlg.h"
 #include "ui/platform/ColourRef.h"

@@ -5,7 +5,7 @@
 
 #include "PrintTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"

@@ -3,7 +3,7 @@
 
 #include "FixtureLeague.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/fixtures/MatchRvwDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"

@@ -3,7 +3,7 @@
 
 #include "StatsDlgSeason.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
 #include "ui/predict/StatsDlg.h"

@@ -2,8 +2,8 @@
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "app/NumberText.h"
-#include "app/Progress.h"
+#include "base/NumberText.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "predict/Backtest.h"
 #include "predict/PoolsResult.h"

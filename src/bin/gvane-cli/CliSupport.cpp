@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "LeagueEditing.h"
-#include "app/AtomicFile.h"
-#include "app/Cp1252.h"
-#include "app/FileChecks.h"
-#include "app/MessageText.h"
-#include "app/ProgramDataDirectory.h"
+#include "base/AtomicFile.h"
+#include "base/Cp1252.h"
+#include "base/FileChecks.h"
+#include "base/MessageText.h"
+#include "base/ProgramDataDirectory.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/NameRules.h"

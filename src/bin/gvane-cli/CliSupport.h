@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Arguments.h"
-#include "app/Prompter.h"
-#include "app/WriterLock.h"
+#include "base/Prompter.h"
+#include "base/WriterLock.h"
 #include "predict/PoolsResult.h"
 #include "store/PackedDate.h"
 

@@ -4,9 +4,9 @@
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "app/AtomicFile.h"
-#include "app/FileChecks.h"
-#include "app/Progress.h"
+#include "base/AtomicFile.h"
+#include "base/FileChecks.h"
+#include "base/Progress.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExportFlow.h"
 #include "league/DataOps.h"

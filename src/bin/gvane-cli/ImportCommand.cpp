@@ -6,7 +6,7 @@
 #include "Command.h"
 #include "ImportChoices.h"
 #include "LeagueEditing.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"

@@ -6,7 +6,7 @@
 #include "Command.h"
 #include "LeagueEditing.h"
 #include "NewSeasonAction.h"
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 

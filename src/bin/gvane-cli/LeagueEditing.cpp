@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CliSupport.h"
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/NewRecords.h"

@@ -10,7 +10,7 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "PrintReports.h"
-#include "app/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace goalvane::cli {
 namespace {

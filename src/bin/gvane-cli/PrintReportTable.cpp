@@ -2,7 +2,7 @@
 
 #include "CliSupport.h"
 #include "SeasonOptions.h"
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "history/HistoryReports.h"

@@ -5,8 +5,8 @@
 
 #include "CliSupport.h"
 #include "LeagueEditing.h"
-#include "app/MessageText.h"
-#include "app/Progress.h"
+#include "base/MessageText.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "schedule/SchedulerDatabase.h"
 #include "store/DateClass.h"

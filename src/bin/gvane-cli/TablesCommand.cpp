@@ -5,7 +5,7 @@
 #include "Command.h"
 #include "ImportChoices.h"
 #include "LeagueEditing.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/RecordName.h"
 #include "league/DataOps.h"
 #include "league/NameRules.h"

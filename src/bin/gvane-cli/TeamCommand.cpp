@@ -5,7 +5,7 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "LeagueEditing.h"
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/NewRecords.h"

@@ -1,7 +1,7 @@
 #include "exchange/CopyReport.h"
 
-#include "app/AtomicFile.h"
-#include "app/Cp1252.h"
+#include "base/AtomicFile.h"
+#include "base/Cp1252.h"
 #include "exchange/Clipboard.h"
 #include "exchange/CopyChoice.h"
 #include "exchange/LineEnds.h"

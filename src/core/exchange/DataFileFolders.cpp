@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/PathPieces.h"
+#include "base/PathPieces.h"
 
 namespace goalvane {
 

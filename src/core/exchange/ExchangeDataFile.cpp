@@ -1,9 +1,9 @@
 #include "exchange/ExchangeDataFile.h"
 
-#include "app/Cp1252.h"
-#include "app/FileChecks.h"
-#include "app/PathPieces.h"
-#include "app/TextUtils.h"
+#include "base/Cp1252.h"
+#include "base/FileChecks.h"
+#include "base/PathPieces.h"
+#include "base/TextUtils.h"
 #include "store/DataFileSignature.h"
 
 #include <algorithm>

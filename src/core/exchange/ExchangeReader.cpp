@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ExchangeLine.h"
 #include "exchange/TextLineReader.h"
 

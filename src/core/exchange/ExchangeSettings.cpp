@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "store/DateClass.h"
 
 namespace goalvane {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/FileChecks.h"
-#include "app/Progress.h"
-#include "app/Prompter.h"
-#include "app/StringTable.h"
-#include "app/TextUtils.h"
+#include "base/FileChecks.h"
+#include "base/Progress.h"
+#include "base/Prompter.h"
+#include "base/StringTable.h"
+#include "base/TextUtils.h"
 #include "exchange/Clipboard.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExportLine.h"

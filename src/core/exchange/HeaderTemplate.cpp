@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/Cp1252.h"
-#include "app/FileChecks.h"
-#include "app/PathPieces.h"
-#include "app/TextUtils.h"
+#include "base/Cp1252.h"
+#include "base/FileChecks.h"
+#include "base/PathPieces.h"
+#include "base/TextUtils.h"
 #include "exchange/TextLineReader.h"
 #include "store/DateClass.h"
 

@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/AtomicFile.h"
-#include "app/FileChecks.h"
-#include "app/MessageText.h"
-#include "app/Progress.h"
-#include "app/Prompter.h"
-#include "app/StringTable.h"
+#include "base/AtomicFile.h"
+#include "base/FileChecks.h"
+#include "base/MessageText.h"
+#include "base/Progress.h"
+#include "base/Prompter.h"
+#include "base/StringTable.h"
 #include "exchange/Clipboard.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportMerge.h"

@@ -7,7 +7,7 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 #include "league/Records.h"
 
 namespace goalvane {

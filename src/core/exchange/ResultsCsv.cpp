@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 #include "exchange/CsvRecords.h"
 #include "exchange/ResultsFile.h"
 #include "exchange/ResultsOdds.h"

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/Cp1252.h"
-#include "app/Progress.h"
+#include "base/Cp1252.h"
+#include "base/Progress.h"
 #include "exchange/ImportMerge.h"
 #include "exchange/RecordName.h"
 #include "exchange/ResultsOdds.h"

@@ -20,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 #include "exchange/ResultsFile.h"
 #include "store/DateClass.h"
 

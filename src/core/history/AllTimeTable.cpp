@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/Collation.h"
+#include "base/Collation.h"
 
 namespace goalvane {
 namespace {

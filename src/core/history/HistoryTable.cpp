@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/CsvCell.h"
+#include "base/CsvCell.h"
 
 namespace goalvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "league/DataFilePolicy.h"
 
-#include "app/WriterLock.h"
+#include "base/WriterLock.h"
 #include "league/DataOps.h"
 
 namespace goalvane {

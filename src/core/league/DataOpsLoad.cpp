@@ -1,8 +1,8 @@
 #include "league/DataOps.h"
 
-#include "app/FileChecks.h"
-#include "app/PathPieces.h"
-#include "app/SettingsFile.h"
+#include "base/FileChecks.h"
+#include "base/PathPieces.h"
+#include "base/SettingsFile.h"
 #include "league/OddsFile.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "league/DataOps.h"
 
-#include "app/Collation.h"
+#include "base/Collation.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 

@@ -1,7 +1,7 @@
 #include "league/OddsFile.h"
 
-#include "app/AtomicFile.h"
-#include "app/FileChecks.h"
+#include "base/AtomicFile.h"
+#include "base/FileChecks.h"
 
 #include <cerrno>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "store/DateClass.h"
 

@@ -1,6 +1,6 @@
 #include "league/DataOps.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 

@@ -1,7 +1,7 @@
 #include "predict/Backtest.h"
 
-#include "app/NumberText.h"
-#include "app/Progress.h"
+#include "base/NumberText.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "predict/LeagueWalk.h"

@@ -1,6 +1,6 @@
 #include "predict/CouponStatistics.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "predict/DayWalk.h"

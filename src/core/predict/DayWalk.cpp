@@ -1,6 +1,6 @@
 #include "predict/DayWalk.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "store/DateClass.h"
 

@@ -1,6 +1,6 @@
 #include "predict/PermArithmetic.h"
 
-#include "app/Factorial.h"
+#include "base/Factorial.h"
 
 #include <algorithm>
 #include <cmath>

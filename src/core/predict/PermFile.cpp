@@ -1,6 +1,6 @@
 #include "predict/PermFile.h"
 
-#include "app/WriterLock.h"
+#include "base/WriterLock.h"
 #include "league/DataOps.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "predict/PredictionCalculation.h"
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "predict/PredictionReport.h"
 
-#include "app/NumberText.h"
-#include "app/TextUtils.h"
+#include "base/NumberText.h"
+#include "base/TextUtils.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "predict/PredictionState.h"

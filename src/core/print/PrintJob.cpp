@@ -1,6 +1,6 @@
 #include "print/PrintJob.h"
 
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "print/PrintWindow.h"
 #include "print/PrtDlg.h"
 

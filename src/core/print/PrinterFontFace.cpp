@@ -1,6 +1,6 @@
 #include "print/PrinterFontFace.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 
 namespace goalvane {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "exchange/HeaderTemplate.h"
 #include "print/PrintWindow.h"
 #include "store/DateClass.h"

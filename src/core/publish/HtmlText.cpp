@@ -1,6 +1,6 @@
 #include "publish/HtmlText.h"
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace goalvane {
 

@@ -1,6 +1,6 @@
 #include "publish/PublishSite.h"
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 

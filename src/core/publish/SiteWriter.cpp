@@ -11,7 +11,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace goalvane {
 namespace {

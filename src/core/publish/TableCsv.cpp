@@ -1,7 +1,7 @@
 #include "publish/TableCsv.h"
 
-#include "app/Cp1252.h"
-#include "app/CsvCell.h"
+#include "base/Cp1252.h"
+#include "base/CsvCell.h"
 
 namespace goalvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 #include "publish/ICalendar.h"
 #include "store/DateClass.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/TextUtils.h"
+#include "base/TextUtils.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "reports/DivisionTable.h"

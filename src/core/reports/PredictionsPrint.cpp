@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "history/HeadToHead.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <numeric>
 
-#include "app/Collation.h"
+#include "base/Collation.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "print/PrtDlg.h"

@@ -1,7 +1,7 @@
 #include "schedule/DemoDatabase.h"
 
-#include "app/Progress.h"
-#include "app/StringTable.h"
+#include "base/Progress.h"
+#include "base/StringTable.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/NewRecords.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/FileChecks.h"
+#include "base/FileChecks.h"
 
 namespace goalvane {
 

@@ -1,7 +1,7 @@
 #include "schedule/ScheduleSession.h"
 
-#include "app/PathPieces.h"
-#include "app/Prompter.h"
+#include "base/PathPieces.h"
+#include "base/Prompter.h"
 #include "league/DataOps.h"
 #include "schedule/SchedulerDatabase.h"
 #include "store/DateClass.h"

@@ -1,7 +1,7 @@
 #include "schedule/Scheduler.h"
 
-#include "app/Collation.h"
-#include "app/Progress.h"
+#include "base/Collation.h"
+#include "base/Progress.h"
 #include "league/Records.h"
 
 #include <algorithm>

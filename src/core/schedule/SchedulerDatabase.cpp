@@ -1,6 +1,6 @@
 #include "schedule/SchedulerDatabase.h"
 
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "store/DateClass.h"

@@ -1,6 +1,6 @@
 #include "store/StackMaster32.h"
 
-#include "app/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "store/FrontMoves.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/app/CommandLine.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "exchange/DataFileFolders.h"
 #include "store/DataFileSignature.h"
 

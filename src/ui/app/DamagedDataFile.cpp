@@ -1,6 +1,6 @@
 #include "ui/app/DamagedDataFile.h"
 
-#include "app/PathPieces.h"
+#include "base/PathPieces.h"
 
 #include <filesystem>
 #include <system_error>

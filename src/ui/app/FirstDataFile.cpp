@@ -1,6 +1,6 @@
 #include "ui/app/FirstDataFile.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,6 @@
 #include "ui/app/ImportDataFileQuestion.h"
 
-#include "app/PathPieces.h"
+#include "base/PathPieces.h"
 #include "store/DataFileSignature.h"
 #include "ui/define/FileDlg.h"
 

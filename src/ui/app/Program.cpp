@@ -1,7 +1,7 @@
 #include "ui/app/Program.h"
 
-#include "app/ProgramDataDirectory.h"
-#include "app/SettingsFile.h"
+#include "base/ProgramDataDirectory.h"
+#include "base/SettingsFile.h"
 #include "league/DataOps.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/Edition.h"

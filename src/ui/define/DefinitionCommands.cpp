@@ -1,6 +1,6 @@
 #include "ui/define/DefinitionCommands.h"
 
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/NewRecords.h"

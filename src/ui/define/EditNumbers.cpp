@@ -1,6 +1,6 @@
 #include "ui/define/EditNumbers.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "ui/platform/AnsiText.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "league/DataOps.h"
 #include "publish/PublishSite.h"
 #include "store/Clock.h"

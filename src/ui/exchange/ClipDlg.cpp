@@ -1,7 +1,7 @@
 #include "ui/exchange/ClipDlg.h"
 
-#include "app/PathPieces.h"
-#include "app/Prompter.h"
+#include "base/PathPieces.h"
+#include "base/Prompter.h"
 #include "exchange/CopyReport.h"
 #include "league/FixedText.h"
 #include "ui/exchange/ModeLabel.h"

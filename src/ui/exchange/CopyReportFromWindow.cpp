@@ -1,6 +1,6 @@
 #include "ui/exchange/CopyReportFromWindow.h"
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "league/DataOps.h"
 #include "ui/exchange/ClipDlg.h"
 #include "ui/platform/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "ui/exchange/ExchangeDlg.h"
 
-#include "app/Collation.h"
-#include "app/Prompter.h"
+#include "base/Collation.h"
+#include "base/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "ui/define/NameCheck.h"

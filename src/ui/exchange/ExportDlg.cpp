@@ -1,6 +1,6 @@
 #include "ui/exchange/ExportDlg.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "exchange/ExchangeSettings.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"

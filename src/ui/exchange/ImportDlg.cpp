@@ -1,7 +1,7 @@
 #include "ui/exchange/ImportDlg.h"
 
-#include "app/Prompter.h"
-#include "app/SettingsFile.h"
+#include "base/Prompter.h"
+#include "base/SettingsFile.h"
 #include "exchange/ExchangeSettings.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"

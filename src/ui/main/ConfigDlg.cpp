@@ -1,9 +1,9 @@
 #include "ui/main/ConfigDlg.h"
 
-#include "app/PathPieces.h"
-#include "app/Prompter.h"
-#include "app/SettingsFile.h"
-#include "app/StringTable.h"
+#include "base/PathPieces.h"
+#include "base/Prompter.h"
+#include "base/SettingsFile.h"
+#include "base/StringTable.h"
 #include "league/FixedText.h"
 #include "league/TableConfigFile.h"
 #include "ui/define/FileDlg.h"

@@ -1,9 +1,9 @@
 #include "ui/main/MainDlg.h"
 
-#include "app/PathPieces.h"
-#include "app/Prompter.h"
-#include "app/StringTable.h"
-#include "app/SettingsFile.h"
+#include "base/PathPieces.h"
+#include "base/Prompter.h"
+#include "base/StringTable.h"
+#include "base/SettingsFile.h"
 #include "league/DataOps.h"
 #include "league/TeamRemoval.h"
 #include "league/FixedText.h"

@@ -1,6 +1,6 @@
 #include "ui/platform/AnsiText.h"
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace goalvane {
 

@@ -1,6 +1,6 @@
 #include "ui/platform/FailureReason.h"
 
-#include "app/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace goalvane {
 

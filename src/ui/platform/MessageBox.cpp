@@ -1,6 +1,6 @@
 #include "ui/platform/MessageBox.h"
 
-#include "app/MessageText.h"
+#include "base/MessageText.h"
 #include "ui/platform/AnsiText.h"
 
 namespace goalvane {

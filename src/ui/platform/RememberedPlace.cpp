@@ -1,6 +1,6 @@
 #include "ui/platform/RememberedPlace.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "ui/platform/WindowPlacement.h"
 
 #include <QGuiApplication>

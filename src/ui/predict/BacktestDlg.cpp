@@ -1,6 +1,6 @@
 #include "ui/predict/BacktestDlg.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/SettingsBlock.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"

@@ -1,6 +1,6 @@
 #include "ui/predict/GraphDlg.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/StatisticCellText.h"
 #include "ui/help/HelpWindow.h"

@@ -1,8 +1,8 @@
 #include "ui/predict/PermCfgDlg.h"
 
-#include "app/PathPieces.h"
-#include "app/Prompter.h"
-#include "app/SettingsFile.h"
+#include "base/PathPieces.h"
+#include "base/Prompter.h"
+#include "base/SettingsFile.h"
 #include "league/DataOps.h"
 #include "predict/PermArithmetic.h"
 #include "predict/PermEditing.h"

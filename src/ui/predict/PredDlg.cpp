@@ -1,7 +1,7 @@
 #include "ui/predict/PredDlg.h"
 
-#include "app/NumberText.h"
-#include "app/Prompter.h"
+#include "base/NumberText.h"
+#include "base/Prompter.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/StatisticCellText.h"

@@ -1,6 +1,6 @@
 #include "ui/predict/StatsDlg.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "league/DataOps.h"
 #include "league/StatisticCellText.h"
 #include "predict/PredictionColours.h"

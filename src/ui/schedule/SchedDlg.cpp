@@ -1,8 +1,8 @@
 #include "ui/schedule/SchedDlg.h"
 
-#include "app/Prompter.h"
-#include "app/SettingsFile.h"
-#include "app/StringTable.h"
+#include "base/Prompter.h"
+#include "base/SettingsFile.h"
+#include "base/StringTable.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "print/PrinterFontFace.h"

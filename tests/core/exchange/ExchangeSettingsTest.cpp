@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "support/TempDir.h"
 
 namespace goalvane {

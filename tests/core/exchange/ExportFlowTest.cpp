@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "core/exchange/ExchangeFakes.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportFlow.h"

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <map>
 
-#include "app/MessageText.h"
-#include "app/Progress.h"
+#include "base/MessageText.h"
+#include "base/Progress.h"
 #include "core/exchange/ExchangeFakes.h"
 #include "exchange/ExchangeReader.h"
 #include "support/FakePrompter.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <map>
 
-#include "app/MessageText.h"
-#include "app/Progress.h"
+#include "base/MessageText.h"
+#include "base/Progress.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportFlow.h"
 #include "exchange/ResultsImport.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ImportFlow.h"
 #include "league/Statistics.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "exchange/ImportFlow.h"
 #include "exchange/ResultsFile.h"
 #include "league/OddsFile.h"

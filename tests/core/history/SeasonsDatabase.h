@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"

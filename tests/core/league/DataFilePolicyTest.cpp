@@ -7,8 +7,8 @@
 #include <iterator>
 #include <set>
 
-#include "app/SettingsFile.h"
-#include "app/WriterLock.h"
+#include "base/SettingsFile.h"
+#include "base/WriterLock.h"
 #include "core/league/LeagueBuilder.h"
 #include "league/DataOps.h"
 #include "league/OddsFile.h"

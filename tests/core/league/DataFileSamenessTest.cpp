@@ -1,7 +1,7 @@
 // A database built, changed, recalculated and saved in a fixed way holds the stacks, stack ids and
 // record bytes it has always held (in whatever order the file lists them).
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "core/league/LeagueBuilder.h"
 #include "league/Orderings.h"
 #include "league/Statistics.h"

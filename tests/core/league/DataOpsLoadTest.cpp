@@ -1,6 +1,6 @@
 #include "league/DataOps.h"
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "core/league/DataFileImage.h"
 #include "core/league/LeagueBuilder.h"
 #include "league/FixedText.h"

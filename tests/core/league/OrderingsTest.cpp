@@ -1,6 +1,6 @@
 #include "league/Orderings.h"
 
-#include "app/Collation.h"
+#include "base/Collation.h"
 #include "core/league/PackedField.h"
 #include "league/FixedText.h"
 #include "store/StackMaster32.h"

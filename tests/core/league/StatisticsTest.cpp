@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"

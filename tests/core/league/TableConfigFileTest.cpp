@@ -1,6 +1,6 @@
 #include "league/TableConfigFile.h"
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "core/league/DataFileImage.h"
 #include "league/FixedText.h"
 #include "support/TempDir.h"

@@ -6,7 +6,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "predict/PredictionCalculation.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 
 #include "predict/CarriedRatings.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Statistics.h"

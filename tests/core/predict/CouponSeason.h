@@ -6,7 +6,7 @@
 
 #include "CouponBuilder.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/Statistics.h"
 
 #include <optional>

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "app/Progress.h"
-#include "core/app/SmallFileSizeLimit.h"
+#include "base/Progress.h"
+#include "core/base/SmallFileSizeLimit.h"
 #include "core/publish/CalendarReader.h"
 #include "core/publish/PageRules.h"
 #include "league/Statistics.h"

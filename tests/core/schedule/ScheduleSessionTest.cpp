@@ -1,6 +1,6 @@
 #include "schedule/ScheduleSession.h"
 
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "schedule/ScheduleBars.h"

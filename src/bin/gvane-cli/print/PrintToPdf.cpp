@@ -8,7 +8,7 @@
 #include "AsOfOption.h"
 #include "CliSupport.h"
 #include "PrintReports.h"
-#include "app/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "ui/print/paint/PdfOutput.h"

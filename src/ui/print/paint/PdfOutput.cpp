@@ -6,8 +6,8 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 
-#include "app/AtomicFile.h"
-#include "app/Cp1252.h"
+#include "base/AtomicFile.h"
+#include "base/Cp1252.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
 #include "ui/print/paint/PaperPageSize.h"

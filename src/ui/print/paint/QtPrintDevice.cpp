@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace goalvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/print/paint/RecordedPrint.h"
 
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
 #include "print/RecordingDevice.h"

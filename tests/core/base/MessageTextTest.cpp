@@ -1,5 +1,5 @@
-#include "app/MessageText.h"
-#include "app/StringTable.h"
+#include "base/MessageText.h"
+#include "base/StringTable.h"
 
 #include <gtest/gtest.h>
 

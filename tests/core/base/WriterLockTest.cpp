@@ -1,4 +1,4 @@
-#include "app/WriterLock.h"
+#include "base/WriterLock.h"
 
 #include <gtest/gtest.h>
 

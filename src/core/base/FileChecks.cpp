@@ -1,4 +1,4 @@
-#include "app/FileChecks.h"
+#include "base/FileChecks.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
-#include "app/WriterLock.h"
+#include "base/WriterLock.h"
 
-#include "app/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "app/Collation.h"
+#include "base/Collation.h"
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <unicode/ucol.h>
 

@@ -1,4 +1,4 @@
-#include "app/Collation.h"
+#include "base/Collation.h"
 
 #include <gtest/gtest.h>
 

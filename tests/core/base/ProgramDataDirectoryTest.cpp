@@ -1,4 +1,4 @@
-#include "app/ProgramDataDirectory.h"
+#include "base/ProgramDataDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/PathPieces.h"
+#include "base/PathPieces.h"
 
 #include <gtest/gtest.h>
 

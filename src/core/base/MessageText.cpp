@@ -1,7 +1,7 @@
-#include "app/MessageText.h"
+#include "base/MessageText.h"
 
-#include "app/StringTable.h"
-#include "app/TextUtils.h"
+#include "base/StringTable.h"
+#include "base/TextUtils.h"
 
 namespace goalvane {
 

@@ -1,5 +1,5 @@
-#include "app/AtomicFile.h"
-#include "core/app/SmallFileSizeLimit.h"
+#include "base/AtomicFile.h"
+#include "core/base/SmallFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 

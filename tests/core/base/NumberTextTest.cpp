@@ -1,5 +1,5 @@
-#include "app/NumberText.h"
-#include "app/Factorial.h"
+#include "base/NumberText.h"
+#include "base/Factorial.h"
 
 #include <gtest/gtest.h>
 

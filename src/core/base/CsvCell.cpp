@@ -1,4 +1,4 @@
-#include "app/CsvCell.h"
+#include "base/CsvCell.h"
 
 namespace goalvane {
 namespace {

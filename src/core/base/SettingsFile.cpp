@@ -1,7 +1,7 @@
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 
-#include "app/AtomicFile.h"
-#include "app/WriterLock.h"
+#include "base/AtomicFile.h"
+#include "base/WriterLock.h"
 
 #include <algorithm>
 #include <climits>

@@ -11,7 +11,7 @@
 #include "predict/PredictionState.h"
 #include "reports/PredictionsPrint.h"
 #include "ui/predict/PredDlg.h"
-#include "ui/print/paint/PdfOutput.h"
+#include "paint/PdfOutput.h"
 #include "ui/widgets/OwnerDrawList.h"
 
 #include <QCoreApplication>

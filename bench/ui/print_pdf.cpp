@@ -12,7 +12,7 @@
 #include "league/Statistics.h"
 #include "reports/DivisionReportPrint.h"
 #include "reports/SummaryPrint.h"
-#include "ui/print/paint/PdfOutput.h"
+#include "paint/PdfOutput.h"
 
 #include <QTemporaryDir>
 

@@ -4,7 +4,7 @@
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/WindowPlacement.h"
-#include "ui/print/paint/ProgramLocale.h"
+#include "paint/ProgramLocale.h"
 
 #include "league/DataOps.h"
 

@@ -27,8 +27,8 @@
 #include "store/DateClass.h"
 #include "support/FakePrompter.h"
 #include "ui/print/PrintRunner.h"
-#include "ui/print/paint/PdfOutput.h"
-#include "ui/print/paint/QtPrintDevice.h"
+#include "paint/PdfOutput.h"
+#include "paint/QtPrintDevice.h"
 
 #include <QBuffer>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "print/PrtDlg.h"
 #include "ui/print/PrintRunner.h"
 #include "ui/print/PrinterWindow.h"
-#include "ui/print/paint/QtPrintDevice.h"
+#include "paint/QtPrintDevice.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>

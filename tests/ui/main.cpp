@@ -1,6 +1,6 @@
 // The window tests run real widgets, so they need an application object; they render offscreen,
 // in the program's own locale whatever the environment's.
-#include "ui/print/paint/ProgramLocale.h"
+#include "paint/ProgramLocale.h"
 
 #include <QApplication>
 

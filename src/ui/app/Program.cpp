@@ -10,7 +10,7 @@
 #include "ui/app/ProgramHelp.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/main/MainDlg.h"
-#include "ui/print/paint/ProgramLocale.h"
+#include "paint/ProgramLocale.h"
 
 #include <QApplication>
 #include <QDir>

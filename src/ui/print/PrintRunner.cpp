@@ -6,9 +6,9 @@
 #include "ui/platform/MessageBox.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/print/PrinterWindow.h"
-#include "ui/print/paint/PaperPageSize.h"
-#include "ui/print/paint/PdfOutput.h"
-#include "ui/print/paint/RecordedPrint.h"
+#include "paint/PaperPageSize.h"
+#include "paint/PdfOutput.h"
+#include "paint/RecordedPrint.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>

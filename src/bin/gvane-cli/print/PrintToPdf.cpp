@@ -11,8 +11,8 @@
 #include "base/AtomicFile.h"
 #include "league/DataOps.h"
 #include "league/Statistics.h"
-#include "ui/print/paint/PdfOutput.h"
-#include "ui/print/paint/ProgramLocale.h"
+#include "paint/PdfOutput.h"
+#include "paint/ProgramLocale.h"
 
 namespace goalvane::cli {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/print/paint/RecordedPrint.h"
+#include "paint/RecordedPrint.h"
 
 #include "base/Prompter.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
 #include "print/RecordingDevice.h"
-#include "ui/print/paint/QtPrintDevice.h"
+#include "paint/QtPrintDevice.h"
 
 namespace goalvane {
 

@@ -1,4 +1,4 @@
-#include "ui/print/paint/QtPrintDevice.h"
+#include "paint/QtPrintDevice.h"
 
 #include <QPagedPaintDevice>
 

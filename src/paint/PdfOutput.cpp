@@ -1,4 +1,4 @@
-#include "ui/print/paint/PdfOutput.h"
+#include "paint/PdfOutput.h"
 
 #include <cerrno>
 
@@ -10,8 +10,8 @@
 #include "base/Cp1252.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
-#include "ui/print/paint/PaperPageSize.h"
-#include "ui/print/paint/RecordedPrint.h"
+#include "paint/PaperPageSize.h"
+#include "paint/RecordedPrint.h"
 
 namespace goalvane {
 

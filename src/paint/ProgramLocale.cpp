@@ -1,4 +1,4 @@
-#include "ui/print/paint/ProgramLocale.h"
+#include "paint/ProgramLocale.h"
 
 #include <QLocale>
 

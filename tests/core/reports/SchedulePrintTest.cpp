@@ -2,13 +2,13 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "print/PrtDlg.h"
-#include "print/RecordingDevice.h"
 #include "reports/MatchSchedulePrint.h"
 #include "reports/SchedulePrint.h"
 #include "reports/TeamSchedulePrint.h"
 #include "schedule/ScheduleSession.h"
 #include "store/DateClass.h"
 #include "support/FakePrompter.h"
+#include "support/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@ namespace goalvane {
 namespace {
 
 using test::FakePrompter;
+using test::RecordedCall;
+using test::RecordingDevice;
 
 constexpr PackedDate kWeekOne = packDate(2024, 8, 10);
 

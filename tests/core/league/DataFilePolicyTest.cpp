@@ -9,9 +9,9 @@
 
 #include "base/SettingsFile.h"
 #include "base/WriterLock.h"
-#include "core/league/LeagueBuilder.h"
 #include "league/DataOps.h"
 #include "league/OddsFile.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {

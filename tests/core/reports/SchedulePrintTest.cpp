@@ -9,6 +9,7 @@
 #include "store/DateClass.h"
 #include "support/FakePrompter.h"
 #include "support/RecordingDevice.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -173,20 +174,10 @@ TEST(TeamSchedulePrint, APagePerTeamWithTheSelectedTeamsPageProposed) {
 
 TEST(SchedulePrint, FollowsTheDisplayAndRefusesFewerThanFourTeams) {
     DataOps db;
-    LeagueRecord league{};
-    setText(league.name, "League");
-    db.saveLeague(league);
-    db.selectLeague(league.id);
-    DivisionRecord division{};
-    setText(division.name, "Two");
-    db.saveDivision(division);
-    db.selectDivision(division.id);
-    for (const char* name : {"Ash", "Elm", "Fir"}) {
-        TeamRecord team{};
-        setText(team.name, name);
-        team.divisionId = division.id;
-        db.saveTeam(team);
-    }
+    test::addLeague(db, "League");
+    const std::uint32_t division = test::addDivision(db, "Two").id;
+    db.selectDivision(division);
+    for (const char* name : {"Ash", "Elm", "Fir"}) test::addTeam(db, division, name);
     ScheduleSession session(db, fourTeamPattern());
     NoProgress quiet;
     FakePrompter prompter;

@@ -8,6 +8,7 @@
 #include "store/DateClass.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ using test::FakePrompter;
 class SessionLeague : public testing::Test {
 protected:
     void SetUp() override {
-        LeagueRecord league{};
-        setText(league.name, "League");
-        db.saveLeague(league);
-        db.selectLeague(league.id);
+        test::addLeague(db, "League");
         four = division("Four", {"Oak", "Pine", "Yew", "Larch"});
         five = division("Five", {"Fir", "Ash", "Elm", "Birch", "Cedar"});
         const std::optional<SchedulePattern> table = readSchedulePattern(GOALVANE_SCHEDULE_PATTERN_FILE);
@@ -42,17 +40,10 @@ protected:
     }
 
     std::uint32_t division(const std::string& name, const std::vector<std::string>& teams) {
-        DivisionRecord d{};
-        setText(d.name, name);
-        db.saveDivision(d);
-        db.selectDivision(d.id);
-        for (const std::string& teamName : teams) {
-            TeamRecord team{};
-            setText(team.name, teamName);
-            team.divisionId = d.id;
-            db.saveTeam(team);
-        }
-        return d.id;
+        const std::uint32_t id = test::addDivision(db, name).id;
+        db.selectDivision(id);
+        for (const std::string& team : teams) test::addTeam(db, id, team);
+        return id;
     }
 
     std::size_t fixturesOn(PackedDate date) {

@@ -33,7 +33,9 @@ TEST(SchedulePatternConverter, LineKeepsWhatFollowsTheLabelUpToItsLastDigit) {
 class SchedulePatternConverterFiles : public testing::Test {
 protected:
     std::string path(const std::string& name) const { return dir_.file(name); }
-    void write(const std::string& name, const std::string& bytes) const { test::writeFile(path(name), bytes); }
+    void write(const std::string& name, const std::string& bytes) const {
+        test::writeFile(path(name), bytes);
+    }
     std::string read(const std::string& name) const { return test::readFile(path(name)); }
 
 private:

@@ -58,7 +58,7 @@ bool PrintSpool::endDocument() {
     return true;
 }
 
-// An aborted job is never replayed (the print job reports it and stops).
+// Nothing to drop: a job the engine aborts is never replayed.
 void PrintSpool::abortDocument() {}
 
 void PrintSpool::setFont(const PrintFont& font) {

@@ -8,20 +8,20 @@
 
 namespace goalvane {
 
-// Holds a print job until it is complete, then makes it on the device it was drawn for: a job
-// handed to a printer cannot be taken back, so a cancelled or failed report must reach it not at
-// all. The spool has the metrics and text widths of that device, so the job is laid out as if
-// drawn on it directly.
+// Holds a print job until it is complete, then makes it on the printer: a job handed to a printer
+// cannot be taken back, so a cancelled or failed report must not reach it at all. The spool has
+// the metrics and text widths of the device the job is for, so the job is laid out as if drawn on
+// it directly.
 class PrintSpool final : public PrintDevice {
 public:
-    // target stays the caller's and must outlive the spool.
-    explicit PrintSpool(const PrintDevice& target) : target_(target) {}
+    // device is the one the job is for; it stays the caller's and must outlive the spool.
+    explicit PrintSpool(const PrintDevice& device) : device_(device) {}
 
-    // Makes the spooled calls on target, in order (an abort is not made); false at the first
-    // begin or end call that target answers false.
+    // Makes the spooled calls on target, in order; false at the first begin or end call that
+    // target answers false.
     bool replayOn(PrintDevice& target) const;
 
-    DeviceMetrics metrics() const override { return target_.metrics(); }
+    DeviceMetrics metrics() const override { return device_.metrics(); }
     bool beginDocument(std::string_view name) override;
     bool beginPage() override;
     bool endPage() override;
@@ -29,7 +29,7 @@ public:
     void abortDocument() override;
     void setFont(const PrintFont& font) override;
     std::int32_t textWidth(std::string_view text, const PrintFont& font) const override {
-        return target_.textWidth(text, font);
+        return device_.textWidth(text, font);
     }
     void setColours(ColourRef text, ColourRef background, bool opaque) override;
     void text(std::string_view text, std::int32_t x, std::int32_t y, TextAlign align) override;
@@ -54,7 +54,7 @@ private:
         PrintFont font{};
     };
 
-    const PrintDevice& target_;
+    const PrintDevice& device_;
     std::vector<Call> calls_;
 };
 

@@ -5,7 +5,6 @@
 // then the records).
 
 #include "core/league/PackedField.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

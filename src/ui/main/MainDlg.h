@@ -32,8 +32,8 @@ struct ListRow;
 // the round selector and the command buttons from which every other dialog is opened. It is the
 // owner of every dialog and message box. Each activation refreshes it from the database, and
 // each refresh ends by saving the user's changes of data (moved selections go with them, or at
-// the end) through the keeper of its data file, which asks its questions through questions
-// (none: the message boxes).
+// the end). Its data file is kept by a DataFileKeeper, which asks the user through questions
+// (when none are given, the message boxes).
 class MainDlg : public QDialog {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include "base/PathPieces.h"
 #include "league/DataOps.h"
-#include "ui/app/DamagedDataFile.h"
+#include "ui/main/DamagedDataFile.h"
 #include "ui/platform/FailureReason.h"
 
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "league/SettingsBlock.h"
 #include "league/StatisticCellText.h"
-#include "ui/app/Edition.h"
 #include "ui/main/DataFileKeeper.h"
 #include "ui/main/DataFileMessageBoxes.h"
+#include "ui/main/Edition.h"
 
 #include <QDialog>
 

@@ -31,10 +31,14 @@ bool DataFilePolicy::loadHeld(const std::string& fileName) {
     return true;
 }
 
+// The new database was made from no file, so it knows none: whatever stands under its name
+// now (another program may have saved there since the load failed, while the user read why, or
+// be saving there now) is not its own, to be taken or asked about, never saved over. Nothing
+// there, it is saved under the name at the next refresh.
 void DataFilePolicy::startedNew() {
     db_.setDataFileName(db_.dataFileName());
     path_ = db_.dataFilePath();
-    known_ = FileIdentity::of(path_);
+    known_ = {};
     mark_ = db_.changeCount();
 }
 

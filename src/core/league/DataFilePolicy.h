@@ -73,6 +73,7 @@ private:
     std::chrono::milliseconds lockWait_;
     std::string path_;   // the data file's path, when loaded or saved last
     FileIdentity known_; // ... and which file it was then
+    FileIdentity unread_; // the file under the name when a load failed last, or nothing there
     std::uint64_t mark_; // the database's change count then
     std::string blocked_;
     int lastError_ = 0;

@@ -233,6 +233,24 @@ TEST_F(DataFilePolicyTest, ANewDatabaseTakesAFileSavedUnderItsNameAfterTheLoadFa
     EXPECT_FALSE(policy.changedOnDisk());
 }
 
+// A damaged data file that could not be set aside stays under the name: it is the file the new
+// database knows, not another program's save to take at each look or to warn of.
+TEST_F(DataFilePolicyTest, ADamagedFileLeftInPlaceIsNotTakenForAnotherProgramsSave) {
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << "not a data file";
+    const std::string damaged = bytesOf(file());
+    DataOps fresh(&settings_);
+    DataFilePolicy policy(fresh, 50ms);
+    ASSERT_FALSE(policy.load());
+    policy.blockSaving();
+    fresh.markDirty(); // the new database's set-up
+    policy.startedNew();
+    EXPECT_FALSE(policy.changedOnDisk());
+    EXPECT_EQ(policy.takeChangedFile(), Outcome::Done);
+    fresh.markDirty(); // a change of the user's
+    EXPECT_EQ(policy.saveModified(), Outcome::Blocked);
+    EXPECT_TRUE(bytesOf(file()) == damaged);
+}
+
 TEST_F(DataFilePolicyTest, ABlockedNameKeepsItsFileUntilAnotherNameIsGiven) {
     policy_.blockSaving();
     userAddsATeam();

@@ -1,5 +1,8 @@
 #pragma once
 
+// MainDlg: the program's main window (a top-level dialog): the division table and the commands
+// that open every other window.
+
 #include "league/DataFilePolicy.h"
 #include "league/SettingsBlock.h"
 #include "league/StatisticCellText.h"

@@ -13,7 +13,7 @@
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 #include "league/Statistics.h"
-#include "ui/app/Edition.h"
+#include "ui/main/Edition.h"
 #include "ui/main/MainDlg.h"
 
 #include <QCoreApplication>

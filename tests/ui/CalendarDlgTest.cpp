@@ -5,8 +5,8 @@
 #include "league/DataOps.h"
 #include "store/Clock.h"
 #include "store/DateClass.h"
-#include "ui/main/CalendarDlg.h"
 #include "ui/platform/ColourRef.h"
+#include "ui/widgets/CalendarDlg.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>

@@ -13,7 +13,6 @@
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/fixtures/MatchRvwDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"
-#include "ui/main/CalendarDlg.h"
 #include "ui/main/ConfigDlg.h"
 #include "ui/main/SysOptDlg.h"
 #include "ui/platform/ControlId.h"
@@ -24,6 +23,7 @@
 #include "ui/predict/PredDlg.h"
 #include "ui/predict/StatsDlg.h"
 #include "ui/schedule/SchedDlg.h"
+#include "ui/widgets/CalendarDlg.h"
 #include "ui/widgets/FocusFrame.h"
 
 #include <QPushButton>

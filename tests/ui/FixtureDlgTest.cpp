@@ -10,8 +10,8 @@
 #include "ui/exchange/ClipDlg.h"
 #include "ui/fixtures/FixtureDateList.h"
 #include "ui/fixtures/FixtureDlg.h"
-#include "ui/main/CalendarDlg.h"
 #include "ui/platform/ColourRef.h"
+#include "ui/widgets/CalendarDlg.h"
 #include "ui/widgets/OwnerDrawList.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "league/FixedText.h"
 #include "store/DateClass.h"
 #include "store/PackedDate.h"
-#include "ui/main/CalendarDlg.h"
+#include "ui/widgets/CalendarDlg.h"
 
 #include <algorithm>
 #include <array>

@@ -15,7 +15,7 @@
 #include "league/TableConfigFile.h"
 #include "store/DateClass.h"
 #include "store/PackedDate.h"
-#include "ui/app/Edition.h"
+#include "ui/main/Edition.h"
 #include "ui/main/MainDlg.h"
 
 #include <QAbstractButton>

@@ -5,11 +5,11 @@
 
 #include "base/AtomicFile.h"
 #include "ui/app/CommandLine.h"
-#include "ui/app/DamagedDataFile.h"
 #include "ui/app/FirstDataFile.h"
-#include "ui/app/FreeResources.h"
 #include "ui/app/ProgramHelp.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/main/DamagedDataFile.h"
+#include "ui/main/FreeResources.h"
 
 #include <QPushButton>
 #include <QScreen>

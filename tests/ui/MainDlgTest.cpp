@@ -4,12 +4,12 @@
 #include "MainDlgFixture.h"
 
 #include "ui/define/FileDlg.h"
-#include "ui/exchange/ClipDlg.h"
-#include "ui/main/CalendarDlg.h"
-#include "ui/main/DivisionTableList.h"
 #include "ui/define/LeagueDlg.h"
+#include "ui/exchange/ClipDlg.h"
+#include "ui/main/DivisionTableList.h"
 #include "ui/main/SelectorPopup.h"
 #include "ui/platform/BusyState.h"
+#include "ui/widgets/CalendarDlg.h"
 
 #include <QCheckBox>
 #include <QClipboard>

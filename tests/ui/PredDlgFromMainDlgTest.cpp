@@ -4,8 +4,8 @@
 #include "FixtureLeague.h"
 #include "MainDlgFixture.h"
 
-#include "ui/main/CalendarDlg.h"
 #include "ui/predict/PredDlg.h"
+#include "ui/widgets/CalendarDlg.h"
 #include "ui/widgets/OwnerDrawList.h"
 
 #include <QLabel>

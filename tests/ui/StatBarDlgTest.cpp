@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 
-#include "ui/main/StatBarDlg.h"
 #include "ui/widgets/StatBar.h"
+#include "ui/widgets/StatBarDlg.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -4,7 +4,7 @@
 // makes OUTDIR/<n>x<n>/apps/goalvane.png for each size the theme lists and
 // OUTDIR/scalable/apps/goalvane.svg.
 
-#include "ui/app/ProgramIcon.h"
+#include "ui/main/ProgramIcon.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,6 +1,6 @@
 // gvane32, and gvane16 when built with GOALVANE_16BIT.
-#include "ui/app/Edition.h"
 #include "ui/app/Program.h"
+#include "ui/main/Edition.h"
 
 int main(int argc, char** argv) {
 #ifdef GOALVANE_16BIT

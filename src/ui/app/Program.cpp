@@ -3,14 +3,14 @@
 #include "base/ProgramDataDirectory.h"
 #include "base/SettingsFile.h"
 #include "league/DataOps.h"
+#include "paint/ProgramLocale.h"
 #include "ui/app/CommandLine.h"
-#include "ui/app/Edition.h"
 #include "ui/app/FirstDataFile.h"
 #include "ui/app/ImportDataFileQuestion.h"
 #include "ui/app/ProgramHelp.h"
-#include "ui/app/ProgramIcon.h"
+#include "ui/main/Edition.h"
 #include "ui/main/MainDlg.h"
-#include "paint/ProgramLocale.h"
+#include "ui/main/ProgramIcon.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ui/app/ProgramHelp.h"
 
-#include "ui/app/Edition.h"
+#include "ui/main/Edition.h"
 
 namespace goalvane {
 

@@ -2,7 +2,6 @@
 
 #include "league/DataOps.h"
 #include "league/FixedText.h"
-#include "ui/main/CalendarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -14,13 +13,6 @@
 #include <QInputDialog>
 
 namespace goalvane {
-
-std::optional<PackedDate> pickDate(DataOps& db, QWidget* owner, PackedDate date) {
-    CalendarDlg calendar(db, owner);
-    calendar.setDateColours([&db](PackedDate day) { return db.matchDayColour(day); });
-    if (calendar.run(date) != 1) return std::nullopt;
-    return calendar.selectedDate();
-}
 
 std::optional<std::string> chooseFile(QWidget* owner, const std::string& current, const QString& filter,
                                       bool save) {

@@ -1,10 +1,8 @@
 #pragma once
 
-// The choosers behind the buttons of the export and import dialogs: a date from the calendar, an
-// exchange, results or header file from the system file dialog, and the division that an import
-// adds new teams to.
-
-#include "store/PackedDate.h"
+// The choosers behind the buttons of the export and import dialogs: an exchange, results or header
+// file from the system file dialog, and the division that an import adds new teams to (the date
+// comes from ui/widgets/DatePicker).
 
 #include <QString>
 
@@ -17,9 +15,6 @@ class QWidget;
 namespace goalvane {
 
 class DataOps;
-
-// The calendar (with the match days marked) opened at date; the day picked, or nothing.
-std::optional<PackedDate> pickDate(DataOps& db, QWidget* owner, PackedDate date);
 
 // The system file dialog in the directory of current, showing the files of filter
 // ("Exchange Files (*.lgx)", or several joined by ";;", the one naming current's extension shown

@@ -8,7 +8,6 @@
 #include "ui/exchange/BesideDataFile.h"
 #include "ui/exchange/ExchangeChoosers.h"
 #include "ui/exchange/ModeLabel.h"
-#include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ControlId.h"
@@ -16,7 +15,9 @@
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/Framed.h"
+#include "ui/widgets/StatBarDlg.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -11,7 +11,6 @@
 #include "ui/exchange/ExchangeDlg.h"
 #include "ui/exchange/ImportRes.h"
 #include "ui/exchange/ModeLabel.h"
-#include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
@@ -20,10 +19,12 @@
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/Framed.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/PixelDrawing.h"
+#include "ui/widgets/StatBarDlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

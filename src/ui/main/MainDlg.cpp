@@ -2,22 +2,19 @@
 
 #include "base/PathPieces.h"
 #include "base/Prompter.h"
-#include "base/StringTable.h"
 #include "base/SettingsFile.h"
+#include "base/StringTable.h"
 #include "league/DataOps.h"
-#include "league/TeamRemoval.h"
 #include "league/FixedText.h"
 #include "league/StatisticIds.h"
 #include "league/Statistics.h"
 #include "league/TableConfigFile.h"
+#include "league/TeamRemoval.h"
 #include "predict/PoolsResult.h"
 #include "print/PrinterFontFace.h"
 #include "reports/DivisionReportPrint.h"
 #include "reports/DivisionTablesText.h"
 #include "reports/SummaryPrint.h"
-#include "ui/app/DamagedDataFile.h"
-#include "ui/app/FreeResources.h"
-#include "ui/app/ProgramIcon.h"
 #include "ui/define/DefinitionCommands.h"
 #include "ui/define/FileDlg.h"
 #include "ui/define/SitePublishing.h"
@@ -25,29 +22,32 @@
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/main/CalendarDlg.h"
+#include "ui/main/DamagedDataFile.h"
 #include "ui/main/DivisionTableList.h"
+#include "ui/main/FreeResources.h"
+#include "ui/main/ProgramIcon.h"
 #include "ui/main/SeasonsDlg.h"
 #include "ui/main/SelectorPopup.h"
-#include "ui/main/StatBarDlg.h"
 #include "ui/main/SysOptDlg.h"
-#include "ui/predict/PredDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
-#include "ui/platform/FailureReason.h"
 #include "ui/platform/DialogUnits.h"
+#include "ui/platform/FailureReason.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/SurfacePress.h"
 #include "ui/platform/RememberedPlace.h"
+#include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
+#include "ui/predict/PredDlg.h"
 #include "ui/print/PrintRunner.h"
 #include "ui/schedule/SchedDlg.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/ListText.h"
 #include "ui/widgets/PixelDrawing.h"
 #include "ui/widgets/SelectorButton.h"
+#include "ui/widgets/StatBarDlg.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -1146,12 +1146,10 @@ void MainDlg::surfaceClick(const QPoint& pos) {
 void MainDlg::pickWindowDate(bool start) {
     {
         BusyState busy(this);
-        CalendarDlg calendar(db_, this);
-        calendar.setDateColours([this](PackedDate date) { return db_.matchDayColour(date); });
-        if (calendar.run(start ? firstMatchDay(db_) : lastMatchDay(db_)) != 1) return;
-        const PackedDate picked = calendar.selectedDate();
+        const auto picked = pickDate(db_, this, start ? firstMatchDay(db_) : lastMatchDay(db_));
+        if (!picked) return;
         StatBarDlg bar(this);
-        recalculate(db_, start ? picked : kKeepWindowDate, start ? kKeepWindowDate : picked, bar);
+        recalculate(db_, start ? *picked : kKeepWindowDate, start ? kKeepWindowDate : *picked, bar);
     }
     refresh();
 }

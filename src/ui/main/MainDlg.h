@@ -6,7 +6,7 @@
 #include "league/DataFilePolicy.h"
 #include "league/SettingsBlock.h"
 #include "league/StatisticCellText.h"
-#include "ui/app/Edition.h"
+#include "ui/main/Edition.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "ui/predict/DateRangeBox.h"
 
-#include "league/StatisticCellText.h"
 #include "league/DataOps.h"
-#include "ui/main/CalendarDlg.h"
+#include "league/StatisticCellText.h"
 #include "ui/platform/AnsiText.h"
+#include "ui/widgets/DatePicker.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,10 +25,9 @@ void DateRangeBox::showRange(PackedDate start, PackedDate end) {
 }
 
 bool chooseRangeDate(DataOps& db, QWidget* owner, bool start, PackedDate& from, PackedDate& to) {
-    CalendarDlg calendar(db, owner);
-    calendar.setDateColours([&db](PackedDate day) { return db.matchDayColour(day); });
-    if (calendar.run(start ? from : to) != 1) return false;
-    (start ? from : to) = calendar.selectedDate();
+    const auto picked = pickDate(db, owner, start ? from : to);
+    if (!picked) return false;
+    (start ? from : to) = *picked;
     return true;
 }
 

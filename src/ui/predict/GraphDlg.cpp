@@ -4,7 +4,6 @@
 #include "league/DataOps.h"
 #include "league/StatisticCellText.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
@@ -13,6 +12,7 @@
 #include "ui/predict/DateRangeBox.h"
 #include "ui/predict/ResultLegend.h"
 #include "ui/widgets/PixelDrawing.h"
+#include "ui/widgets/StatBarDlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

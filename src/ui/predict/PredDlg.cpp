@@ -11,7 +11,6 @@
 #include "print/PrinterFontFace.h"
 #include "reports/PredictionsPrint.h"
 #include "ui/exchange/CopyReportFromWindow.h"
-#include "ui/exchange/ExchangeChoosers.h"
 #include "ui/fixtures/FixtureClickRules.h"
 #include "ui/fixtures/MatchRvwDlg.h"
 #include "ui/help/HelpWindow.h"
@@ -29,12 +28,13 @@
 #include "ui/predict/PredictionBar.h"
 #include "ui/predict/StatsDlg.h"
 #include "ui/print/PrintRunner.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/ListMessageForwarder.h"
 #include "ui/widgets/ListOps.h"
 #include "ui/widgets/ListText.h"
 #include "ui/widgets/OwnerDrawList.h"
-#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/PixelDrawing.h"
+#include "ui/widgets/SpokenText.h"
 #include "ui/widgets/TickBox.h"
 
 #include <QGridLayout>

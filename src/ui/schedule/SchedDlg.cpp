@@ -8,9 +8,7 @@
 #include "print/PrinterFontFace.h"
 #include "reports/SchedulePrint.h"
 #include "schedule/ScheduleBars.h"
-#include "ui/exchange/ExchangeChoosers.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/main/StatBarDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"
 #include "ui/platform/ColourRef.h"
@@ -18,10 +16,12 @@
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/print/PrintRunner.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/Framed.h"
 #include "ui/widgets/ListText.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/PixelDrawing.h"
+#include "ui/widgets/StatBarDlg.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -8,9 +8,9 @@
 #include "SettledWindows.h"
 
 #include "ui/fixtures/FixtureDlg.h"
-#include "ui/main/CalendarDlg.h"
 #include "ui/predict/PredDlg.h"
 #include "ui/schedule/SchedDlg.h"
+#include "ui/widgets/CalendarDlg.h"
 #include "ui/widgets/OwnerDrawList.h"
 
 #include <QRadioButton>

@@ -8,11 +8,11 @@
 #include "SettledWindows.h"
 
 #include "ui/fixtures/FixtureDlg.h"
-#include "ui/main/CalendarDlg.h"
 #include "ui/main/ConfigDlg.h"
 #include "ui/main/SysOptDlg.h"
 #include "ui/predict/PredDlg.h"
 #include "ui/schedule/SchedDlg.h"
+#include "ui/widgets/CalendarDlg.h"
 
 #include <QApplication>
 #include <QGuiApplication>

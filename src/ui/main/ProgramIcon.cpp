@@ -1,4 +1,4 @@
-#include "ui/app/ProgramIcon.h"
+#include "ui/main/ProgramIcon.h"
 
 #include <QPainter>
 #include <QPixmap>

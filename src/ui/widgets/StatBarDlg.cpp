@@ -1,4 +1,4 @@
-#include "ui/main/StatBarDlg.h"
+#include "ui/widgets/StatBarDlg.h"
 
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/BusyState.h"

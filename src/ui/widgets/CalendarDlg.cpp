@@ -1,4 +1,4 @@
-#include "ui/main/CalendarDlg.h"
+#include "ui/widgets/CalendarDlg.h"
 
 #include "league/DataOps.h"
 #include "league/Statistics.h"

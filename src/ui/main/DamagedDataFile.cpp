@@ -1,4 +1,4 @@
-#include "ui/app/DamagedDataFile.h"
+#include "ui/main/DamagedDataFile.h"
 
 #include "base/PathPieces.h"
 

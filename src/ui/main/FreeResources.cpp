@@ -1,4 +1,4 @@
-#include "ui/app/FreeResources.h"
+#include "ui/main/FreeResources.h"
 
 #include <algorithm>
 #include <cstdio>

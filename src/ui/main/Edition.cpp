@@ -1,4 +1,4 @@
-#include "ui/app/Edition.h"
+#include "ui/main/Edition.h"
 
 #include "exchange/HeaderTemplate.h"
 

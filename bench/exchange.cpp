@@ -109,7 +109,7 @@ ImportSummary importInto(DataOps& db, const std::string& path) {
     options.errorFile = path + ".err";
     NoProgress progress;
     SilentPrompter prompter;
-    return importExchange(db, parameters, options, progress, prompter, nullptr);
+    return importFile(db, parameters, options, progress, prompter, nullptr);
 }
 
 void BM_ImportAndRecalculate(benchmark::State& state) {

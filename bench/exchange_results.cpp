@@ -67,7 +67,7 @@ int importSeasons(DataOps& db, std::uint32_t division, std::size_t count) {
     int added = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const ImportParameters parameters{0, 0, ImportAllDates, seasonFiles()[i]};
-        added += importExchange(db, parameters, options, progress, prompter, nullptr).added;
+        added += importFile(db, parameters, options, progress, prompter, nullptr).added;
         recalculate(db, kResetWindowDate, kResetWindowDate, progress);
     }
     return added;

@@ -62,7 +62,7 @@ void BM_ImportNewTeams(benchmark::State& state) {
         options.newTeamDivision = buildLeague(*db);
         state.ResumeTiming();
         const ImportParameters parameters{0, 0, ImportAllDates, file};
-        const int added = importExchange(*db, parameters, options, progress, prompter, nullptr).added;
+        const int added = importFile(*db, parameters, options, progress, prompter, nullptr).added;
         state.PauseTiming();
         if (added != matches) state.SkipWithError("not every match was added");
         db.reset();

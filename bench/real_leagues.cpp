@@ -136,7 +136,7 @@ void BM_RealImportAndRecalculate(benchmark::State& state) {
         state.PauseTiming();
         auto db = loaded(leagues, state);
         state.ResumeTiming();
-        const ImportSummary summary = importExchange(*db, parameters, options, progress, prompter, nullptr);
+        const ImportSummary summary = importFile(*db, parameters, options, progress, prompter, nullptr);
         recalculate(*db, kResetWindowDate, kResetWindowDate, progress);
         state.PauseTiming();
         if (summary.added + summary.updated != kImportLines) state.SkipWithError("lines were rejected");

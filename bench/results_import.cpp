@@ -150,7 +150,7 @@ void importBench(benchmark::State& state, BenchFile& file, int matches) {
         options.newTeamDivision = division.id;
         state.ResumeTiming();
         const ImportSummary summary =
-            importExchange(*db, {0, 0, ImportAllDates, path}, options, progress, prompter, nullptr);
+            importFile(*db, {0, 0, ImportAllDates, path}, options, progress, prompter, nullptr);
         state.PauseTiming();
         db.reset();
         if (summary.added != matches) {

@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
             parameters.flags = ImportAllDates;
             ImportOptions options;
             options.newTeamDivision = top.id;
-            importExchange(db, parameters, options, progress, prompter, nullptr);
+            importFile(db, parameters, options, progress, prompter, nullptr);
             // Every match a pools match.
             MatchDayRecord day;
             std::vector<PackedDate> dates;

@@ -123,21 +123,27 @@ TEST_F(MainDlgChangedFileTest, AnImportWhileTheWindowIsOpenIsKeptAndShownWithout
     EXPECT_EQ(teamsIn("soccer.stk").size(), std::size_t(kPremierTeams + 2));
 }
 
+// Each answer is scripted; "Save As..." is also given as the user gives it, in the question's box
+// and the file dialog.
 TEST_F(MainDlgChangedFileTest, TheUsersChangesOverAnImportAskAndEachAnswerDoesWhatItSays) {
+    using Answer = DataFileQuestions::ChangedFileAnswer;
     const struct {
         const char* button;
+        Answer answer;
+        bool inTheBoxes;    // answered in the message box and the file dialog
         bool importOnDisk;  // in soccer.stk afterwards
         bool renamedOnDisk; // the user's change in soccer.stk
         bool renamedInCopy; // ... in copy.stk
         int rowsShown;
     } cases[] = {
-        {"Reload", true, false, false, kPremierTeams + 2},
-        {"Replace", false, true, false, kPremierTeams},
-        {"Save As...", true, false, true, kPremierTeams},
-        {"Later", true, false, false, kPremierTeams},
+        {"Reload", Answer::Reload, false, true, false, false, kPremierTeams + 2},
+        {"Replace", Answer::Replace, false, false, true, false, kPremierTeams},
+        {"Save As...", Answer::SaveCopy, false, true, false, true, kPremierTeams},
+        {"Save As...", Answer::SaveCopy, true, true, false, true, kPremierTeams},
+        {"Later", Answer::Later, false, true, false, false, kPremierTeams},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(std::string(c.button) + (c.inTheBoxes ? " in the boxes" : ""));
         writeDataFile([](DataOps& data) { buildDemoLeague(data); });
         std::filesystem::remove(path("copy.stk"));
         settings->writeString("Files", "LastDataFile", path("soccer.stk"));
@@ -146,12 +152,22 @@ TEST_F(MainDlgChangedFileTest, TheUsersChangesOverAnImportAskAndEachAnswerDoesWh
         importWithCli();
 
         QString question;
-        onNextModal<QMessageBox>([&](QMessageBox* box) {
-            question = box->text();
-            if (c.button == std::string("Save As...")) chooseInNextFileDialog(path("copy.stk"));
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == QString::fromLatin1(c.button)) button->click();
-        });
+        questions = ScriptedQuestions();
+        questions.showUnscriptedOn(&window);
+        if (c.inTheBoxes) {
+            onNextModal<QMessageBox>([&](QMessageBox* box) {
+                question = box->text();
+                if (c.button == std::string("Save As...")) chooseInNextFileDialog(path("copy.stk"));
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == QString::fromLatin1(c.button)) button->click();
+            });
+        } else {
+            questions.onChangedFile = [&](const QString& text, bool) {
+                question = text;
+                return c.answer;
+            };
+            questions.onCopyName = [this] { return QString::fromStdString(path("copy.stk")); };
+        }
         window.refresh();
         ASSERT_TRUE(waitUntil([&] { return !question.isEmpty() && !QApplication::activeModalWidget(); }));
         EXPECT_TRUE(question.contains(QStringLiteral("changed by another program"))) << question.toStdString();
@@ -169,6 +185,7 @@ TEST_F(MainDlgChangedFileTest, TheUsersChangesOverAnImportAskAndEachAnswerDoesWh
         if (c.button == std::string("Later")) {
             // Not asked again until the user changes more; nothing replaces the file meanwhile.
             EXPECT_FALSE(opensModalDialog([&] { window.refresh(); }));
+            EXPECT_EQ(questions.asked.size(), 1);
             EXPECT_EQ(teamsIn("soccer.stk").count("Newcomers A"), 1u);
         }
         dlg.reset();

@@ -2,8 +2,10 @@
 
 // What the main window tests share: a folder with the settings file and the data file, as the
 // program has them at a start, a small league database to show, and helpers that wait for the
-// window and answer its popups.
+// window and answer its popups; its questions about the data file are answered by script where a
+// test sets one.
 
+#include "MainDlgScriptedQuestions.h"
 #include "UiTestSupport.h"
 
 #include "base/Progress.h"
@@ -236,7 +238,8 @@ protected:
     // Opens the main window as the program does and waits until its start-up has finished.
     MainDlg& open(const Edition& edition = kEdition32) {
         db = std::make_unique<DataOps>(settings.get());
-        dlg = std::make_unique<MainDlg>(*db, *settings, edition);
+        dlg = std::make_unique<MainDlg>(*db, *settings, edition, &questions);
+        questions.showUnscriptedOn(dlg.get());
         dlg->start();
         dlg->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
@@ -261,6 +264,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<SettingsFile> settings;
     std::unique_ptr<DataOps> db;
+    ScriptedQuestions questions;
     std::unique_ptr<MainDlg> dlg;
 };
 

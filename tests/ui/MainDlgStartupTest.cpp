@@ -243,6 +243,21 @@ TEST_F(MainDlgTest, ADamagedDataFileIsSetAsideBeforeAnythingIsSavedInItsPlace) {
     EXPECT_EQ(test::readFile(path("soccer-damaged.stk")), damaged);
 }
 
+// While the user reads why the data file did not load, another program saves a good one in its
+// place: the window shows that file, and its new database is not saved over it.
+TEST_F(MainDlgTest, AFileSavedWhileTheStartsWarningIsOpenIsTakenNotSavedOver) {
+    ASSERT_TRUE(std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG"))); // a set-up to save
+    writeFile(path("soccer.stk"), "not a data file at all");
+    questions.onNotLoaded = [this](const QString&) { writeDataFile([](DataOps& data) { buildDemoLeague(data); }); };
+    MainDlg& window = open();
+    EXPECT_TRUE(waitUntil([this] { return text(MainDlg::LeagueSelector) == QStringLiteral("County League"); }));
+    window.command(MainDlg::ExitButton);
+    DataOps saved(nullptr);
+    ASSERT_TRUE(saved.load(path("soccer.stk")));
+    EXPECT_EQ(saved.leagueCount(), 1u);
+    EXPECT_EQ(questions.asked.size(), 1);
+}
+
 TEST_F(MainDlgTest, TheFirstStartOpensTheIntroductionOnce) {
     settings->writeString("User", "FirstStartUp", "1");
     MainDlg& window = open();
@@ -282,7 +297,7 @@ TEST_F(MainDlgTest, ADataFileThatCannotBeSetAsideIsNeverSavedOver) {
     // A folder in the data file's place: it cannot be read as a data file, nor renamed as one.
     std::filesystem::create_directory(path("soccer.stk"));
     QString told;
-    answerNextMessage(QMessageBox::Ok, &told);
+    questions.onNotLoaded = [&told](const QString& text) { told = text; };
     MainDlg& window = open();
     EXPECT_TRUE(told.contains(QStringLiteral("could not be set aside"))) << told.toStdString();
     EXPECT_TRUE(window.savingBlocked());
@@ -303,11 +318,14 @@ TEST_F(MainDlgTest, ADataFileThatCannotBeSetAsideIsNeverSavedOver) {
     db->setDataFileName(path("soccer.stk")); // back on the blocked name
     db->markDirty();
     QString asked;
-    answerNextMessage(QMessageBox::No, &asked);
+    questions.onEndAnyway = [&asked](const QString& text) {
+        asked = text;
+        return false;
+    };
     window.command(MainDlg::ExitButton);
     EXPECT_TRUE(asked.contains(QStringLiteral("End Goalvane anyway?"))) << asked.toStdString();
     EXPECT_TRUE(window.isVisible());
-    answerNextMessage(QMessageBox::Yes);
+    questions.onEndAnyway = [](const QString&) { return true; };
     window.command(MainDlg::ExitButton);
     EXPECT_FALSE(window.isVisible());
 }

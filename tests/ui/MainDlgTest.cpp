@@ -489,9 +489,9 @@ TEST_F(MainDlgTest, FileLoadOfADamagedFileKeepsTheDatabaseAndTheFile) {
     QString told;
     onNextModal<FileDlg>([&](FileDlg* files) {
         chooseInNextFileDialog(damaged);
-        answerNextMessage(QMessageBox::Ok, &told);
         files->command(FileDlg::LoadButton);
     });
+    questions.onNotLoaded = [&told](const QString& text) { told = text; };
     window.command(MainDlg::FileButton);
     EXPECT_TRUE(told.contains(QStringLiteral("could not be read"))) << told.toStdString();
     EXPECT_EQ(test::readFile(damaged), before);

@@ -2,11 +2,11 @@
 
 #include "CliSupport.h"
 #include "Command.h"
+#include "demo/DemoDatabase.h"
 #include "league/DataOps.h"
 #include "league/TableConfigFile.h"
 #include "predict/PoolsResult.h"
 #include "predict/PredictionState.h"
-#include "schedule/DemoDatabase.h"
 
 #include <filesystem>
 

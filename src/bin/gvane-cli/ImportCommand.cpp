@@ -79,7 +79,7 @@ int run(const Arguments& arguments) {
     if (!resultsSelection(arguments, options.selection)) return 1;
     NoProgress progress;
     ErrorPrompter prompter;
-    const ImportSummary summary = importExchange(data, parameters, options, progress, prompter, nullptr);
+    const ImportSummary summary = importFile(data, parameters, options, progress, prompter, nullptr);
     if (!summary.read) return summary.refusal.empty() ? fail(cannotRead(parameters.fileName)) : 1;
     recalculateEveryLeague(data);
     if (!file.save(data)) return 1;

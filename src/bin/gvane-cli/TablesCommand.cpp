@@ -66,7 +66,7 @@ int resultsTables(DataOps& data, const Arguments& arguments, const std::string& 
     options.newTeamDivision = record.id;
     NoProgress progress;
     ErrorPrompter prompter;
-    const ImportSummary summary = importExchange(data, *parameters, options, progress, prompter, nullptr);
+    const ImportSummary summary = importFile(data, *parameters, options, progress, prompter, nullptr);
     if (!summary.read) return summary.refusal.empty() ? fail(cannotRead(path)) : 1;
     for (const std::string& note : summary.notes) std::fprintf(stderr, "gvane-cli: %s\n", note.c_str());
     if (!summary.failure.empty()) return fail("no table of " + path + ": " + summary.failure);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The import: an exchange file (or the clipboard's text) merged into the current league.
+// The import: an exchange file or a results file (or the clipboard's text) merged into the current
+// league.
 
 #include <cstdint>
 #include <functional>
@@ -89,17 +90,18 @@ struct ImportSummary {
 // ", N outside the range" when matches were dated outside it.
 std::string summaryLine(const ImportSummary& summary);
 
-// Runs the import on the current league. The source is an exchange file or, told by its content,
-// a results file (ResultsFile.h) whose matches go through the merge's results rule. The error
-// file is deleted first and, when there is something to tell, written: the notes, then an entry
-// per rejected line (message 514 with its line number and the reason, then the line itself) and
-// per removed fixture (the line that removed it, then the fixture as an exchange line). Message
-// 3013 when the source cannot be opened (the clipboard reports its own errors first), 3017 when
-// it is refused before anything of it is stored: no regular file (a folder, a FIFO, a device), a
-// results file that is damaged or lacks what a fixture needs, or a file that is neither a
-// results file nor holds an exchange line; 516 when the line limit was used up. The caller
-// recalculates afterwards.
-ImportSummary importExchange(DataOps& data, const ImportParameters& parameters, const ImportOptions& options,
-                             Progress& progress, Prompter& prompter, Clipboard* clipboard);
+// Imports a file, or the clipboard's text, into the current league. The source is an exchange file
+// or, told by its content, a results file (ResultsFile.h) whose matches go through the merge's
+// results rule: it is opened (ImportSource.h), read one of the two ways (ImportMerged.h), and
+// told of in the summary's notes and the error file (ImportReport.h). The error file is deleted
+// first and, when there is something to tell, written: the notes, then an entry per rejected line
+// (message 514 with its line number and the reason, then the line itself) and per removed fixture
+// (the line that removed it, then the fixture as an exchange line). Message 3013 when the source
+// cannot be opened (the clipboard reports its own errors first), 3017 when it is refused before
+// anything of it is stored: no regular file (a folder, a FIFO, a device), a results file that is
+// damaged or lacks what a fixture needs, or a file that is neither a results file nor holds an
+// exchange line; 516 when the line limit was used up. The caller recalculates afterwards.
+ImportSummary importFile(DataOps& data, const ImportParameters& parameters, const ImportOptions& options,
+                         Progress& progress, Prompter& prompter, Clipboard* clipboard);
 
 } // namespace goalvane

@@ -24,17 +24,24 @@ bool DataFilePolicy::load(const std::string& fileName) {
 bool DataFilePolicy::loadHeld(const std::string& fileName) {
     const std::string path = db_.dataFilePath(fileName);
     const FileIdentity identity = FileIdentity::of(path);
-    if (!db_.load(fileName)) return false;
+    if (!db_.load(fileName)) {
+        unread_ = identity;
+        return false;
+    }
     path_ = path;
     known_ = identity;
     mark_ = db_.changeCount();
     return true;
 }
 
+// The new database knows the name as the failed load found it: nothing there, or a damaged file
+// left in place. A file saved there since (while the user read why the load failed) is another
+// program's, to be taken or asked about, never saved over; with nothing there, the new database
+// is saved under the name at the next refresh.
 void DataFilePolicy::startedNew() {
     db_.setDataFileName(db_.dataFileName());
     path_ = db_.dataFilePath();
-    known_ = FileIdentity::of(path_);
+    known_ = unread_;
     mark_ = db_.changeCount();
 }
 

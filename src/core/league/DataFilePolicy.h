@@ -36,7 +36,8 @@ public:
     // disk: that writer's save may have been half done.
     bool load(const std::string& fileName = {});
     // The start made a new database in place of a data file that is missing or did not load:
-    // what its set-up changed is no change of the user's.
+    // what its set-up changed is no change of the user's, and a file found under its name later
+    // is another program's.
     void startedNew();
     // The data file that did not load could not be set aside either: nothing is saved under its
     // name until the database is saved under another one.
@@ -72,6 +73,7 @@ private:
     std::chrono::milliseconds lockWait_;
     std::string path_;   // the data file's path, when loaded or saved last
     FileIdentity known_; // ... and which file it was then
+    FileIdentity unread_; // the file under the name when a load failed last, or nothing there
     std::uint64_t mark_; // the database's change count then
     std::string blocked_;
     int lastError_ = 0;

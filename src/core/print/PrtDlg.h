@@ -1,5 +1,8 @@
 #pragma once
 
+// PrtDlg: the print engine, which drives one print job onto a device: pages, page header, page
+// range, progress and failures. Not a dialog.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// DateClass: calendar arithmetic on packed dates, all static functions; no date object is made.
+
 #include "store/PackedDate.h"
 
 #include <string>

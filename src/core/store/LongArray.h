@@ -1,5 +1,8 @@
 #pragma once
 
+// LongArray: sorted keyed tables of three 32-bit totals per key (the predictions' tallies), not
+// an array.
+
 #include "store/FreeIds.h"
 #include "store/StackSlave32.h"
 

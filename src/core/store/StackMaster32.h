@@ -1,5 +1,8 @@
 #pragma once
 
+// StackMaster32: the record store, owner of every stack of records of one data file, and its
+// loading and saving.
+
 #include "store/FreeIds.h"
 #include "store/StackIndex.h"
 #include "store/StackSlave32.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// StackSlave32: one stack of the record store, its fixed-size records in one buffer, kept in order.
+
 #include <cstdint>
 #include <functional>
 #include <vector>

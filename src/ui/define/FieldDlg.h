@@ -1,5 +1,7 @@
 #pragma once
 
+// FieldDlg: the "Field Definition" dialog of a field, that is a pitch or venue.
+
 #include "league/Records.h"
 #include "ui/define/MemberDlg.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// FileDlg: the small Load/Save dialog of the settings kept in files (configuration, perm and
+// data files), not a file chooser.
+
 #include "ui/widgets/CommandDialog.h"
 
 namespace goalvane {

@@ -1,5 +1,7 @@
 #pragma once
 
+// MemberDlg: the small dialog that edits one field or official of a division.
+
 #include "league/FixedText.h"
 #include "ui/define/NameCheck.h"
 #include "ui/platform/AnsiText.h"

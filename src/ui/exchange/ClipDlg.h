@@ -1,5 +1,7 @@
 #pragma once
 
+// ClipDlg: the dialog that chooses where a text report is copied: the clipboard, a file or both.
+
 #include "exchange/CopyChoice.h"
 #include "league/Records.h"
 #include "ui/widgets/CommandDialog.h"

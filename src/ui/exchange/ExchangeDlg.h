@@ -1,5 +1,8 @@
 #pragma once
 
+// ExchangeDlg: the dialog that edits one team-name replacement of the import, not the
+// exchange itself.
+
 #include "league/Records.h"
 #include "ui/widgets/CommandDialog.h"
 

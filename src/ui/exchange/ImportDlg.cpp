@@ -269,7 +269,7 @@ bool runImport(DataOps& db, SettingsFile& settings, QWidget* owner, PackedDate* 
     StatBarDlg bar(owner);
     QtPrompter prompter(owner);
     QtClipboard clipboard(owner);
-    const ImportSummary summary = importExchange(db, parameters, options, bar, prompter, &clipboard);
+    const ImportSummary summary = importFile(db, parameters, options, bar, prompter, &clipboard);
     if (!summary.read) return false;
     if (firstDate) *firstDate = summary.firstDate;
     ImportRes(summary, options.errorFile, owner).run();

@@ -1,5 +1,7 @@
 #pragma once
 
+// ImportRes: the dialog with an import's result: its summary and the way to the error file.
+
 #include "exchange/ImportFlow.h"
 #include "ui/widgets/CommandDialog.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// ConfigDlg: the dialog that lays out the main window's division table (its pages of columns),
+// the fixture status names and the result indicators.
+
 #include "league/SettingsBlock.h"
 #include "ui/widgets/CommandDialog.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// FreeResources: the memory figures that the main window's resources line shows in place of the
+// 16-bit platform's free resources.
+
 #include <optional>
 #include <string>
 #include <string_view>

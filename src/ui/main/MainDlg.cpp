@@ -22,7 +22,6 @@
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/main/DamagedDataFile.h"
 #include "ui/main/DivisionTableList.h"
 #include "ui/main/FreeResources.h"
 #include "ui/main/ProgramIcon.h"
@@ -50,16 +49,11 @@
 #include "ui/widgets/StatBarDlg.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -79,9 +73,6 @@ const QString kProductName = QStringLiteral("Goalvane");
 constexpr int kStartTimerMs = 10;
 constexpr int kResourcesFirstMs = 100;
 constexpr int kResourcesPeriodMs = 5000;
-constexpr int kChangedFileSettleMs = 200;
-const QString kChangedOnDiskLine = QStringLiteral("The data file has been changed by another program; you "
-                                                  "will be asked what to keep at the next save.");
 
 // Data file names are kept as the settings file holds them: bytes, "\" or "/" between
 // directories. On this system the bytes are the file system's.
@@ -97,20 +88,21 @@ int pageOf(const MainTableConfig& config) {
     return config.currentPage >= 0 && config.currentPage < kTablePages ? config.currentPage : 0;
 }
 
-// What follows "could not be saved to NAME" in a save's failure; lastError is the policy's.
-QString saveFailureReason(DataFilePolicy::Outcome outcome, int lastError) {
-    if (outcome == DataFilePolicy::Outcome::Busy) return QStringLiteral(": another program is changing it");
-    return failureReason(outcome == DataFilePolicy::Outcome::Blocked ? 0 : lastError);
-}
-
 } // namespace
 
-MainDlg::MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, QWidget* parent)
-    : QDialog(parent, Qt::Window), db_(db), settings_(settings), edition_(edition), files_(db) {
+MainDlg::MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, DataFileQuestions* questions,
+                 QWidget* parent)
+    : QDialog(parent, Qt::Window), db_(db), settings_(settings), edition_(edition),
+      keeper_(db, questions ? *questions : messageBoxes_) {
     setObjectName(QStringLiteral("MainDlg"));
     setWindowTitle(kProductName);
     setWindowIcon(programIcon());
     buildControls();
+    connect(&keeper_, &DataFileKeeper::fileChangedOnDisk, this, &MainDlg::takeChangedFile);
+    connect(&keeper_, &DataFileKeeper::refreshNeeded, this, &MainDlg::refresh);
+    connect(&keeper_, &DataFileKeeper::fileNameChanged, this, &MainDlg::updateCaption);
+    connect(&keeper_, &DataFileKeeper::status, diagnostic_, &QLabel::setText);
+    connect(&keeper_, &DataFileKeeper::statusWithdrawn, this, &MainDlg::withdrawStatus);
     resize(dialogUnits(this, 360, 283).expandedTo(sizeHint()));
     letWindowGrow(this);
 }
@@ -327,8 +319,11 @@ void MainDlg::start() {
     // Placed first, so that a message about the data file is centred where the window will be:
     // where it was last, else in the middle of the screen.
     if (!takeRememberedPlace(this, settings_)) centreWindow(this);
-    loadAtStart();
-    watchDataFile();
+    // A new database takes its table layout from MASTER.CFG beside the program.
+    if (!keeper_.loadAtStart()) {
+        takeMasterConfig();
+        keeper_.startedNew();
+    }
     enableChildren(this, false);
     refresh();
     lastClickedRow_ = 0;
@@ -367,43 +362,6 @@ void MainDlg::showFreeResources() {
         diagnostic_->setText(QString::fromStdString(freeResourcesLine(*resources)));
 }
 
-// A data file that is there but does not load is kept: it is set aside under a new name before
-// the new database can be saved under its own, and the user is told. A new database takes its
-// table layout from MASTER.CFG beside the program.
-void MainDlg::loadAtStart() {
-    if (files_.load()) return;
-    const std::string name = db_.dataFileName();
-    if (dataFileExists(name)) {
-        const QString why = unreadableDataFile(name);
-        if (const std::optional<std::string> aside = setAsideDamagedFile(name)) {
-            QMessageBox::warning(this, kProductName,
-                                 why +
-                                     QStringLiteral("\n\nIt has been kept as %1. Goalvane starts with a new, "
-                                                    "empty database in its place.")
-                                         .arg(fileNameText(*aside)));
-        } else {
-            files_.blockSaving();
-            QMessageBox::warning(
-                this, kProductName,
-                why + QStringLiteral("\n\nIt could not be set aside under another name either, "
-                                     "so it is left as it is and nothing will be saved over "
-                                     "it. Use \"File\" to save your work under another "
-                                     "name."));
-        }
-    }
-    takeMasterConfig();
-    files_.startedNew();
-}
-
-// Why the last load of name failed, as the warnings say it.
-QString MainDlg::unreadableDataFile(const std::string& name) const {
-    return (db_.lastLoadError() == DataOps::LoadError::Damaged
-                ? QStringLiteral("The data file %1 could not be read: it is damaged or it is not a "
-                                 "Goalvane data file.")
-                : QStringLiteral("The data file %1 could not be opened."))
-        .arg(fileNameText(name));
-}
-
 void MainDlg::takeMasterConfig() {
     const std::string home = settings_.readString("Files", "HomeDir", "./");
     const std::optional<MainTableConfig> config = readTableConfigFile(hostPath(home) + "MASTER.CFG");
@@ -411,218 +369,20 @@ void MainDlg::takeMasterConfig() {
 }
 
 bool MainDlg::savingBlocked() const {
-    return files_.savingBlocked();
+    return keeper_.savingBlocked();
 }
 
-// The data file is watched, and its folder too: a save by another program puts a new file in
-// place of the one watched.
-void MainDlg::watchDataFile() {
-    if (!watcher_) {
-        watcher_ = new QFileSystemWatcher(this);
-        const auto changed = [this] {
-            // Once the other program is done: its save is one rename, but it may save again.
-            QTimer::singleShot(kChangedFileSettleMs, this, &MainDlg::takeChangedFile);
-        };
-        connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
-        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
-    }
-    const QStringList watched = watcher_->files() + watcher_->directories();
-    if (!watched.isEmpty()) watcher_->removePaths(watched);
-    const QString file = fileNameText(db_.dataFilePath());
-    const QString folder = QFileInfo(file).absolutePath();
-    if (QFileInfo::exists(file)) watcher_->addPath(file);
-    if (QFileInfo::exists(folder)) watcher_->addPath(folder);
+void MainDlg::withdrawStatus(const QString& line) {
+    if (diagnostic_->text() == line) diagnostic_->clear();
 }
 
 void MainDlg::takeChangedFile() {
-    if (!started_ || ending_ || refreshing_ || asking_ || !isEnabled() || !buttons_[0]->isEnabled()) return;
-    watchDataFile();
-    switch (files_.takeChangedFile()) {
-    case DataFilePolicy::Outcome::Reloaded:
-        showReloaded();
-        refresh();
-        break;
-    case DataFilePolicy::Outcome::ChangedOnDisk:
-        if (!putOffAt_) diagnostic_->setText(kChangedOnDiskLine);
-        break;
-    default:
-        break;
-    }
-}
-
-void MainDlg::showReloaded() {
-    diagnostic_->setText(QStringLiteral("The data file was changed by another program; it has been "
-                                        "loaded again and is shown as it is now."));
-}
-
-// The question when the file changed on disk under changes of the user's. No answer replaces
-// the file unless the user chooses it.
-MainDlg::ChangedFileAnswer MainDlg::askAboutChangedFile(bool ending) {
-    QMessageBox box(QMessageBox::Warning, kProductName,
-                    QStringLiteral("The data file %1 has been changed by another program since Goalvane "
-                                   "loaded or saved it, and the changes of data made in this window "
-                                   "since then are not in it.")
-                        .arg(fileNameText(db_.dataFileName())),
-                    QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("ChangedFileQuestion"));
-    box.setInformativeText(
-        QStringLiteral("Reload: show the file as it is now; the changes of data made in this window "
-                       "since the last save are lost.\n"
-                       "Save As: keep both; this window's database is saved under another name, and "
-                       "Goalvane goes on with that file.\n"
-                       "Replace: save this window's database over the file; the other program's "
-                       "changes are lost.%1")
-            .arg(ending ? QStringLiteral("\nCancel: Goalvane stays open.")
-                        : QStringLiteral("\nLater: nothing is saved now; you are asked again at the "
-                                         "next save after a change.")));
-    QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::DestructiveRole);
-    QPushButton* copy = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
-    QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
-    QPushButton* later =
-        box.addButton(ending ? QStringLiteral("Cancel") : QStringLiteral("Later"), QMessageBox::RejectRole);
-    box.setDefaultButton(copy);
-    box.setEscapeButton(later);
-    box.exec();
-    if (box.clickedButton() == reload) return ChangedFileAnswer::Reload;
-    if (box.clickedButton() == copy) return ChangedFileAnswer::SaveCopy;
-    if (box.clickedButton() == replace) return ChangedFileAnswer::Replace;
-    return ChangedFileAnswer::Later;
-}
-
-// Asks and does what the answer says; true when the database and the file agree afterwards.
-// Until the answer is carried out (a file dialog may still come), the refreshes of the
-// activations in between ask nothing.
-bool MainDlg::settleChangedFile(bool ending) {
-    asking_ = true;
-    diagnostic_->setText(kChangedOnDiskLine);
-    const bool settled = carryOut(askAboutChangedFile(ending));
-    asking_ = false;
-    if (settled && diagnostic_->text() == kChangedOnDiskLine) diagnostic_->clear();
-    return settled;
-}
-
-bool MainDlg::carryOut(ChangedFileAnswer answer) {
-    switch (answer) {
-    case ChangedFileAnswer::Reload:
-        if (files_.reload()) {
-            putOffAt_.reset();
-            showReloaded();
-            return true;
-        }
-        QMessageBox::warning(this, kProductName,
-                             QStringLiteral("The data file %1 could not be read again; the database in "
-                                            "this window is unchanged.")
-                                 .arg(fileNameText(db_.dataFileName())));
-        return false;
-    case ChangedFileAnswer::SaveCopy:
-        return saveCopyElsewhere();
-    case ChangedFileAnswer::Replace: {
-        const DataFilePolicy::Outcome outcome = files_.replaceOnDisk();
-        if (outcome == DataFilePolicy::Outcome::Done) {
-            putOffAt_.reset();
-            return true;
-        }
-        showSaveFailure(outcome);
-        return false;
-    }
-    case ChangedFileAnswer::Later:
-        putOffAt_ = db_.changeCount();
-        diagnostic_->setText(QStringLiteral("The data file has been changed by another program; the "
-                                            "changes made in this window are not saved to it until "
-                                            "you choose at the next save after a change."));
-        return false;
-    }
-    return false;
-}
-
-bool MainDlg::saveCopyElsewhere() {
-    QFileDialog chooser(this, QStringLiteral("Save As"), QDir::currentPath(),
-                        QStringLiteral("Data Files (*.STK *.stk)"));
-    chooser.setObjectName(QStringLiteral("SaveCopyChooser"));
-    chooser.setAcceptMode(QFileDialog::AcceptSave);
-    chooser.setDefaultSuffix(QStringLiteral("stk"));
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return false;
-    const std::string name = fileNameBytes(chooser.selectedFiles().constFirst());
-    const DataFilePolicy::Outcome outcome = files_.saveAs(name);
-    if (outcome != DataFilePolicy::Outcome::Done) {
-        showSaveFailure(outcome);
-        return false;
-    }
-    putOffAt_.reset();
-    watchDataFile();
-    updateCaption();
-    return true;
-}
-
-void MainDlg::showSaveFailure(DataFilePolicy::Outcome outcome) {
-    QMessageBox::warning(this, kProductName,
-                         QStringLiteral("The database could not be saved to %1%2.\n\nYour changes are kept "
-                                        "while Goalvane runs; use \"File\" to save them under another name.")
-                             .arg(fileNameText(db_.dataFileName()), saveFailureReason(outcome, files_.lastError())));
-}
-
-// The save at the end of every refresh. A failure keeps the database in memory, marked modified,
-// and is reported once until a save succeeds again (a refresh runs at every activation); it is
-// not reported while the user has changed nothing. Another program's save of the file is taken
-// or asked about first.
-void MainDlg::saveModified() {
-    switch (const DataFilePolicy::Outcome outcome = files_.saveModified()) {
-    case DataFilePolicy::Outcome::Done:
-        saveFailureShown_ = false;
-        return;
-    case DataFilePolicy::Outcome::Blocked:
-        return;
-    case DataFilePolicy::Outcome::Reloaded:
-        showReloaded();
-        QMetaObject::invokeMethod(this, &MainDlg::refresh, Qt::QueuedConnection);
-        return;
-    case DataFilePolicy::Outcome::ChangedOnDisk:
-        // One question for one change on disk, however many refreshes come before it is asked.
-        if (asking_ || questionQueued_ || putOffAt_ == db_.changeCount()) return;
-        questionQueued_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                questionQueued_ = false;
-                // A recalculation in progress pumps messages: the database must not be replaced
-                // under it. The refresh after it asks again.
-                if (db_.statisticsBusy() || putOffAt_ == db_.changeCount()) return;
-                if (settleChangedFile(false)) refresh();
-            },
-            Qt::QueuedConnection);
-        return;
-    case DataFilePolicy::Outcome::Busy:
-        diagnostic_->setText(QStringLiteral("Another program is changing the data file; your changes "
-                                            "are saved at the next refresh."));
-        return;
-    case DataFilePolicy::Outcome::Failed:
-        if (saveFailureShown_ || !files_.hasUserChanges()) return;
-        saveFailureShown_ = true;
-        showSaveFailure(outcome);
-        return;
-    }
-}
-
-// Before the program ends: a modified database is saved (moved selections give way to a file
-// changed on disk); when that cannot be done the user may stay on.
-bool MainDlg::saveBeforeEnding() {
-    DataFilePolicy::Outcome outcome = files_.saveAtEnd();
-    if (outcome == DataFilePolicy::Outcome::ChangedOnDisk) {
-        if (!settleChangedFile(true)) return false;
-        outcome = DataFilePolicy::Outcome::Done;
-    }
-    if (outcome == DataFilePolicy::Outcome::Done || outcome == DataFilePolicy::Outcome::Reloaded) return true;
-    if (!files_.hasUserChanges()) return true;
-    return QMessageBox::question(
-               this, kProductName,
-               QStringLiteral("The database could not be saved to %1%2.\n\nEnd Goalvane anyway? "
-                              "The changes since the last save would be lost.")
-                   .arg(fileNameText(db_.dataFileName()), saveFailureReason(outcome, files_.lastError())),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    if (!started_ || ending_ || refreshing_ || !isEnabled() || !buttons_[0]->isEnabled()) return;
+    keeper_.takeChangedFile();
 }
 
 void MainDlg::exitCommand() {
-    if (!saveBeforeEnding()) return;
+    if (!keeper_.saveBeforeEnding()) return;
     closeHelp();
     ending_ = true;
     close();
@@ -631,7 +391,7 @@ void MainDlg::exitCommand() {
 // QDialog would hand a close to reject(), which the main window ignores: here it ends.
 void MainDlg::closeEvent(QCloseEvent* event) {
     if (!ending_) {
-        if (!saveBeforeEnding()) {
+        if (!keeper_.saveBeforeEnding()) {
             event->ignore();
             return;
         }
@@ -678,12 +438,12 @@ void MainDlg::refresh() {
     endDate_->setText(end ? fromAnsi(LongDateText(end)) : QString());
 
     fillTeamList();
-    saveModified();
+    keeper_.saveModified();
     refreshing_ = false;
 }
 
 void MainDlg::updateCaption() {
-    const std::string name = db_.dataFileName();
+    const std::string name = keeper_.fileName();
     const QString file = fileNameText(baseNameOf(name) + extensionOf(name)).toUpper();
     setWindowTitle(kProductName + QStringLiteral("   (") + file + QLatin1Char(')'));
 }
@@ -1046,54 +806,14 @@ void MainDlg::recalculateAll() {
 // "File": load another data file, or save the database under another name (either name becomes
 // the data file from then on), or publish the league's web site.
 void MainDlg::fileCommand() {
-    FileDlg dialog(this, fileNameText(hostPath(db_.dataFileName())), QStringLiteral("Data Files (*.STK *.stk)"), true);
+    FileDlg dialog(this, fileNameText(hostPath(keeper_.fileName())), QStringLiteral("Data Files (*.STK *.stk)"), true);
     const int result = dialog.run();
     if (result == FileDlg::PublishButton) {
         publishLeagueSite(this, db_, settings_);
         return;
     }
-    if (result != FileDlg::LoadButton && result != FileDlg::SaveButton) return;
-    std::string name = fileNameBytes(dialog.fileName());
-
-    if (result == FileDlg::LoadButton) {
-        // The database in use keeps its changes before another one replaces it: a file changed
-        // on disk under them is settled first, and changes that cannot be saved stop the load.
-        const DataFilePolicy::Outcome outcome = files_.saveModified();
-        if (outcome == DataFilePolicy::Outcome::ChangedOnDisk && !settleChangedFile(false)) return;
-        if ((outcome == DataFilePolicy::Outcome::Failed || outcome == DataFilePolicy::Outcome::Busy) &&
-            files_.hasUserChanges()) {
-            showSaveFailure(outcome);
-            return;
-        }
-        if (files_.load(name)) {
-            watchDataFile();
-            return;
-        }
-        QMessageBox::warning(this, kProductName,
-                             unreadableDataFile(name) +
-                                 QStringLiteral("\n\nThe database in use is unchanged, and the file "
-                                                "has been left as it is."));
-        return;
-    }
-
-    if (extensionOf(name).empty()) name = replaceExtension(name, "stk");
-    if (hostPath(name) != hostPath(db_.dataFileName()) && dataFileExists(name) &&
-        QMessageBox::question(
-            this, kProductName,
-            QStringLiteral("This will OVERWRITE existing file! Confirm save the database to "
-                           "file %1?")
-                .arg(fileNameText(name)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-        return;
-    const DataFilePolicy::Outcome outcome = files_.saveAs(name);
-    if (outcome == DataFilePolicy::Outcome::ChangedOnDisk) {
-        settleChangedFile(false);
-    } else if (outcome != DataFilePolicy::Outcome::Done) {
-        QMessageBox::warning(this, kProductName,
-                             QStringLiteral("The database could not be saved to %1%2.")
-                                 .arg(fileNameText(name), saveFailureReason(outcome, files_.lastError())));
-    }
-    watchDataFile();
+    if (result == FileDlg::LoadButton) keeper_.loadOther(fileNameBytes(dialog.fileName()));
+    if (result == FileDlg::SaveButton) keeper_.saveUnder(fileNameBytes(dialog.fileName()));
 }
 
 // --- Team list ---------------------------------------------------------------------------------

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "league/DataFilePolicy.h"
 #include "league/SettingsBlock.h"
 #include "league/StatisticCellText.h"
+#include "ui/main/DataFileKeeper.h"
+#include "ui/main/DataFileMessageBoxes.h"
 #include "ui/main/Edition.h"
 
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 class QAbstractButton;
-class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -32,9 +31,9 @@ struct ListRow;
 // teams on the current page of the table configuration, the totals row, the statistics window,
 // the round selector and the command buttons from which every other dialog is opened. It is the
 // owner of every dialog and message box. Each activation refreshes it from the database, and
-// each refresh ends by saving the user's changes of data; moved selections go with them, or at
-// the end. A data file changed meanwhile by another program is never overwritten unseen: the
-// window takes it when it holds no change of the user's, and asks otherwise.
+// each refresh ends by saving the user's changes of data (moved selections go with them, or at
+// the end). Its data file is kept by a DataFileKeeper, which asks the user through questions
+// (when none are given, the message boxes).
 class MainDlg : public QDialog {
     Q_OBJECT
 public:
@@ -79,7 +78,8 @@ public:
     static constexpr int kRounds = 8;
     static constexpr int kNoRow = 9999; // last clicked row: none
 
-    MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, QWidget* parent = nullptr);
+    MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, DataFileQuestions* questions = nullptr,
+            QWidget* parent = nullptr);
     ~MainDlg() override;
 
     // Start-up: loads the data file, centres the window with its controls disabled and refreshes;
@@ -112,11 +112,8 @@ public:
     // database is not saved under its name until it is saved under another one.
     bool savingBlocked() const;
     // Another program changed the data file: taken when the window holds no change of the user's
-    // (run when the file changes and at each activation).
+    // and is idle (run when the file changes and at each activation).
     void takeChangedFile();
-    // The question when it does, and what each answer does.
-    enum class ChangedFileAnswer { Reload, SaveCopy, Replace, Later };
-    ChangedFileAnswer askAboutChangedFile(bool ending);
 
     // Paints one row of the division table.
     void drawTeamRow(QPainter& painter, const ListRow& row);
@@ -142,17 +139,8 @@ private:
     void updateCaption();
     void showSelectors();
     void fillTeamList();
-    void saveModified();
-    bool saveBeforeEnding();
-    bool settleChangedFile(bool ending);
-    bool carryOut(ChangedFileAnswer answer);
-    bool saveCopyElsewhere();
-    void showSaveFailure(DataFilePolicy::Outcome outcome);
-    void showReloaded();
-    void watchDataFile();
-    void loadAtStart();
-    QString unreadableDataFile(const std::string& name) const;
     void takeMasterConfig();
+    void withdrawStatus(const QString& line);
 
     void runBusy(int id);
     void predict();
@@ -184,15 +172,9 @@ private:
     int popupChoice_ = 0;
     bool refreshing_ = false;
     bool started_ = false;
-    bool saveFailureShown_ = false;
     bool ending_ = false;
-    DataFilePolicy files_;
-    bool asking_ = false;
-    // The change count when the user put off the question about the changed file: it is not
-    // asked again at a refresh until they change more.
-    std::optional<std::uint64_t> putOffAt_;
-    bool questionQueued_ = false;
-    QFileSystemWatcher* watcher_ = nullptr;
+    DataFileMessageBoxes messageBoxes_{this};
+    DataFileKeeper keeper_;
 
     SelectorButton* leagueSelector_ = nullptr;
     SelectorButton* divisionSelector_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+// SysOptDlg: the "Application Options" dialog of the program's options, colours and round times.
+
 #include "league/SettingsBlock.h"
 
 #include <QDialog>

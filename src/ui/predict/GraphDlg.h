@@ -1,5 +1,8 @@
 #pragma once
 
+// GraphDlg: the graphical analysis dialog: the spread of pools points over one prediction
+// algorithm's values.
+
 #include "league/SettingsBlock.h"
 #include "predict/PoolsResult.h"
 #include "predict/PredictionGraph.h"

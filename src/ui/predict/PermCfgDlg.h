@@ -1,5 +1,7 @@
 #pragma once
 
+// PermCfgDlg: the perm configuration dialog, the editor of the four pools perms.
+
 #include "league/Records.h"
 #include "ui/widgets/CommandDialog.h"
 

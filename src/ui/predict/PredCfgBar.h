@@ -1,5 +1,7 @@
 #pragma once
 
+// PredCfgBar: one factor's row of the factor editor (its season, kind and two scroll bars).
+
 #include "league/SettingsBlock.h"
 
 #include <QWidget>

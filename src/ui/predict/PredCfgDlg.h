@@ -1,5 +1,8 @@
 #pragma once
 
+// PredCfgDlg: the prediction configuration dialog, the factor editor of the prediction
+// algorithms.
+
 #include "league/SettingsBlock.h"
 #include "ui/widgets/CommandDialog.h"
 

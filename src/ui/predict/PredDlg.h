@@ -1,5 +1,8 @@
 #pragma once
 
+// PredDlg: the prediction dialog of the pools coupon of one date, its perm marks and
+// predictions.
+
 #include "league/Records.h"
 #include "predict/PoolsResult.h"
 #include "predict/PredictionState.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// StatsDlg: the pools coupon statistics dialog: how each coupon line's results came up over
+// a date range.
+
 #include "predict/CouponStatistics.h"
 #include "predict/PoolsResult.h"
 #include "predict/PredictionState.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// SchedDlg: the dialog that schedules a division's season from the pattern file.
+
 #include "schedule/ScheduleListItems.h"
 #include "schedule/ScheduleSession.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// CalendarDlg: the month calendar dialog in which the user picks a date, its days marked in the
+// caller's colours.
+
 #include "store/PackedDate.h"
 #include "ui/widgets/CommandDialog.h"
 

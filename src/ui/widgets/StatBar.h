@@ -1,5 +1,7 @@
 #pragma once
 
+// StatBar: the progress bar of the progress and printer windows, not a status bar.
+
 #include <QColor>
 #include <QWidget>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// StatBarDlg: the progress window of long operations (one progress bar, no buttons), not a
+// status bar.
+
 #include "base/Progress.h"
 
 #include <memory>

@@ -166,8 +166,8 @@ TEST_F(ExportFlowTest, AFixtureWhoseTeamIsGoneIsWrittenWithQuestionMarksAndNotRe
     EXPECT_EQ(output(), "1997.08.16.00:Town A:2:1:???:1:Field 1::::3\n");
     ImportOptions importOptions;
     importOptions.errorFile = dir.file("IMPORT.ERR");
-    const ImportSummary summary = importExchange(league.data, {0, 0, ImportAllDates, dir.file("out.lgx")},
-                                                 importOptions, progress, prompter, nullptr);
+    const ImportSummary summary = importFile(league.data, {0, 0, ImportAllDates, dir.file("out.lgx")},
+                                             importOptions, progress, prompter, nullptr);
     EXPECT_EQ(summary.rejected, 1);
 }
 
@@ -278,7 +278,7 @@ TEST(ExportImportRoundTrip, ReproducesEveryFixtureAndASecondImportAddsNothing) {
     ImportOptions importOptions;
     importOptions.errorFile = dir.file("IMPORT.ERR");
     const ImportParameters importing{0, 0, ImportAllDates, dir.file("season.lgx")};
-    EXPECT_EQ(summaryLine(importExchange(copy.data, importing, importOptions, progress, prompter, nullptr)),
+    EXPECT_EQ(summaryLine(importFile(copy.data, importing, importOptions, progress, prompter, nullptr)),
               "20 new, 0 updated, 0 rejected");
     const auto expected = test::allFixtures(source.data);
     const auto check = [&] {
@@ -290,7 +290,7 @@ TEST(ExportImportRoundTrip, ReproducesEveryFixtureAndASecondImportAddsNothing) {
         }
     };
     check();
-    EXPECT_EQ(summaryLine(importExchange(copy.data, importing, importOptions, progress, prompter, nullptr)),
+    EXPECT_EQ(summaryLine(importFile(copy.data, importing, importOptions, progress, prompter, nullptr)),
               "0 new, 20 updated, 0 rejected");
     check();
     EXPECT_TRUE(prompter.asked.empty());

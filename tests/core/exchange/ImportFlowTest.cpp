@@ -38,7 +38,7 @@ protected:
         parameters.flags = flags;
         parameters.start = start;
         parameters.end = end;
-        return importExchange(target.data, parameters, options(), progress, prompter, &clipboard);
+        return importFile(target.data, parameters, options(), progress, prompter, &clipboard);
     }
     ImportOptions options() const {
         ImportOptions o;
@@ -160,8 +160,8 @@ TEST_F(ImportFlowTest, ReimportedLinesBringTheirCouponWhenAskedAndAreMarkedChang
         // The second line holds no coupon and no venue: the stored ones stay, either way.
         writeFile(dir.file("in.lgx"), "1997.08.23.00:Town A:0:0:Town B:0:Field 1::::12\n"
                                       "1997.08.23.00:City C:0:0:Rovers D:0:::::0\n");
-        const ImportSummary summary = importExchange(target.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o,
-                                                     progress, prompter, nullptr);
+        const ImportSummary summary = importFile(target.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o,
+                                                 progress, prompter, nullptr);
         EXPECT_EQ(summaryLine(summary), "0 new, 2 updated, 0 rejected");
         const auto all = test::allFixtures(target.data);
         ASSERT_EQ(all.size(), 2u);
@@ -177,7 +177,7 @@ TEST_F(ImportFlowTest, AddedFixturesAreMarkedChangedWhenAsked) {
     ImportOptions o = options();
     o.markChanged = true;
     writeFile(dir.file("in.lgx"), "1997.08.16.00:Town A:2:1:City C:1:::::7\n");
-    importExchange(league.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o, progress, prompter, nullptr);
+    importFile(league.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o, progress, prompter, nullptr);
     const auto all = fixtures();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(+all[0].fixture.flags, FixtureOnCoupon | FixtureChangedSinceExport);
@@ -215,7 +215,7 @@ TEST_F(ImportFlowTest, CrLfAndLfFilesImportAlike) {
     TestLeague fromLf;
     writeFile(dir.file("lf.lgx"), lines);
     const ImportParameters parameters{0, 0, ImportAllDates, dir.file("lf.lgx")};
-    EXPECT_EQ(importExchange(fromLf.data, parameters, options(), progress, prompter, nullptr).added, 2);
+    EXPECT_EQ(importFile(fromLf.data, parameters, options(), progress, prompter, nullptr).added, 2);
 
     const auto a = fixtures();
     const auto b = test::allFixtures(fromLf.data);
@@ -368,7 +368,7 @@ TEST_F(ImportFlowTest, ImportsTheClipboardsText) {
     ImportParameters parameters;
     parameters.flags = ImportAllDates | ImportFromClipboard;
     const ImportSummary summary =
-        importExchange(league.data, parameters, options(), progress, prompter, &clipboard);
+        importFile(league.data, parameters, options(), progress, prompter, &clipboard);
     EXPECT_TRUE(summary.read);
     EXPECT_EQ(summary.added, 1);
 }
@@ -376,10 +376,10 @@ TEST_F(ImportFlowTest, ImportsTheClipboardsText) {
 TEST_F(ImportFlowTest, AnUnreadableSourceShowsMessage3013AndImportsNothing) {
     ImportParameters parameters;
     parameters.fileName = dir.file("missing.lgx");
-    EXPECT_FALSE(importExchange(league.data, parameters, options(), progress, prompter, &clipboard).read);
+    EXPECT_FALSE(importFile(league.data, parameters, options(), progress, prompter, &clipboard).read);
     clipboard.content.reset();
     parameters.flags = ImportFromClipboard;
-    EXPECT_FALSE(importExchange(league.data, parameters, options(), progress, prompter, &clipboard).read);
+    EXPECT_FALSE(importFile(league.data, parameters, options(), progress, prompter, &clipboard).read);
     EXPECT_EQ(prompter.numbers(), (std::vector<int>{3013, 3013}));
     EXPECT_TRUE(fixtures().empty());
 }
@@ -415,7 +415,7 @@ TEST_F(ImportFlowTest, ARejectedLineMakesNoTeam) {
     writeFile(dir.file("in.lgx"), "2024.09.01.00:Brand New Team:2:1::1:::::1\n"
                                   "2024.09.01.00:Other New Team:2:1:Town B:9:::::0\n");
     const ImportSummary summary =
-        importExchange(league.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o, progress, prompter, nullptr);
+        importFile(league.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o, progress, prompter, nullptr);
     EXPECT_EQ(summaryLine(summary), "0 new, 0 updated, 2 rejected");
     DivisionRecord record;
     ASSERT_GE(league.data.findDivision(division, &record), 0);
@@ -480,7 +480,8 @@ TEST_F(ImportFlowTest, AFolderAFifoAndADeviceAreRefusedBeforeReading) {
         ImportParameters parameters;
         parameters.fileName = path;
         parameters.flags = ImportAllDates;
-        const ImportSummary summary = importExchange(league.data, parameters, options(), progress, prompter, nullptr);
+        const ImportSummary summary =
+            importFile(league.data, parameters, options(), progress, prompter, nullptr);
         EXPECT_FALSE(summary.read);
         EXPECT_EQ(summary.refusal, "it is not a regular file (a folder, a FIFO or a device)");
         EXPECT_EQ(prompter.numbers(), std::vector<int>{3017});
@@ -492,7 +493,7 @@ TEST_F(ImportFlowTest, AnErrorFileThatCannotBeWrittenIsSaid) {
     o.errorFile = dir.file("no such folder/IMPORT.ERR");
     writeFile(dir.file("in.lgx"), "1997.08.16.00:Town Q:2:1:Town B:1:::::0\n");
     const ImportSummary summary =
-        importExchange(league.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o, progress, prompter, nullptr);
+        importFile(league.data, {0, 0, ImportAllDates, dir.file("in.lgx")}, o, progress, prompter, nullptr);
     EXPECT_EQ(summary.rejected, 1);
     EXPECT_FALSE(summary.errorFileWritten);
     EXPECT_EQ(summary.errorFileProblem, o.errorFile + " could not be written: No such file or directory");

@@ -44,7 +44,7 @@ protected:
         options.errorFile = dir.file("IMPORT.ERR");
         options.unixMode = true;
         options.newTeamDivision = newTeamDivision;
-        return importExchange(league.data, parameters, options, progress, prompter, nullptr);
+        return importFile(league.data, parameters, options, progress, prompter, nullptr);
     }
 
     // Names of the teams of a division in stored order.
@@ -215,7 +215,7 @@ TEST_F(ResultsImportTest, TheDateRangeHoldsAndTheDivisionIsAskedOnlyForAWholeRes
     writeFile(parameters.fileName, std::string(kCsvHeader) + "E0,16/08/97,,Town A,Town B,2,1,H,,\r\n"
                                                              "E0,17/08/97,,Arsenal,Town B,0,1,A,,\r\n");
     // A match outside the range is counted apart, not as an error.
-    EXPECT_EQ(summaryLine(importExchange(league.data, parameters, options, progress, prompter, nullptr)),
+    EXPECT_EQ(summaryLine(importFile(league.data, parameters, options, progress, prompter, nullptr)),
               "1 new, 0 updated, 0 rejected, 1 outside the range");
     EXPECT_FALSE(std::filesystem::exists(options.errorFile));
     EXPECT_EQ(asked, 1);
@@ -228,14 +228,14 @@ TEST_F(ResultsImportTest, TheDateRangeHoldsAndTheDivisionIsAskedOnlyForAWholeRes
         return std::nullopt;
     };
     writeFile(parameters.fileName, std::string(kCsvHeader) + "E0,18/08/97,,Town A,Chelsea,2,1,H,,\r\n");
-    EXPECT_FALSE(importExchange(league.data, parameters, options, progress, prompter, nullptr).read);
+    EXPECT_FALSE(importFile(league.data, parameters, options, progress, prompter, nullptr).read);
     writeFile(parameters.fileName, std::string(kCsvHeader) + "E0,18/08/97,,Town A,Arsenal,2,1,H,,\r\n");
-    EXPECT_EQ(summaryLine(importExchange(league.data, parameters, options, progress, prompter, nullptr)),
+    EXPECT_EQ(summaryLine(importFile(league.data, parameters, options, progress, prompter, nullptr)),
               "1 new, 0 updated, 0 rejected");
     writeFile(parameters.fileName, "1997.08.18.00:Town A:2:1:Town B:1:::::0\n");
-    EXPECT_TRUE(importExchange(league.data, parameters, options, progress, prompter, nullptr).read);
+    EXPECT_TRUE(importFile(league.data, parameters, options, progress, prompter, nullptr).read);
     writeFile(parameters.fileName, "{\"matches\": ");
-    EXPECT_FALSE(importExchange(league.data, parameters, options, progress, prompter, nullptr).read);
+    EXPECT_FALSE(importFile(league.data, parameters, options, progress, prompter, nullptr).read);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(test::allFixtures(league.data).size(), 2u);
 }
@@ -482,8 +482,8 @@ TEST_F(ResultsImportTest, ASeasonImportedInTwoHalvesGivesTheTablesOfOneImport) {
     ImportOptions options;
     options.errorFile = dir.file("IMPORT.ERR");
     options.newTeamDivision = wholeDivision;
-    EXPECT_EQ(importExchange(whole.data, {0, 0, ImportAllDates, dir.file("whole.csv")}, options, progress, prompter,
-                             nullptr)
+    EXPECT_EQ(importFile(whole.data, {0, 0, ImportAllDates, dir.file("whole.csv")}, options, progress,
+                         prompter, nullptr)
                   .added,
               380);
     recalculate(whole.data, kResetWindowDate, kResetWindowDate, progress);

@@ -55,7 +55,7 @@ protected:
         options.unixMode = true;
         options.newTeamDivision = into.north;
         options.markChanged = markChanged;
-        return importExchange(into.data, parameters, options, progress, prompter, nullptr);
+        return importFile(into.data, parameters, options, progress, prompter, nullptr);
     }
     ImportSummary import(const std::string& bytes, PackedDate from = 0, PackedDate to = 0) {
         return import(league, bytes, from, to);

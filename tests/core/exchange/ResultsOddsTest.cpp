@@ -74,7 +74,7 @@ protected:
         options.errorFile = dir.file("IMPORT.ERR");
         NoProgress progress;
         FakePrompter prompter;
-        importExchange(league.data, parameters, options, progress, prompter, nullptr);
+        importFile(league.data, parameters, options, progress, prompter, nullptr);
     }
     OddsKey key(const char* home, const char* away) const {
         return OddsKey{league.league, packDate(2011, 8, 13), league.ids.at(home), league.ids.at(away)};

@@ -191,6 +191,53 @@ TEST_F(DataFilePolicyTest, ALoadWhileAnotherWriterKeepsTheLockCountsAsAChangeOnD
     EXPECT_EQ(readOddsFile(file()).size(), 1u);
 }
 
+// A start on a data file that is not there (or was set aside as damaged) goes on with a new
+// database, after a warning the user may read for minutes. Another program's save meanwhile puts a
+// file under the name: the new database's set-up, saved at the first refresh, must not replace it.
+TEST_F(DataFilePolicyTest, ANewDatabaseTakesAFileSavedUnderItsNameAfterTheLoadFailed) {
+    std::filesystem::rename(file(), file("elsewhere.stk"));
+    DataOps fresh(&settings_);
+    DataFilePolicy policy(fresh, 50ms);
+    ASSERT_FALSE(policy.load());
+    std::filesystem::rename(file("elsewhere.stk"), file()); // the other program's save, a rename
+    fresh.markDirty(); // the new database's set-up
+    policy.startedNew();
+    EXPECT_FALSE(policy.hasUserChanges());
+    EXPECT_TRUE(policy.changedOnDisk());
+
+    const std::string theirs = test::readFile(file());
+    EXPECT_EQ(policy.saveModified(), Outcome::Reloaded);
+    EXPECT_TRUE(test::readFile(file()) == theirs);
+    EXPECT_EQ(teamsIn(fresh), (Teams{"Town A", "Town B"}));
+
+    // With nothing under the name, the new database is saved there and is the file's from then on.
+    std::filesystem::remove(file());
+    fresh.markDirty();
+    policy.startedNew();
+    EXPECT_FALSE(policy.changedOnDisk());
+    EXPECT_EQ(policy.saveModified(), Outcome::Done);
+    EXPECT_TRUE(std::filesystem::exists(file()));
+    EXPECT_FALSE(policy.changedOnDisk());
+}
+
+// A damaged data file that could not be set aside stays under the name: it is the file the new
+// database knows, not another program's save to take at each look or to warn of.
+TEST_F(DataFilePolicyTest, ADamagedFileLeftInPlaceIsNotTakenForAnotherProgramsSave) {
+    test::writeFile(file(), "not a data file");
+    const std::string damaged = test::readFile(file());
+    DataOps fresh(&settings_);
+    DataFilePolicy policy(fresh, 50ms);
+    ASSERT_FALSE(policy.load());
+    policy.blockSaving();
+    fresh.markDirty(); // the new database's set-up
+    policy.startedNew();
+    EXPECT_FALSE(policy.changedOnDisk());
+    EXPECT_EQ(policy.takeChangedFile(), Outcome::Done);
+    fresh.markDirty(); // a change of the user's
+    EXPECT_EQ(policy.saveModified(), Outcome::Blocked);
+    EXPECT_TRUE(test::readFile(file()) == damaged);
+}
+
 TEST_F(DataFilePolicyTest, ABlockedNameKeepsItsFileUntilAnotherNameIsGiven) {
     policy_.blockSaving();
     userAddsATeam();

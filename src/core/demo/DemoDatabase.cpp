@@ -1,4 +1,4 @@
-#include "schedule/DemoDatabase.h"
+#include "demo/DemoDatabase.h"
 
 #include "base/Progress.h"
 #include "base/StringTable.h"

@@ -1,4 +1,4 @@
-#include "schedule/DemoDatabase.h"
+#include "demo/DemoDatabase.h"
 
 #include "league/DataOps.h"
 #include "league/FixedText.h"

@@ -3,21 +3,13 @@
 #include "base/PathPieces.h"
 #include "store/DataFileSignature.h"
 #include "ui/define/FileDlg.h"
+#include "ui/platform/FileNameText.h"
 
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 
 
 namespace goalvane {
-
-namespace {
-
-QString nameText(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
-}
-
-} // namespace
 
 std::optional<std::string> askImportDataFile(const std::string& exchangeFile, const std::string& named,
                                              const DataFileSearch& search, const std::string& lastDataFile) {
@@ -30,17 +22,17 @@ std::optional<std::string> askImportDataFile(const std::string& exchangeFile, co
     if (foundElsewhere) {
         text = QStringLiteral("The exchange file %1 names the data file %2, which is %3: not in the exchange "
                               "file's folder, nor in the folder of the last data file.")
-                   .arg(nameText(exchangeFile), nameText(named), nameText(offered));
+                   .arg(fileNameText(exchangeFile), fileNameText(named), fileNameText(offered));
     } else {
         QStringList tried;
-        for (const std::string& place : search.tried) tried << QStringLiteral("    ") + nameText(place);
+        for (const std::string& place : search.tried) tried << QStringLiteral("    ") + fileNameText(place);
         text = QStringLiteral("The exchange file %1 names the data file %2, which was not found.")
-                   .arg(nameText(exchangeFile), nameText(named));
+                   .arg(fileNameText(exchangeFile), fileNameText(named));
         if (!tried.isEmpty()) text += QStringLiteral("\n\nLooked for:\n") + tried.join(QLatin1Char('\n'));
     }
     text += offer ? QStringLiteral("\n\nImport it into the data file %1, choose another data file, "
                                    "or cancel the import?")
-                        .arg(nameText(offered))
+                        .arg(fileNameText(offered))
                   : QStringLiteral("\n\nChoose the data file to import it into, or cancel the import?");
 
     for (;;) {
@@ -48,7 +40,7 @@ std::optional<std::string> askImportDataFile(const std::string& exchangeFile, co
         question.setObjectName(QStringLiteral("ImportDataFileQuestion"));
         QPushButton* into =
             offer ? question.addButton(
-                        QStringLiteral("Import into %1").arg(nameText(offered.substr(offered.rfind('/') + 1))),
+                        QStringLiteral("Import into %1").arg(fileNameText(offered.substr(offered.rfind('/') + 1))),
                         QMessageBox::AcceptRole)
                   : nullptr;
         QPushButton* choose = question.addButton(QStringLiteral("Choose..."), QMessageBox::ActionRole);
@@ -60,10 +52,10 @@ std::optional<std::string> askImportDataFile(const std::string& exchangeFile, co
         if (question.clickedButton() == into && into) return offered;
         if (question.clickedButton() != choose) return std::nullopt;
 
-        FileDlg files(owner, nameText(offered), QStringLiteral("Data Files (*.STK *.stk)"));
+        FileDlg files(owner, fileNameText(offered), QStringLiteral("Data Files (*.STK *.stk)"));
         const int result = files.run();
         if (result != FileDlg::LoadButton && result != FileDlg::SaveButton) continue;
-        const std::string chosen = QFile::encodeName(files.fileName()).toStdString();
+        const std::string chosen = fileNameBytes(files.fileName());
         if (startsLikeDataFile(chosen)) return chosen;
         QMessageBox::warning(owner, QStringLiteral("Goalvane"),
                              QStringLiteral("%1 is not a data file. Nothing is imported into a new one: "

@@ -11,10 +11,10 @@
 #include "ui/main/Edition.h"
 #include "ui/main/MainDlg.h"
 #include "ui/main/ProgramIcon.h"
+#include "ui/platform/FileNameText.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -39,19 +39,16 @@ int runProgram(int argc, char** argv, const Edition& edition) {
 
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/goalvane");
-    SettingsFile settings(
-        QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(edition.settingsFileName)))
-            .toStdString());
+    SettingsFile settings(fileNameBytes(QDir(folder).filePath(QString::fromLatin1(edition.settingsFileName))));
     settings.writeString("Files", "HomeDir", runningProgramDataDirectory());
     settings.writeString("Version", "VersionNo", versionNumber(edition));
     rememberFirstDataFile(
-        settings, QFile::encodeName(QDir::currentPath()).toStdString(),
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                          QStringLiteral("/goalvane"))
-            .toStdString());
+        settings, fileNameBytes(QDir::currentPath()),
+        fileNameBytes(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                      QStringLiteral("/goalvane")));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
-        applyCommandLine(settings, QFile::encodeName(arguments[1]).toStdString(), askImportDataFile);
+        applyCommandLine(settings, fileNameBytes(arguments[1]), askImportDataFile);
 
     DataOps db(&settings);
     MainDlg mainDlg(db, settings, edition);

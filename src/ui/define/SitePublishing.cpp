@@ -6,10 +6,10 @@
 #include "league/DataOps.h"
 #include "publish/PublishSite.h"
 #include "store/Clock.h"
+#include "ui/platform/FileNameText.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -23,7 +23,7 @@ constexpr char kSection[] = "PublishFolders";
 // The settings key of the data file's folder: its absolute path. A path the settings file cannot
 // hold as a key (with "=") has none: the folder is asked for each time.
 std::string folderKey(const DataOps& db) {
-    const std::string path = QFileInfo(QFile::decodeName(QByteArray::fromStdString(db.dataFilePath())))
+    const std::string path = QFileInfo(fileNameText(db.dataFilePath()))
                                  .absoluteFilePath()
                                  .toStdString();
     return path.find_first_of("=\r\n") == std::string::npos ? path : std::string();
@@ -57,18 +57,18 @@ QString chooseFolder(QWidget* owner, const QString& current) {
 void publishLeagueSite(QWidget* owner, DataOps& db, SettingsFile& settings) {
     const std::string key = folderKey(db);
     QString folder =
-        key.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(settings.readString(kSection, key, "")));
+        key.empty() ? QString() : fileNameText(settings.readString(kSection, key, ""));
     bool ask = folder.isEmpty();
     for (;;) {
         if (ask) {
             folder = chooseFolder(owner, folder);
             if (folder.isEmpty()) return;
-            if (!key.empty()) settings.writeString(kSection, key, QFile::encodeName(folder).toStdString());
+            if (!key.empty()) settings.writeString(kSection, key, fileNameBytes(folder));
         }
         const auto publish = [&](bool replaceOther) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const SiteWriteResult written =
-                publishSite(db, QFile::encodeName(folder).toStdString(), wallClockNow(), replaceOther);
+                publishSite(db, fileNameBytes(folder), wallClockNow(), replaceOther);
             QApplication::restoreOverrideCursor();
             return written;
         };

@@ -3,11 +3,11 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "ui/platform/AnsiText.h"
+#include "ui/platform/FileNameText.h"
 #include "ui/platform/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -35,7 +35,7 @@ std::optional<std::string> chooseFile(QWidget* owner, const std::string& current
             break;
         }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    return fileNameBytes(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::uint32_t> chooseNewTeamDivision(DataOps& db, QWidget* owner) {
@@ -61,10 +61,6 @@ std::optional<std::uint32_t> chooseNewTeamDivision(DataOps& db, QWidget* owner) 
     const auto* combo = dialog.findChild<QComboBox*>();
     const int index = combo ? combo->currentIndex() : 0;
     return index >= 0 && std::size_t(index) < ids.size() ? ids[std::size_t(index)] : 0;
-}
-
-QString fileNameText(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
 }
 
 } // namespace goalvane

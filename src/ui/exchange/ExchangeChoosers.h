@@ -28,7 +28,4 @@ std::optional<std::string> chooseFile(QWidget* owner, const std::string& current
 // division's id; nothing when cancelled.
 std::optional<std::uint32_t> chooseNewTeamDivision(DataOps& db, QWidget* owner);
 
-// A file name for a button or label, and back.
-QString fileNameText(const std::string& name);
-
 } // namespace goalvane

@@ -16,6 +16,7 @@
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
+#include "ui/platform/FileNameText.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/QtClipboard.h"
 #include "ui/platform/WindowPlacement.h"

@@ -1,9 +1,9 @@
 #include "ui/exchange/ImportRes.h"
 
 #include "store/DateClass.h"
-#include "ui/exchange/ExchangeChoosers.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ControlId.h"
+#include "ui/platform/FileNameText.h"
 #include "ui/widgets/TextFileViewer.h"
 
 #include <QFormLayout>

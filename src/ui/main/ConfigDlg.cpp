@@ -11,13 +11,13 @@
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/FailureReason.h"
+#include "ui/platform/FileNameText.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
+#include <filesystem>
 #include <string_view>
 
 namespace goalvane {
@@ -259,14 +260,13 @@ void ConfigDlg::command(int id) {
 // the Load/Save dialog ("CFG" is always its extension).
 void ConfigDlg::fileCommand() {
     commit();
-    const QString proposed = QFile::decodeName(
-        QByteArray::fromStdString(settings_.readString("Files", "LastConfigFile", "MASTER.CFG")));
+    const QString proposed = fileNameText(settings_.readString("Files", "LastConfigFile", "MASTER.CFG"));
     FileDlg dialog(this, proposed, QStringLiteral("Config Files (*.CFG *.cfg)"));
     const int result = dialog.run();
     if (result != FileDlg::LoadButton && result != FileDlg::SaveButton) return;
-    const std::string name = replaceExtension(QFile::encodeName(dialog.fileName()).toStdString(), "CFG");
+    const std::string name = replaceExtension(fileNameBytes(dialog.fileName()), "CFG");
     settings_.writeString("Files", "LastConfigFile", name);
-    const std::string shown = toAnsi(QFile::decodeName(QByteArray::fromStdString(name)));
+    const std::string shown = toAnsi(fileNameText(name));
 
     if (result == FileDlg::LoadButton) {
         if (!askConfirmation_ || messageBox(this, 1003, StyleQuestionYesNo, shown) == ResultYes) {
@@ -283,7 +283,7 @@ void ConfigDlg::fileCommand() {
             const int error = errno;
             QMessageBox::warning(this, windowTitle(),
                                  QStringLiteral("The configuration could not be saved to %1%2.")
-                                     .arg(QFile::decodeName(QByteArray::fromStdString(name)), failureReason(error)));
+                                     .arg(fileNameText(name), failureReason(error)));
         }
     }
     fill();

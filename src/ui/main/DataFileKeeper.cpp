@@ -4,8 +4,8 @@
 #include "league/DataOps.h"
 #include "ui/main/DamagedDataFile.h"
 #include "ui/platform/FailureReason.h"
+#include "ui/platform/FileNameText.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -20,12 +20,6 @@ using ChangedFileAnswer = DataFileQuestions::ChangedFileAnswer;
 constexpr int kChangedFileSettleMs = 200;
 const QString kChangedOnDiskLine = QStringLiteral("The data file has been changed by another program; you "
                                                   "will be asked what to keep at the next save.");
-
-// Data file names are kept as the settings file holds them: bytes, "\" or "/" between
-// directories. On this system the bytes are the file system's.
-QString fileNameText(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
-}
 
 } // namespace
 
@@ -178,7 +172,7 @@ bool DataFileKeeper::carryOut(ChangedFileAnswer answer) {
 bool DataFileKeeper::saveCopyElsewhere() {
     const std::optional<QString> chosen = questions_.copyName();
     if (!chosen) return false;
-    const Outcome outcome = files_.saveAs(QFile::encodeName(*chosen).toStdString());
+    const Outcome outcome = files_.saveAs(fileNameBytes(*chosen));
     if (outcome != Outcome::Done) {
         showSaveFailure(outcome);
         return false;

@@ -34,6 +34,7 @@
 #include "ui/platform/ControlId.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/platform/FailureReason.h"
+#include "ui/platform/FileNameText.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/RememberedPlace.h"
 #include "ui/platform/SurfacePress.h"
@@ -49,7 +50,6 @@
 #include "ui/widgets/StatBarDlg.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -73,15 +73,6 @@ const QString kProductName = QStringLiteral("Goalvane");
 constexpr int kStartTimerMs = 10;
 constexpr int kResourcesFirstMs = 100;
 constexpr int kResourcesPeriodMs = 5000;
-
-// Data file names are kept as the settings file holds them: bytes, "\" or "/" between
-// directories. On this system the bytes are the file system's.
-QString fileNameText(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
-}
-std::string fileNameBytes(const QString& name) {
-    return QFile::encodeName(name).toStdString();
-}
 
 // The table configuration's page, 0..7; a damaged value shows page 1.
 int pageOf(const MainTableConfig& config) {

@@ -8,11 +8,11 @@
 #include "predict/PermEditing.h"
 #include "predict/PermFile.h"
 #include "ui/define/FileDlg.h"
-#include "ui/exchange/ExchangeChoosers.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/ColourRef.h"
 #include "ui/platform/ControlId.h"
 #include "ui/platform/FailureReason.h"
+#include "ui/platform/FileNameText.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui/widgets/ListMessageForwarder.h"
@@ -22,7 +22,6 @@
 #include "ui/widgets/SpokenText.h"
 #include "ui/widgets/TickBox.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -280,7 +279,7 @@ void PermCfgDlg::fileCommand() {
                   QStringLiteral("Perm Files (*.PRM *.prm)"));
     const int result = files.run();
     if (result != FileDlg::LoadButton && result != FileDlg::SaveButton) return;
-    const std::string name = replaceExtension(QFile::encodeName(files.fileName()).toStdString(), "PRM");
+    const std::string name = replaceExtension(fileNameBytes(files.fileName()), "PRM");
     settings_.writeString("Files", "LastPermFile", name);
     const std::string shown = toAnsi(fileNameText(name));
     const bool ask = db_.hasOption(AskConfirmation);

@@ -247,7 +247,7 @@ TEST_F(MainDlgTest, ADamagedDataFileIsSetAsideBeforeAnythingIsSavedInItsPlace) {
 // place: the window shows that file, and its new database is not saved over it.
 TEST_F(MainDlgTest, AFileSavedWhileTheStartsWarningIsOpenIsTakenNotSavedOver) {
     ASSERT_TRUE(std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG"))); // a set-up to save
-    writeFile(path("soccer.stk"), "not a data file at all");
+    test::writeFile(path("soccer.stk"), "not a data file at all");
     questions.onNotLoaded = [this](const QString&) { writeDataFile([](DataOps& data) { buildDemoLeague(data); }); };
     MainDlg& window = open();
     EXPECT_TRUE(waitUntil([this] { return text(MainDlg::LeagueSelector) == QStringLiteral("County League"); }));

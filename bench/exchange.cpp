@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "league/Orderings.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
+#include "support/TempDir.h"
 
 namespace goalvane {
 namespace {
@@ -91,37 +90,15 @@ std::string exchangeText() {
     return text;
 }
 
-// A file of the benchmark's in a temporary folder.
-class BenchFile {
-public:
-    explicit BenchFile(const char* name) {
-        char dir[] = "/tmp/gv-bench-XXXXXX";
-        if (mkdtemp(dir)) dir_ = dir;
-        path_ = dir_ + "/" + name;
-    }
-    ~BenchFile() {
-        std::remove(path_.c_str());
-        rmdir(dir_.c_str());
-    }
-    const std::string& path() const { return path_; }
-    bool write(const std::string& bytes) const {
-        std::FILE* f = std::fopen(path_.c_str(), "wb");
-        const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        return f && std::fclose(f) == 0 && ok;
-    }
-
-private:
-    std::string dir_;
-    std::string path_;
-};
-
-const BenchFile& exchangeFile() {
-    static const BenchFile* file = [] {
-        auto* f = new BenchFile("season.lgx");
-        f->write(exchangeText());
-        return f;
+// The season's exchange file, written once into a temporary folder.
+const std::string& exchangeFile() {
+    static const test::TempDir folder;
+    static const std::string file = [] {
+        const std::string path = folder.file("season.lgx");
+        test::writeFile(path, exchangeText());
+        return path;
     }();
-    return *file;
+    return file;
 }
 
 ImportSummary importInto(DataOps& db, const std::string& path) {
@@ -136,7 +113,7 @@ ImportSummary importInto(DataOps& db, const std::string& path) {
 }
 
 void BM_ImportAndRecalculate(benchmark::State& state) {
-    const std::string& path = exchangeFile().path();
+    const std::string& path = exchangeFile();
     NoProgress progress;
     for (auto _ : state) {
         state.PauseTiming();
@@ -158,14 +135,14 @@ void BM_Export(benchmark::State& state) {
     static DataOps* db = [] {
         auto* d = new DataOps;
         buildLeague(*d);
-        importInto(*d, exchangeFile().path());
+        importInto(*d, exchangeFile());
         return d;
     }();
-    const BenchFile out("out.lgx");
+    const test::TempDir out;
     ExportParameters parameters;
     parameters.start = kFirstSaturday;
     parameters.end = DateClass::addDays(kFirstSaturday, 364 * 16);
-    parameters.exportFile = out.path();
+    parameters.exportFile = out.file("out.lgx");
     NoProgress progress;
     SilentPrompter prompter;
     for (auto _ : state) {

@@ -4,9 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "exchange/ImportFlow.h"
 #include "league/DataOps.h"
 #include "league/FixedText.h"
+#include "support/TempDir.h"
 #include "league/Orderings.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
@@ -46,38 +44,14 @@ std::uint32_t buildLeague(DataOps& db) {
     return division.id;
 }
 
-// Files of the benchmark's in a temporary folder.
-class BenchFolder {
-public:
-    BenchFolder() {
-        char dir[] = "/tmp/gv-bench-XXXXXX";
-        if (mkdtemp(dir)) dir_ = dir;
-    }
-    ~BenchFolder() {
-        for (const std::string& file : files_) std::remove(file.c_str());
-        rmdir(dir_.c_str());
-    }
-    std::string write(const std::string& name, const std::string& bytes) {
-        files_.push_back(dir_ + "/" + name);
-        if (std::FILE* f = std::fopen(files_.back().c_str(), "wb")) {
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-        }
-        return files_.back();
-    }
-    const std::string& path() const { return dir_; }
-
-private:
-    std::string dir_;
-    std::vector<std::string> files_;
-};
-
 const std::vector<std::string>& seasonFiles() {
-    static BenchFolder folder;
+    static const test::TempDir folder;
     static const std::vector<std::string> files = [] {
         std::vector<std::string> out;
-        for (int season = 0; season < 10; ++season)
-            out.push_back(folder.write("E0-" + std::to_string(season) + ".csv", bench::seasonCsv(season)));
+        for (int season = 0; season < 10; ++season) {
+            out.push_back(folder.file("E0-" + std::to_string(season) + ".csv"));
+            test::writeFile(out.back(), bench::seasonCsv(season));
+        }
         return out;
     }();
     return files;

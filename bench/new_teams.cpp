@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +14,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
+#include "support/TempDir.h"
 
 namespace goalvane {
 namespace {
@@ -49,14 +48,10 @@ std::string newTeamsCsv(int matches) {
 
 void BM_ImportNewTeams(benchmark::State& state) {
     const int matches = static_cast<int>(state.range(0)) / 2;
-    char dir[] = "/tmp/gv-bench-XXXXXX";
-    if (!mkdtemp(dir)) return state.SkipWithError("no temporary folder");
-    const std::string file = std::string(dir) + "/new.csv";
-    if (std::FILE* f = std::fopen(file.c_str(), "wb")) {
-        const std::string csv = newTeamsCsv(matches);
-        std::fwrite(csv.data(), 1, csv.size(), f);
-        std::fclose(f);
-    }
+    const test::TempDir dir;
+    if (dir.path().empty()) return state.SkipWithError("no temporary folder");
+    const std::string file = dir.file("new.csv");
+    test::writeFile(file, newTeamsCsv(matches));
     NoProgress progress;
     bench::SilentPrompter prompter;
     for (auto _ : state) {
@@ -73,9 +68,6 @@ void BM_ImportNewTeams(benchmark::State& state) {
         db.reset();
         state.ResumeTiming();
     }
-    std::remove((file + ".err").c_str());
-    std::remove(file.c_str());
-    rmdir(dir);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ImportNewTeams)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);

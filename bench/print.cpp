@@ -5,7 +5,7 @@
 #include "silent_prompter.h"
 
 #include "print/PrtDlg.h"
-#include "print/RecordingDevice.h"
+#include "support/RecordingDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@ namespace goalvane {
 namespace {
 
 using bench::SilentPrompter;
+using test::RecordingDevice;
 
 constexpr int kCallsPerRound = 1000;
 

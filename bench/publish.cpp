@@ -9,10 +9,9 @@
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "publish/PublishSite.h"
+#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -28,21 +27,15 @@ constexpr std::time_t kMadeAt = 1735128000;
 class Files {
 public:
     Files() {
-        char dir[] = "/tmp/gv-bench-publish-XXXXXX";
-        if (mkdtemp(dir)) dir_ = dir;
         DataOps db;
         bench::addRealLeagues(db, kLeagues);
         db.save(dataFile(), true);
     }
-    ~Files() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    std::string dataFile() const { return dir_ + "/leagues.stk"; }
-    std::string folder(const std::string& name) const { return dir_ + "/" + name; }
+    std::string dataFile() const { return dir_.file("leagues.stk"); }
+    std::string folder(const std::string& name) const { return dir_.file(name); }
 
 private:
-    std::string dir_;
+    test::TempDir dir_;
 };
 
 Files& files() {

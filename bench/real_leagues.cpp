@@ -11,10 +11,9 @@
 #include "league/DataOps.h"
 #include "league/Statistics.h"
 #include "reports/DivisionTablesText.h"
+#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -31,20 +30,12 @@ constexpr int kImportLines = 30000;
 // A temporary folder with the data files of every size, made as they are first asked for.
 class Files {
 public:
-    Files() {
-        char dir[] = "/tmp/gv-bench-real-XXXXXX";
-        if (mkdtemp(dir)) dir_ = dir;
-    }
-    ~Files() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
     const std::string& dataFile(int leagues) {
         auto it = files_.find(leagues);
         if (it == files_.end()) {
             DataOps db;
             bench::addRealLeagues(db, leagues);
-            const std::string path = dir_ + "/leagues" + std::to_string(leagues) + ".stk";
+            const std::string path = dir_.file("leagues" + std::to_string(leagues) + ".stk");
             db.save(path, true);
             it = files_.emplace(leagues, path).first;
         }
@@ -52,20 +43,15 @@ public:
     }
     const std::string& exchangeFile() {
         if (exchange_.empty()) {
-            exchange_ = dir_ + "/season.lgx";
-            const std::string text = bench::realExchangeText(kImportLines);
-            std::FILE* f = std::fopen(exchange_.c_str(), "wb");
-            if (f) {
-                std::fwrite(text.data(), 1, text.size(), f);
-                std::fclose(f);
-            }
+            exchange_ = dir_.file("season.lgx");
+            test::writeFile(exchange_, bench::realExchangeText(kImportLines));
         }
         return exchange_;
     }
-    std::string scratch(const char* name) const { return dir_ + "/" + name; }
+    std::string scratch(const char* name) const { return dir_.file(name); }
 
 private:
-    std::string dir_;
+    test::TempDir dir_;
     std::map<int, std::string> files_;
     std::string exchange_;
 };

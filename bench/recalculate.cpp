@@ -4,10 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -21,6 +18,7 @@
 #include "league/Orderings.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
+#include "support/TempDir.h"
 
 namespace goalvane {
 namespace {
@@ -147,20 +145,15 @@ void BM_SaveAndLoadTenLeagues(benchmark::State& state) {
         for (int i = 0; i < 10; ++i) addLeague(*d, i);
         return d;
     }();
-    char dir[] = "/tmp/gv-bench-XXXXXX";
-    if (!mkdtemp(dir)) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string file = std::string(dir) + "/soccer.stk";
+    const test::TempDir dir;
+    if (dir.path().empty()) return state.SkipWithError("no temporary folder");
+    const std::string file = dir.file("soccer.stk");
     for (auto _ : state) {
         if (!db->save(file, true)) state.SkipWithError("save failed");
         DataOps loaded;
         if (!loaded.load(file)) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(loaded.leagueCount());
     }
-    std::remove(file.c_str());
-    rmdir(dir);
 }
 BENCHMARK(BM_SaveAndLoadTenLeagues)->Unit(benchmark::kMillisecond);
 

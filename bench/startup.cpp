@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "SeasonCsv.h"
+#include "support/TempDir.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,7 +16,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,26 +52,16 @@ void runEach(benchmark::State& state, const std::vector<std::string>& args) {
 // at the end.
 class BenchFiles {
 public:
-    BenchFiles()
-        : folder_(std::filesystem::temp_directory_path() / ("gvane-startup-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder_);
+    BenchFiles() {
         runQuietly({GVANE_CLI, "demo", demo()});
-        if (std::FILE* file = std::fopen(season().c_str(), "wb")) {
-            const std::string csv = goalvane::bench::seasonCsv(0);
-            std::fwrite(csv.data(), 1, csv.size(), file);
-            std::fclose(file);
-        }
-    }
-    ~BenchFiles() {
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
+        goalvane::test::writeFile(season(), goalvane::bench::seasonCsv(0));
     }
     std::string demo() const { return file("DEMO.STK"); }
     std::string season() const { return file("E0.csv"); }
-    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+    std::string file(const std::string& name) const { return folder_.file(name); }
 
 private:
-    std::filesystem::path folder_;
+    goalvane::test::TempDir folder_;
 };
 
 const BenchFiles& files() {

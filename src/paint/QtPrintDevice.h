@@ -15,7 +15,7 @@ namespace goalvane {
 // origin is the top left of its printable area, as on a printer.
 class QtPrintDevice final : public PrintDevice {
 public:
-    // The device stays the caller's. Reports reach it replayed from a recording once they are
+    // The device stays the caller's. Reports reach it replayed from a spool once they are
     // complete (printRecorded), since a job once painted cannot be taken back from a printer.
     explicit QtPrintDevice(QPagedPaintDevice& device);
     ~QtPrintDevice() override;

@@ -30,10 +30,7 @@ void writeDatabase(const TempDir& dir) {
     coming.flags = FixtureChangedSinceExport;
     league.add(kSun, coming);
 
-    LeagueRecord second{};
-    setText(second.name, "Second");
-    league.data.saveLeague(second);
-    league.data.selectLeague(second.id);
+    test::addLeague(league.data, "Second");
     const std::uint32_t division = league.addDivision("Only", 0);
     league.addTeam(division, "Far X");
     league.addTeam(division, "Far Y");

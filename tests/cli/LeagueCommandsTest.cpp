@@ -113,9 +113,7 @@ class EditCommands : public LeagueCommands {
 protected:
     void SetUp() override {
         TestLeague league;
-        LeagueRecord other{};
-        setText(other.name, "Other");
-        league.data.saveLeague(other);
+        test::addLeague(league.data, "Other");
         league.data.selectLeague(league.league);
         ASSERT_TRUE(league.data.save(dir.file("SOCCER.STK"), true));
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// A small league built through the database's own operations, for the tests of every part that
-// reads a league.
+// Leagues built through the database's own operations, for the tests of every part that reads a
+// league: small steps that fill a database the way the definition dialogs do, and one small
+// league made of them.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,10 +12,60 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 
 namespace goalvane::test {
+
+// Adds a league and selects it.
+inline std::uint32_t addLeague(DataOps& db, std::string_view name) {
+    LeagueRecord league{};
+    setText(league.name, name);
+    EXPECT_GE(db.saveLeague(league), 0);
+    EXPECT_TRUE(db.selectLeague(league.id));
+    return league.id;
+}
+
+// Adds a division to the current league.
+inline DivisionRecord addDivision(DataOps& db, std::string_view name, std::uint16_t rank = 0,
+                                  const std::vector<std::uint8_t>& criteria = {}) {
+    DivisionRecord division{};
+    setText(division.name, name);
+    division.rank = rank;
+    std::copy(criteria.begin(), criteria.end(), division.criteria);
+    EXPECT_GE(db.saveDivision(division), 0);
+    return division;
+}
+
+inline std::uint32_t addTeam(DataOps& db, std::uint32_t divisionId, std::string_view name,
+                             std::int16_t homePoints = 0) {
+    TeamRecord team{};
+    setText(team.name, name);
+    team.divisionId = divisionId;
+    team.current.home.teamPoints = homePoints;
+    EXPECT_TRUE(db.saveTeam(team));
+    return team.id;
+}
+
+// A fixture to save at the end of its date's list.
+inline FixtureRecord fixture(std::uint32_t home, std::uint32_t away, std::uint16_t round = 0) {
+    FixtureRecord f{};
+    f.sequence = kSequenceLast;
+    f.homeTeam = home;
+    f.awayTeam = away;
+    f.round = round;
+    return f;
+}
+
+// Team names of a teams stack in stored order.
+inline std::vector<std::string> teamNames(DataOps& db, StackId teams) {
+    std::vector<std::string> names;
+    TeamRecord team;
+    for (std::uint32_t i = 0; db.getTeam(i, team, teams); ++i) names.emplace_back(textOf(team.name));
+    return names;
+}
 
 // Two divisions: North (rank 2: Town A, Town B, City C) and South (rank 1: Rovers D, United E),
 // fields "Field 1" and "Park 2", officials "Ref One", "Line Two" and "Line Three".
@@ -43,20 +94,11 @@ struct TestLeague {
     }
 
     std::uint32_t addDivision(std::string_view name, std::uint16_t rank) {
-        DivisionRecord division{};
-        setText(division.name, name);
-        division.rank = rank;
-        setText(division.criteria, "\x41\x7F"); // total team points, then name
-        data.saveDivision(division);
-        return division.id;
+        return test::addDivision(data, name, rank, {0x41, 0x7F}).id; // total team points, then name
     }
 
     std::uint32_t addTeam(std::uint32_t division, std::string_view name) {
-        TeamRecord team{};
-        setText(team.name, name);
-        team.divisionId = division;
-        data.saveTeam(team);
-        return ids[std::string(name)] = team.id;
+        return ids[std::string(name)] = test::addTeam(data, division, name);
     }
 
     void addField(std::uint32_t division, std::string_view name) {
@@ -80,11 +122,7 @@ struct TestLeague {
 
     FixtureRecord fixture(const std::string& home, const std::string& away, int round = 0, int homeGoals = 0,
                           int awayGoals = 0, int status = 0) const {
-        FixtureRecord f{};
-        f.sequence = kSequenceLast;
-        f.homeTeam = id(home);
-        f.awayTeam = id(away);
-        f.round = static_cast<std::uint16_t>(round);
+        FixtureRecord f = test::fixture(id(home), id(away), static_cast<std::uint16_t>(round));
         f.homeGoals = static_cast<std::int16_t>(homeGoals);
         f.awayGoals = static_cast<std::int16_t>(awayGoals);
         f.status = static_cast<std::uint16_t>(status);

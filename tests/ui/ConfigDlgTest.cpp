@@ -2,6 +2,7 @@
 // files loaded and saved through the Load/Save dialog.
 
 #include "MainDlgFixture.h"
+#include "support/TempDir.h"
 
 #include "base/AtomicFile.h"
 #include "ui/define/FileDlg.h"
@@ -132,7 +133,7 @@ TEST_F(ConfigDlgTest, SavesExactlyTheWorkingCopyUnderTheNameWithCfgAndLoadsItBac
     EXPECT_EQ(std::filesystem::file_size(saved), 1232u);
     EXPECT_EQ(settings.readString("Files", "LastConfigFile", ""), saved);
     MainTableConfig written;
-    std::memcpy(&written, fileBytes(saved).data(), sizeof written);
+    std::memcpy(&written, test::readFile(saved).data(), sizeof written);
     EXPECT_EQ(int(written.currentPage), 4);
     EXPECT_EQ(textOf(written.legend1[4]), "Fifth");
     EXPECT_EQ(textOf(written.resultIndicators[0]), "W");
@@ -146,7 +147,7 @@ TEST_F(ConfigDlgTest, SavesExactlyTheWorkingCopyUnderTheNameWithCfgAndLoadsItBac
     EXPECT_EQ(edit(ConfigDlg::Legend1Edit)->text(), QStringLiteral("Fifth"));
     EXPECT_EQ(edit(ConfigDlg::HomeWinIndicator)->text(), QStringLiteral("W"));
     dlg->command(ConfigDlg::AcceptButton);
-    EXPECT_EQ(fileBytes(saved), std::string(bytesOf(dlg->config())));
+    EXPECT_EQ(test::readFile(saved), std::string(bytesOf(dlg->config())));
 }
 
 TEST_F(ConfigDlgTest, AShortOrMissingFileLeavesTheWorkingCopy) {
@@ -172,12 +173,12 @@ TEST_F(ConfigDlgTest, ANameBeyondAsciiIsSavedLoadedAndProposedAsItStands) {
         const std::string saved = path(c.base + ".CFG");
         // No earlier name proposed: the file dialog would select it once it has listed its folder.
         settings.writeString("Files", "LastConfigFile", "");
-        writeFile(saved, "an older configuration"); // there, so that saving asks
+        test::writeFile(saved, "an older configuration"); // there, so that saving asks
         ConfigDlg& dialog = open(true);
         QString shown;
         answerNextMessage(QMessageBox::Yes, &shown);
         file(FileDlg::SaveButton, path(c.base));
-        EXPECT_EQ(fileBytes(saved), std::string(bytesOf(config))) << c.base;
+        EXPECT_EQ(test::readFile(saved), std::string(bytesOf(config))) << c.base;
         EXPECT_EQ(settings.readString("Files", "LastConfigFile", ""), saved);
         EXPECT_EQ(shown, QStringLiteral("Confirm (#1002)|This will OVERWRITE existing file! Confirm save "
                                         "configuration information to file %1?")
@@ -206,7 +207,7 @@ TEST_F(ConfigDlgTest, WithConfirmationOnLoadAndSaveAskFirst) {
     file(FileDlg::SaveButton, name);
     EXPECT_EQ(shown, QString());
     EXPECT_EQ(std::filesystem::file_size(name), 1232u);
-    const std::string first = fileBytes(name);
+    const std::string first = test::readFile(name);
 
     edit(ConfigDlg::Legend1Edit)->setText(QStringLiteral("Changed"));
     file(FileDlg::SaveButton, name);
@@ -214,7 +215,7 @@ TEST_F(ConfigDlgTest, WithConfirmationOnLoadAndSaveAskFirst) {
               QStringLiteral("Confirm (#1002)|This will OVERWRITE existing file! Confirm save configuration "
                              "information to file %1?")
                   .arg(QString::fromStdString(name)));
-    EXPECT_EQ(fileBytes(name), first); // answered No
+    EXPECT_EQ(test::readFile(name), first); // answered No
     edit(ConfigDlg::Legend1Edit)->setText(QStringLiteral("Page One"));
     answerNextMessage(QMessageBox::Yes);
     file(FileDlg::SaveButton, name);

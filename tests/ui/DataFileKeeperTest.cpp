@@ -2,6 +2,7 @@
 // before a save over another file, and a reload that finds the file unreadable.
 
 #include "MainDlgFixture.h"
+#include "support/TempDir.h"
 
 #include "ui/main/DataFileKeeper.h"
 
@@ -71,7 +72,7 @@ TEST_F(DataFileKeeperTest, AReloadOfAnUnreadableFileKeepsTheDatabase) {
     QString status;
     QObject::connect(keeper.get(), &DataFileKeeper::status, [&status](const QString& line) { status = line; });
     addLeague(*db, "Mine");
-    writeFile(path("soccer.stk"), "not a data file any more");
+    test::writeFile(path("soccer.stk"), "not a data file any more");
     questions.onChangedFile = [](const QString&, bool) { return DataFileQuestions::ChangedFileAnswer::Reload; };
     QString told;
     questions.onNotLoaded = [&told](const QString& text) { told = text; };
@@ -82,7 +83,7 @@ TEST_F(DataFileKeeperTest, AReloadOfAnUnreadableFileKeepsTheDatabase) {
         << told.toStdString();
     EXPECT_EQ(db->leagueCount(), 2u);
     EXPECT_TRUE(db->isDirty());
-    EXPECT_EQ(fileBytes(path("soccer.stk")), "not a data file any more");
+    EXPECT_EQ(test::readFile(path("soccer.stk")), "not a data file any more");
     EXPECT_TRUE(status.contains(QStringLiteral("you will be asked what to keep"))) << status.toStdString();
 }
 

@@ -3,6 +3,7 @@
 // it opens at, the full-size ones the main window's.
 
 #include "MainDlgFixture.h"
+#include "support/TempDir.h"
 
 #include "ui/define/DivisionDlg.h"
 #include "ui/define/LeagueDlg.h"
@@ -113,7 +114,7 @@ struct Opened {
 class DialogsOpenedTest : public MainDlgTest {
 protected:
     DialogsOpenedTest() {
-        writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
+        test::writeFile(path("SCHEDULE.SCH"), test::readFile(GOALVANE_SCHEDULE_PATTERN_FILE));
         writeDataFile([](DataOps& data) { buildDemoLeague(data); });
         open();
     }

@@ -3,6 +3,7 @@
 
 #include "AccessibleTree.h"
 #include "FixtureLeague.h"
+#include "support/TempDir.h"
 
 #include "base/SettingsFile.h"
 #include "league/Statistics.h"
@@ -140,7 +141,7 @@ TEST_F(ExchangeTest, TheExportWritesTheChosenFileAndRemembersItsChoices) {
     QString told;
     QTimer::singleShot(0, [&told] { answerNextMessage(QMessageBox::Ok, &told); });
     runExport(db, settings, kMatchDay, nullptr);
-    EXPECT_EQ(fileBytes(target), "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::1\r\n");
+    EXPECT_EQ(test::readFile(target), "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::1\r\n");
     EXPECT_TRUE(told.startsWith(QStringLiteral("Information (#530)|Fixtures exported to "))) << told.toStdString();
     EXPECT_TRUE(told.endsWith(QStringLiteral("round one.lgx: 1"))) << told.toStdString();
     EXPECT_EQ(settings.readString("Export", "ExportFile", ""), target);
@@ -168,7 +169,7 @@ TEST_F(ExchangeTest, AFixtureWhoseNameWouldNotReadBackIsLeftOutWithTheReason) {
         });
     });
     runExport(db, settings, kMatchDay, nullptr);
-    EXPECT_EQ(fileBytes(path("19970816.LGX")), "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::0\r\n");
+    EXPECT_EQ(test::readFile(path("19970816.LGX")), "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::0\r\n");
     EXPECT_EQ(refused, QStringLiteral("Error (#3018)|1 fixture(s) were not exported, because an exchange file cannot "
                                       "carry a name of theirs; the first: the name \"Alpha:Beta\" holds \":\", the "
                                       "separator of exchange files."));
@@ -287,7 +288,7 @@ TEST_F(ExchangeTest, TheSummaryShowsTheFiguresAndOpensTheErrorFile) {
     EXPECT_EQ(text(clean, ImportRes::ErrorsFound), QStringLiteral("-"));
     EXPECT_FALSE(controlOf(clean, ImportRes::ViewErrors)->isEnabled());
 
-    writeFile(path("IMPORT.ERR"), "Bad data was identified at line 2. This data was ignored!\r\n");
+    test::writeFile(path("IMPORT.ERR"), "Bad data was identified at line 2. This data was ignored!\r\n");
     summary.start = kMatchDay;
     summary.end = kMatchDay;
     summary.updated = 1;
@@ -310,7 +311,7 @@ TEST_F(ExchangeTest, TheSummaryShowsTheFiguresAndOpensTheErrorFile) {
 
 TEST_F(ExchangeTest, AnExchangeFileNamedAtStartIsImportedWithoutTheDialog) {
     addFixture(db, kMatchDay, league.teams[0], league.teams[1]);
-    writeFile(path("cup.lgx"), "FILE(CUP.STK)\r\n"
+    test::writeFile(path("cup.lgx"), "FILE(CUP.STK)\r\n"
                                "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:County Ground::::0\r\n"
                                "1997.08.16.00:Nobody:1:1:Bramley Athletic:1:::::0\r\n"
                                "1996.01.02.00:Castleton Rovers:0:3:Dunmore United:1:::::4\r\n");
@@ -330,7 +331,7 @@ TEST_F(ExchangeTest, AnExchangeFileNamedAtStartIsImportedWithoutTheDialog) {
     EXPECT_EQ(db.fixtureCount(packDate(1996, 1, 2)), 1u);
     EXPECT_EQ(settings.readString("Files", "AutoImportFile", "x"), "");
     EXPECT_EQ(settings.readString("Files", "LastImportFile", ""), path("cup.lgx"));
-    EXPECT_NE(fileBytes(path("IMPORT.ERR")).find("Nobody"), std::string::npos);
+    EXPECT_NE(test::readFile(path("IMPORT.ERR")).find("Nobody"), std::string::npos);
 }
 
 TEST_F(ExchangeTest, TheImportDialogPicksTheFileAndItsNamesGoThroughTheReplacements) {
@@ -338,7 +339,7 @@ TEST_F(ExchangeTest, TheImportDialogPicksTheFileAndItsNamesGoThroughTheReplaceme
     setText(alias.replaceName, "Ashford T.");
     setText(alias.withName, "Ashford Town");
     ASSERT_TRUE(db.saveAlias(alias));
-    writeFile(path("week.lgx"), "SEPARATOR=59\n1997.08.16.00;Ashford T.;1;0;Eastfield City;1;;;;;2\n"
+    test::writeFile(path("week.lgx"), "SEPARATOR=59\n1997.08.16.00;Ashford T.;1;0;Eastfield City;1;;;;;2\n"
                                 "1997.08.23.00;Ashford T.;5;0;Eastfield City;1;;;;;2\n");
     settings.writeInt("Import", "StartDate", kMatchDay);
     settings.writeInt("Import", "EndDate", kMatchDay);
@@ -375,7 +376,7 @@ TEST(ImportWithoutALeague, SaysWhatIsMissingAndReadsNothing) {
         DataOps db;
         if (c.league) addLeague(db, "County League");
         const std::string file = dir.path().toStdString() + "/week.lgx";
-        writeFile(file, "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::0\r\n");
+        test::writeFile(file, "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::0\r\n");
         settings.writeString("Files", "AutoImportFile", file);
         QString said;
         onNextModal<QMessageBox>([&](QMessageBox* box) {
@@ -401,7 +402,7 @@ TEST_F(ExchangeTest, TheDivisionOfNewTeamsIsAskedOnlyForNewTeamsAndProposesASole
                  {"known teams", "E0,16/08/97,Ashford Town,Bramley Athletic,2,1,H\r\n", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(path("season.csv"), header + c.match);
+        test::writeFile(path("season.csv"), header + c.match);
         settings.writeString("Files", "AutoImportFile", path("season.csv"));
         QString proposed;
         onNextModal<QInputDialog>([&](QInputDialog* question) {
@@ -427,7 +428,7 @@ TEST_F(ExchangeTest, ACancelledImportReadsNothing) {
 // the search path), or one that finds no program for a text file (xdg-open without a terminal for
 // the editor ends with 3), it shows the file in a read-only window of the program.
 TEST_F(ExchangeTest, ViewErrorsOpensTheFileOnTheDesktopOrInAWindowOfItsOwn) {
-    writeFile(path("IMPORT.ERR"), "Bad data was identified at line 2. This data was ignored!\r\n"
+    test::writeFile(path("IMPORT.ERR"), "Bad data was identified at line 2. This data was ignored!\r\n"
                                   "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\r\n");
     ImportSummary summary;
     summary.read = true;
@@ -447,7 +448,7 @@ TEST_F(ExchangeTest, ViewErrorsOpensTheFileOnTheDesktopOrInAWindowOfItsOwn) {
         const QTemporaryDir bin;
         if (!c.opener.empty()) {
             const std::string script = bin.path().toStdString() + "/xdg-open";
-            writeFile(script, c.opener);
+            test::writeFile(script, c.opener);
             QFile::setPermissions(QString::fromStdString(script), QFile::ReadOwner | QFile::ExeOwner);
         }
         ImportRes dialog(summary, "IMPORT.ERR", nullptr);
@@ -469,8 +470,8 @@ TEST_F(ExchangeTest, ViewErrorsOpensTheFileOnTheDesktopOrInAWindowOfItsOwn) {
                                             "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\n"));
             EXPECT_TRUE(readOnly);
         } else {
-            EXPECT_TRUE(waitUntil([&] { return !fileBytes(handed).empty(); }));
-            EXPECT_EQ(fileBytes(handed), path("IMPORT.ERR") + "\n");
+            EXPECT_TRUE(waitUntil([&] { return !test::readFile(handed).empty(); }));
+            EXPECT_EQ(test::readFile(handed), path("IMPORT.ERR") + "\n");
             // The opener has ended, and with it the choice of a window of our own.
             EXPECT_TRUE(waitUntil([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); }));
             EXPECT_EQ(shown, QString());
@@ -485,7 +486,7 @@ TEST_F(ExchangeTest, TheExportHeaderNamesThisWindowsDataFile) {
     addFixture(db, kMatchDay, league.teams[0], league.teams[1], 1, 2, 1, true);
     db.setDataFileName(path("mine.stk"));
     settings.writeString("Files", "LastDataFile", path("other.stk"));
-    writeFile(path("file.hdr"), "FILE(%FileName%)\r\n");
+    test::writeFile(path("file.hdr"), "FILE(%FileName%)\r\n");
     settings.writeString("Export", "HeaderFile", path("file.hdr"));
     settings.writeInt("Export", "Flags", ExportUseHeader);
     settings.writeInt("Export", "StartDate", kMatchDay);
@@ -493,7 +494,7 @@ TEST_F(ExchangeTest, TheExportHeaderNamesThisWindowsDataFile) {
     onNextModal<ExportDlg>([](ExportDlg* dialog) { dialog->command(ExportDlg::ExportButton); });
     QTimer::singleShot(0, [] { answerNextMessage(QMessageBox::Ok); });
     runExport(db, settings, kMatchDay, nullptr);
-    EXPECT_EQ(fileBytes(path("19970816.LGX")).substr(0, 16), "FILE(mine.stk)\r\n");
+    EXPECT_EQ(test::readFile(path("19970816.LGX")).substr(0, 16), "FILE(mine.stk)\r\n");
 }
 
 // From the window, IMPORT.ERR and the proposed export file go beside the data file, wherever the
@@ -503,11 +504,11 @@ TEST_F(ExchangeTest, ImportErrorsAndTheExportGoBesideTheDataFile) {
     settings.writeString("Files", "LastDataFile", path("data/soccer.stk"));
     DataOps placed(&settings);
     buildFixtureLeague(placed);
-    writeFile(path("cup.lgx"), "1997.08.16.00:Nobody:1:1:Bramley Athletic:1:::::0\r\n");
+    test::writeFile(path("cup.lgx"), "1997.08.16.00:Nobody:1:1:Bramley Athletic:1:::::0\r\n");
     settings.writeString("Files", "AutoImportFile", path("cup.lgx"));
     onNextModal<ImportRes>([](ImportRes* summary) { summary->command(ImportRes::OkayButton); });
     EXPECT_TRUE(runImport(placed, settings, nullptr));
-    EXPECT_NE(fileBytes(path("data/IMPORT.ERR")).find("Nobody"), std::string::npos);
+    EXPECT_NE(test::readFile(path("data/IMPORT.ERR")).find("Nobody"), std::string::npos);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("IMPORT.ERR"))));
 
     QString proposed;

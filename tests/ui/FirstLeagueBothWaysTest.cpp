@@ -3,6 +3,7 @@
 // Both give the same tables and the same records.
 
 #include "MainDlgFixture.h"
+#include "support/TempDir.h"
 
 #include "base/Progress.h"
 #include "base/SettingsFile.h"
@@ -47,7 +48,7 @@ constexpr const char* kWeek = "2024.08.17.00:Ashby Rovers:2:0:Bramfield Town:1::
 class FirstLeagueBothWays : public ::testing::Test {
 protected:
     FirstLeagueBothWays() : settings(path("gvane32.ini")) {
-        writeFile(path("week.lgx"), kWeek);
+        test::writeFile(path("week.lgx"), kWeek);
         settings.writeInt("Import", "Flags", ImportAllDates);
         settings.writeString("Import", "ImportFile", path("week.lgx"));
     }

@@ -3,6 +3,7 @@
 // each time the dialog opens.
 
 #include "FixtureLeague.h"
+#include "support/TempDir.h"
 
 #include "base/SettingsFile.h"
 #include "ui/exchange/ImportDlg.h"
@@ -25,7 +26,7 @@ protected:
         fixture.awayTeam = league.teams[1];
         fixture.sequence = kSequenceLast;
         db.saveFixture(kDate, fixture);
-        writeFile(path("next.lgx"),
+        test::writeFile(path("next.lgx"),
                   "1997.08.23.00:Ashford Town:0:0:Bramley Athletic:0:County Ground::::5\r\n");
         settings.writeInt("Import", "Flags", ImportAllDates);
         settings.writeString("Import", "ImportFile", path("next.lgx"));

@@ -2,6 +2,7 @@
 // and the division of new teams is asked once.
 
 #include "FixtureLeague.h"
+#include "support/TempDir.h"
 
 #include "base/SettingsFile.h"
 #include "ui/exchange/ImportDlg.h"
@@ -26,7 +27,7 @@ protected:
         : previous(QDir::currentPath()), settings(path("gvane32.ini")), league(buildFixtureLeague(db)) {
         QDir::setCurrent(dir.path());
         settings.writeInt("Import", "Flags", ImportAllDates);
-        writeFile(path("E1.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,AvgH,AvgD,AvgA\r\n"
+        test::writeFile(path("E1.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,AvgH,AvgD,AvgA\r\n"
                                   "E1,16/08/97,Ashford Town,Rushden Diamonds,3,1,H,2.0,3.5,4.0\r\n");
     }
     ~ImportResultsTest() override { QDir::setCurrent(previous); }
@@ -93,13 +94,13 @@ TEST_F(ImportResultsTest, NoneRejectsTheMatchesOfUnknownTeamsAndCancelImportsNot
     EXPECT_EQ(db.fixtureCount(kMatchDay), 0u);
     EXPECT_TRUE(importWithAnswer(QStringLiteral("none"), &offered, &filters));
     EXPECT_EQ(db.fixtureCount(kMatchDay), 0u);
-    EXPECT_NE(fileBytes(path("IMPORT.ERR")).find("no team is named \"Rushden Diamonds\""), std::string::npos);
+    EXPECT_NE(test::readFile(path("IMPORT.ERR")).find("no team is named \"Rushden Diamonds\""), std::string::npos);
 }
 
 // The window says what the command line says: a file that is no results or exchange file is
 // refused with its reason, and the names that had to be transliterated are listed.
 TEST_F(ImportResultsTest, TheWindowRefusesWhatIsNoResultsFileAndListsTransliteratedNames) {
-    writeFile(path("players.csv"), "Name,Club,Position,Goals\nKane,Bayern,FW,36\n");
+    test::writeFile(path("players.csv"), "Name,Club,Position,Goals\nKane,Bayern,FW,36\n");
     settings.writeString("Files", "AutoImportFile", path("players.csv"));
     QString message;
     onNextModal<QMessageBox>([&](QMessageBox* box) {
@@ -113,7 +114,7 @@ TEST_F(ImportResultsTest, TheWindowRefusesWhatIsNoResultsFileAndListsTranslitera
                                               "away-goals (or one score column), which gvane-cli import --column "
                                               "ROLE=NAME names; its columns are Name, Club, Position, Goals."));
 
-    writeFile(path("tr.json"), R"([{"date": "1997-08-16", "team1": "Beşiktaş", "team2": "Ashford Town", "score": {"ft": [2, 0]}}])");
+    test::writeFile(path("tr.json"), R"([{"date": "1997-08-16", "team1": "Beşiktaş", "team2": "Ashford Town", "score": {"ft": [2, 0]}}])");
     settings.writeString("Files", "AutoImportFile", path("tr.json"));
     QString notes;
     bool viewErrors = false;
@@ -134,7 +135,7 @@ TEST_F(ImportResultsTest, TheWindowRefusesWhatIsNoResultsFileAndListsTranslitera
 }
 
 TEST_F(ImportResultsTest, TheSummarySaysSoWhenMostLinesWereRejected) {
-    writeFile(path("US.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n"
+    test::writeFile(path("US.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n"
                               "E1,08/16/1997,Ashford Town,Rushden Diamonds,3,1\n"
                               "E1,08/16/1997,,Rushden Diamonds,3,1\n"
                               "E1,08/17/1997,,Rushden Diamonds,3,1\n");

@@ -3,6 +3,7 @@
 
 #include "MainDlgFixture.h"
 #include "StatsDlgSeason.h"
+#include "support/TempDir.h"
 
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/fixtures/TeamRvwDlg.h"
@@ -16,7 +17,7 @@ namespace {
 TEST_F(MainDlgTest, LookingThroughEveryWindowChangesNoDataAndSavesNothingBeforeTheEnd) {
     runCli({QStringLiteral("demo"), QString::fromStdString(path("soccer.stk"))});
     MainDlg& window = open();
-    const std::string before = fileBytes(path("soccer.stk"));
+    const std::string before = test::readFile(path("soccer.stk"));
     const std::uint64_t changes = db->changeCount();
 
     std::vector<PackedDate> days;
@@ -55,7 +56,7 @@ TEST_F(MainDlgTest, LookingThroughEveryWindowChangesNoDataAndSavesNothingBeforeT
     window.refresh();
 
     EXPECT_EQ(db->changeCount(), changes);
-    EXPECT_TRUE(fileBytes(path("soccer.stk")) == before);
+    EXPECT_TRUE(test::readFile(path("soccer.stk")) == before);
     const std::uint32_t picked = db->currentTeam();
     window.command(MainDlg::ExitButton);
     DataOps saved(nullptr);

@@ -3,6 +3,7 @@
 // window holds changes of the user's the question comes and each answer does what it says.
 
 #include "FixtureLeague.h"
+#include "support/TempDir.h"
 
 #include "reports/DivisionTablesText.h"
 #include "ui/fixtures/FixtureDlg.h"
@@ -24,7 +25,7 @@ class MainDlgChangedFileTest : public MainDlgTest {
 protected:
     MainDlgChangedFileTest() {
         writeDataFile([](DataOps& data) { buildDemoLeague(data); });
-        writeFile(path("import.json"), kImport);
+        test::writeFile(path("import.json"), kImport);
     }
     // What a nightly job does while the window is open.
     void importWithCli() {

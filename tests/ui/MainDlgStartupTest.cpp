@@ -2,6 +2,7 @@
 // not load, the first-start help, and what gvane16 does differently.
 
 #include "MainDlgFixture.h"
+#include "support/TempDir.h"
 
 #include "base/AtomicFile.h"
 #include "ui/app/CommandLine.h"
@@ -24,24 +25,24 @@ TEST(CommandLine, DataFilesAndExchangeFilesNameTheDataFile) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
     const std::string here = std::filesystem::current_path().string() + "/";
-    writeFile(folder + "cup.lgx", "FILE(CUP.STK) 19970816\r\nrest of the file\r\n");
-    writeFile(folder + "sneaky.lgx", "FILE(..\\..\\secret\\LEAGUE.STK)\n");
-    writeFile(folder + "plain.lgx", "no file named here\n");
-    writeFile(folder + "Échange.lgx", "FILE(R\xE9sultats.STK)\r\n"); // cp1252 inside
+    test::writeFile(folder + "cup.lgx", "FILE(CUP.STK) 19970816\r\nrest of the file\r\n");
+    test::writeFile(folder + "sneaky.lgx", "FILE(..\\..\\secret\\LEAGUE.STK)\n");
+    test::writeFile(folder + "plain.lgx", "no file named here\n");
+    test::writeFile(folder + "Échange.lgx", "FILE(R\xE9sultats.STK)\r\n"); // cp1252 inside
     DataOps saved(nullptr);
     ASSERT_TRUE(saved.save(folder + "league-backup", true)); // a data file by its header alone
     ASSERT_TRUE(saved.save(folder + "CUP.STK", true));
     ASSERT_TRUE(saved.save(folder + "Résultats.STK", true));
     ASSERT_TRUE(saved.save(folder + "chosen.stk", true));
-    const std::string headerOnly = fileBytes(folder + "league-backup").substr(0, 28);
-    writeFile(folder + "short-header", headerOnly); // too short to hold the directory
-    writeFile(folder + "lost.lgx", "FILE(LOST.STK)\r\n");
+    const std::string headerOnly = test::readFile(folder + "league-backup").substr(0, 28);
+    test::writeFile(folder + "short-header", headerOnly); // too short to hold the directory
+    test::writeFile(folder + "lost.lgx", "FILE(LOST.STK)\r\n");
     // Data files elsewhere: named by an absolute path, or through a link beside the exchange file.
     std::filesystem::create_directories(folder + "elsewhere");
     ASSERT_TRUE(saved.save(folder + "elsewhere/OTHER.STK", true));
-    writeFile(folder + "absolute.lgx", "FILE(" + folder + "elsewhere/OTHER.STK)\r\n");
+    test::writeFile(folder + "absolute.lgx", "FILE(" + folder + "elsewhere/OTHER.STK)\r\n");
     std::filesystem::create_symlink(folder + "elsewhere/OTHER.STK", folder + "LINKED.STK");
-    writeFile(folder + "linked.lgx", "FILE(LINKED.STK)\r\n");
+    test::writeFile(folder + "linked.lgx", "FILE(LINKED.STK)\r\n");
     const std::optional<std::string> none;
     const struct {
         std::string lastDataFile; // "" = none yet
@@ -114,7 +115,7 @@ TEST(FirstDataFile, TheCurrentDirectorysSoccerStkElseThePerUserFolder) {
     const std::string terminal = root + "/league", menu = root + "/home", data = root + "/share/goalvane";
     std::filesystem::create_directories(terminal);
     std::filesystem::create_directories(menu);
-    writeFile(terminal + "/soccer.stk", "a database");
+    test::writeFile(terminal + "/soccer.stk", "a database");
 
     SettingsFile fromTerminal(root + "/terminal.ini");
     rememberFirstDataFile(fromTerminal, terminal, data);
@@ -166,19 +167,19 @@ TEST(FreeResources, PercentagesOfTheMemoryLines) {
 TEST(DamagedDataFile, IsSetAsideUnderTheFirstFreeName) {
     QTemporaryDir dir;
     const std::string file = dir.path().toStdString() + "/soccer.stk";
-    writeFile(file, "first");
+    test::writeFile(file, "first");
     const auto first = setAsideDamagedFile(file);
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, dir.path().toStdString() + "/soccer-damaged.stk");
-    EXPECT_EQ(fileBytes(*first), "first");
+    EXPECT_EQ(test::readFile(*first), "first");
     EXPECT_FALSE(dataFileExists(file));
 
-    writeFile(file, "second");
+    test::writeFile(file, "second");
     const auto second = setAsideDamagedFile(file);
     ASSERT_TRUE(second);
     EXPECT_EQ(*second, dir.path().toStdString() + "/soccer-damaged-2.stk");
-    EXPECT_EQ(fileBytes(*first), "first");
-    EXPECT_EQ(fileBytes(*second), "second");
+    EXPECT_EQ(test::readFile(*first), "first");
+    EXPECT_EQ(test::readFile(*second), "second");
     EXPECT_FALSE(setAsideDamagedFile(file)); // nothing there any more
 }
 
@@ -186,7 +187,7 @@ TEST_F(MainDlgTest, AFirstStartTakesTheTableLayoutFromMasterCfg) {
     ASSERT_TRUE(std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG")));
     MainDlg& window = open();
     EXPECT_EQ(
-        std::memcmp(&window.tableConfig(), fileBytes(path("MASTER.CFG")).data(), sizeof(MainTableConfig)), 0);
+        std::memcmp(&window.tableConfig(), test::readFile(path("MASTER.CFG")).data(), sizeof(MainTableConfig)), 0);
     EXPECT_EQ(text(MainDlg::Legend1), QStringLiteral("League Table"));
     EXPECT_EQ(text(MainDlg::FirstTitle), QStringLiteral("Ply"));
     EXPECT_EQ(db->statusName(2), "Postponed");
@@ -215,7 +216,7 @@ TEST_F(MainDlgTest, ADamagedDataFileIsSetAsideBeforeAnythingIsSavedInItsPlace) {
     ASSERT_TRUE(std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG")));
     std::string damaged(5000, '\0');
     for (std::size_t i = 0; i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 37 % 251);
-    writeFile(path("soccer.stk"), damaged);
+    test::writeFile(path("soccer.stk"), damaged);
 
     QString told;
     QPoint boxCentre, screenCentre;
@@ -230,7 +231,7 @@ TEST_F(MainDlgTest, ADamagedDataFileIsSetAsideBeforeAnythingIsSavedInItsPlace) {
     // Shown before the main window, the message is centred on the screen, not in its corner.
     EXPECT_LE((boxCentre - screenCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
     EXPECT_TRUE(told.contains(QString::fromStdString(path("soccer-damaged.stk")))) << told.toStdString();
-    EXPECT_EQ(fileBytes(path("soccer-damaged.stk")), damaged);
+    EXPECT_EQ(test::readFile(path("soccer-damaged.stk")), damaged);
     EXPECT_FALSE(window.savingBlocked());
     EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("< No Leagues >"));
     EXPECT_EQ(text(MainDlg::Legend1), QStringLiteral("League Table"));
@@ -239,14 +240,14 @@ TEST_F(MainDlgTest, ADamagedDataFileIsSetAsideBeforeAnythingIsSavedInItsPlace) {
     window.refresh();
     DataOps saved(nullptr);
     EXPECT_TRUE(saved.load(path("soccer.stk")));
-    EXPECT_EQ(fileBytes(path("soccer-damaged.stk")), damaged);
+    EXPECT_EQ(test::readFile(path("soccer-damaged.stk")), damaged);
 }
 
 // While the user reads why the data file did not load, another program saves a good one in its
 // place: the window shows that file, and its new database is not saved over it.
 TEST_F(MainDlgTest, AFileSavedWhileTheStartsWarningIsOpenIsTakenNotSavedOver) {
     ASSERT_TRUE(std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG"))); // a set-up to save
-    writeFile(path("soccer.stk"), "not a data file at all");
+    test::writeFile(path("soccer.stk"), "not a data file at all");
     questions.onNotLoaded = [this](const QString&) { writeDataFile([](DataOps& data) { buildDemoLeague(data); }); };
     MainDlg& window = open();
     EXPECT_TRUE(waitUntil([this] { return text(MainDlg::LeagueSelector) == QStringLiteral("County League"); }));
@@ -334,7 +335,7 @@ TEST_F(MainDlgTest, ADataFileThatCannotBeSetAsideIsNeverSavedOver) {
 // user changes something, a failed save is reported and "Exit" asks.
 TEST_F(MainDlgTest, ANewDatabaseThatCannotBeSavedWarnsOnlyOnceTheUserChangedSomething) {
     std::filesystem::copy_file(shippedMasterConfig(), path("MASTER.CFG")); // the new database takes it
-    writeFile(path("data"), "not a folder");
+    test::writeFile(path("data"), "not a folder");
     settings->writeString("Files", "LastDataFile", path("data/soccer.stk"));
     QStringList shown;
     QTimer watch; // every message box is recorded and answered with its default button

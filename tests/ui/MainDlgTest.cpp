@@ -2,6 +2,7 @@
 // button row, deletes, the statistics window, the copy of the tables, "File" and "Exit".
 
 #include "MainDlgFixture.h"
+#include "support/TempDir.h"
 
 #include "ui/define/FileDlg.h"
 #include "ui/define/LeagueDlg.h"
@@ -482,7 +483,7 @@ TEST_F(MainDlgTest, FileLoadOfADamagedFileKeepsTheDatabaseAndTheFile) {
     writeDataFile(buildDemoLeague);
     const std::string damaged = path("damaged.stk");
     std::ofstream(damaged, std::ios::binary) << "not a data file at all";
-    const std::string before = fileBytes(damaged);
+    const std::string before = test::readFile(damaged);
     MainDlg& window = open();
 
     QString told;
@@ -493,7 +494,7 @@ TEST_F(MainDlgTest, FileLoadOfADamagedFileKeepsTheDatabaseAndTheFile) {
     questions.onNotLoaded = [&told](const QString& text) { told = text; };
     window.command(MainDlg::FileButton);
     EXPECT_TRUE(told.contains(QStringLiteral("could not be read"))) << told.toStdString();
-    EXPECT_EQ(fileBytes(damaged), before);
+    EXPECT_EQ(test::readFile(damaged), before);
     EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("County League"));
     EXPECT_EQ(settings->readString("Files", "LastDataFile", ""), path("soccer.stk"));
 }

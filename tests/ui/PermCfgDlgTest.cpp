@@ -5,6 +5,7 @@
 #include "MainDlgFixture.h"
 #include "PrintTestSupport.h"
 #include "UiTestSupport.h"
+#include "support/TempDir.h"
 
 #include "base/SettingsFile.h"
 #include "league/DataOps.h"
@@ -213,7 +214,7 @@ TEST_F(PermCfgDlgTest, PermFilesSaveAndLoadAllFourAskingBeforeOverwriting) {
     open();
     click(0, kCellC); // shown, not yet stored: the file holds it all the same
 
-    writeFile(path("mine.PRM"), "old"); // there already: saving over it asks
+    test::writeFile(path("mine.PRM"), "old"); // there already: saving over it asks
     file(true, path("mine.txt"));
     EXPECT_EQ(asked, QStringLiteral("This will OVERWRITE existing file! Confirm save perms to file %1?")
                          .arg(QString::fromStdString(path("mine.PRM"))));
@@ -228,7 +229,7 @@ TEST_F(PermCfgDlgTest, PermFilesSaveAndLoadAllFourAskingBeforeOverwriting) {
     dlg->command(PermCfgDlg::ReturnButton);
     file(false, path("mine.PRM"), QMessageBox::No);
     EXPECT_EQ(stored(0).rows[0], 0x00);
-    writeFile(path("short.PRM"), std::string(695, '\x01'));
+    test::writeFile(path("short.PRM"), std::string(695, '\x01'));
     settings.writeString("Files", "LastPermFile", path("short.PRM"));
     QString warning;
     onNextModal<FileDlg>([&](FileDlg* files) {

@@ -12,7 +12,6 @@
 #include "predict/PredictionState.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
-#include "print/RecordingDevice.h"
 #include "reports/DivisionReportPrint.h"
 #include "reports/FixtureListPrint.h"
 #include "reports/MatchSchedulePrint.h"
@@ -26,6 +25,7 @@
 #include "store/Clock.h"
 #include "store/DateClass.h"
 #include "support/FakePrompter.h"
+#include "support/RecordingDevice.h"
 #include "ui/print/PrintRunner.h"
 #include "paint/PdfOutput.h"
 #include "paint/QtPrintDevice.h"
@@ -52,6 +52,8 @@ namespace goalvane {
 namespace {
 
 using test::MessageWatch;
+using test::RecordedCall;
+using test::RecordingDevice;
 
 constexpr PackedDate kCouponDate = packDate(2024, 10, 5);
 constexpr const char* kScheduled = "Third Division";

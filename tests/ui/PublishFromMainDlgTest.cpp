@@ -1,4 +1,5 @@
 #include "MainDlgFixture.h"
+#include "support/TempDir.h"
 
 #include "../core/publish/PageRules.h"
 
@@ -107,7 +108,7 @@ TEST_F(PublishFromMainDlg, AFailureSaysWhyAndCancellingTheFolderPublishesNothing
     EXPECT_EQ(remembered(), "");
 
     QDir().mkpath(QString::fromStdString(path("site")));
-    writeFile(path("site/index.html"), "the club's own page");
+    test::writeFile(path("site/index.html"), "the club's own page");
     settings->writeString("PublishFolders", path("soccer.stk"), path("site"));
     answerResult();
     publishFromFileDialog();

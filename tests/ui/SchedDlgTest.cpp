@@ -5,6 +5,7 @@
 #include "AccessibleTree.h"
 #include "DrawnText.h"
 #include "FixtureLeague.h"
+#include "support/TempDir.h"
 
 #include "schedule/ScheduleBars.h"
 #include "ui/platform/ColourRef.h"
@@ -37,7 +38,7 @@ constexpr int kRound = 2;
 // still a round robin, now with runs of five weeks that the five optimisation steps of the start
 // cannot break up, whatever the seed.
 std::string tableWithLongRuns() {
-    std::string table = fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE);
+    std::string table = test::readFile(GOALVANE_SCHEDULE_PATTERN_FILE);
     const std::size_t block = kSchedulePatternBlockSize; // six teams
     const auto cell = [&](int home, int away) { return block + home * kSchedulePatternRowSize + away * 3; };
     int meeting = 0;
@@ -57,7 +58,7 @@ class SchedDlgTest : public ::testing::Test {
 protected:
     SchedDlgTest() : settings(path("gvane32.ini")) {
         settings.writeString("Files", "HomeDir", path(""));
-        writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
+        test::writeFile(path("SCHEDULE.SCH"), test::readFile(GOALVANE_SCHEDULE_PATTERN_FILE));
         db.setColour(ColourListBack, 0xF0F0F0);
         addLeague(db, "County League");
         four = addDivision(db, "Four Teams");
@@ -519,7 +520,7 @@ TEST_F(SchedDlgTest, RunsOfFourWeeksOrMoreAreDrawnRedShorterOnesBlue) {
     EXPECT_EQ(barPixel(SchedDlg::HomeBar, builtBar.left > 0 ? 0 : width - 1), QColor(192, 192, 192));
 
     dlg.reset();
-    writeFile(path("SCHEDULE.SCH"), tableWithLongRuns());
+    test::writeFile(path("SCHEDULE.SCH"), tableWithLongRuns());
     open();
     const LongestRuns runs = dlg->session().scheduler().runs();
     ASSERT_GE(runs.homeEnd - runs.homeStart, kLongRun);
@@ -528,12 +529,12 @@ TEST_F(SchedDlgTest, RunsOfFourWeeksOrMoreAreDrawnRedShorterOnesBlue) {
 }
 
 TEST_F(SchedDlgTest, AMissingOrShortPatternFileGives3013AndTheDialogDoesNotOpen) {
-    const std::string table = fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE);
+    const std::string table = test::readFile(GOALVANE_SCHEDULE_PATTERN_FILE);
     for (const bool missing : {true, false}) {
         if (missing)
             QFile::remove(QString::fromStdString(path("SCHEDULE.SCH")));
         else
-            writeFile(path("SCHEDULE.SCH"), table.substr(0, table.size() - 10));
+            test::writeFile(path("SCHEDULE.SCH"), table.substr(0, table.size() - 10));
         QString message;
         answerNextMessage(QMessageBox::Ok, &message);
         SchedDlg dialog(db, settings, nullptr);
@@ -561,7 +562,7 @@ TEST_F(SchedDlgTest, PrintsTheSelectedTeamsPageToPdfAndRefusesTwoTeams) {
     dlg->command(SchedDlg::PrintButton);
     EXPECT_EQ(first, 2); // the third row's team; the stand-in of the first row has no page
     EXPECT_EQ(last, 2);
-    EXPECT_EQ(fileBytes(path("teams.pdf")).substr(0, 4), "%PDF");
+    EXPECT_EQ(test::readFile(path("teams.pdf")).substr(0, 4), "%PDF");
     EXPECT_TRUE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled());
     dlg.reset();
 
@@ -620,7 +621,7 @@ TEST_F(SchedDlgTest, EscapeWaitsForTheFirstScheduleThenLeavesAsReturnDoes) {
 // From the main window: "Schedule" shows only with scheduling enabled, and a schedule committed
 // there is in the table's database and saved when the main window is back.
 TEST_F(MainDlgTest, ScheduleOpensTheSchedulingDialogAndACommitIsSaved) {
-    writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
+    test::writeFile(path("SCHEDULE.SCH"), test::readFile(GOALVANE_SCHEDULE_PATTERN_FILE));
     FixtureLeague league;
     writeDataFile([&league](DataOps& data) { league = buildFixtureLeague(data); });
     open();

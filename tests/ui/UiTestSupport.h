@@ -12,21 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
-
-// The whole content of a file, and a file made with exactly these bytes.
-inline std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Saves what the user sees of a window as screenshots/<name>.png in the build tree, so a person
 // can look at each state a test checked.

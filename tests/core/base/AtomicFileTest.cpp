@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 #include "core/base/SmallFileSizeLimit.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,34 +24,23 @@ using test::writtenUnderSmallFileSizeLimit;
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char folder[] = "/tmp/gv-atomic-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder), nullptr);
-        dir_ = folder;
-    }
+    // A test may have taken the folder's write permission away; the scratch folder's removal needs it.
     void TearDown() override {
         std::error_code error;
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(dir_, error);
     }
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void writeFile(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string readFile(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    void writeFile(const std::string& name, const std::string& bytes) const { test::writeFile(path(name), bytes); }
+    std::string readFile(const std::string& name) const { return test::readFile(path(name)); }
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (const auto& entry : fs::directory_iterator(dir_)) out.insert(entry.path().filename().string());
         return out;
     }
 
-    fs::path dir_;
+    test::TempDir temp_;
+    const fs::path dir_{temp_.path()};
 };
 
 TEST_F(AtomicFileTest, TheNewContentTakesThePlaceOfTheOldOnlyOnCommit) {

@@ -1,12 +1,9 @@
 #include "base/SettingsFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace goalvane {
@@ -14,31 +11,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The settings file in a home folder that is not there until something is written.
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("gv_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-             std::to_string(::getpid()));
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string path() const { return (dir_ / "config" / "gvane32.ini").string(); }
 
     void writeFile(const std::string& text) const {
         fs::create_directories(fs::path(path()).parent_path());
-        std::ofstream(path(), std::ios::binary) << text;
+        test::writeFile(path(), text);
     }
-    std::string readFile() const {
-        std::ifstream in(path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string readFile() const { return test::readFile(path()); }
 
-    fs::path dir_;
+    test::TempDir temp_;
+    const fs::path dir_ = fs::path(temp_.path()) / "home";
 };
 
 TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndIsNotCreatedByReads) {
@@ -164,10 +149,8 @@ namespace {
 // The two programs (and two starts of one) write one settings file: each line changes in its
 // writer's turn, so none is lost.
 TEST(SettingsFileWriters, TwoWritersAtOnceLoseNoLine) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("gv_settings_writers_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    const std::string path = (folder / "gvane32.ini").string();
+    const test::TempDir temp;
+    const std::string path = temp.file("config/gvane32.ini");
     const auto writer = [&](const char* section) {
         SettingsFile settings(path);
         for (int i = 0; i < 40; ++i) settings.writeInt(section, "Key" + std::to_string(i), i);
@@ -178,7 +161,6 @@ TEST(SettingsFileWriters, TwoWritersAtOnceLoseNoLine) {
     const SettingsFile settings(path);
     for (const char* section : {"First", "Second"})
         for (int i = 0; i < 40; ++i) EXPECT_EQ(settings.readInt(section, "Key" + std::to_string(i), -1), i);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

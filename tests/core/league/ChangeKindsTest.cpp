@@ -1,4 +1,5 @@
 #include "league/DataOps.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/league/LeagueBuilder.h"
 
 namespace goalvane {
 namespace {

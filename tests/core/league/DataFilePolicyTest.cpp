@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "base/SettingsFile.h"
 #include "base/WriterLock.h"
-#include "core/league/LeagueBuilder.h"
 #include "league/DataOps.h"
 #include "league/OddsFile.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {
@@ -19,18 +18,10 @@ namespace {
 using namespace std::chrono_literals;
 using Outcome = DataFilePolicy::Outcome;
 
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The program's database over soccer.stk, and another program that changes the file meanwhile.
 class DataFilePolicyTest : public testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/gv-policy-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder), nullptr);
-        dir_ = folder;
         settings_.writeString("Files", "LastDataFile", file());
         DataOps first(nullptr);
         test::addLeague(first, "League");
@@ -44,12 +35,8 @@ protected:
         ASSERT_TRUE(policy_.load());
         ASSERT_EQ(policy_.saveModified(), Outcome::Done); // the load's own conversion step, saved
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-        std::remove(settings_.path().c_str());
-    }
 
-    std::string file(const std::string& name = "soccer.stk") const { return dir_ + "/" + name; }
+    std::string file(const std::string& name = "soccer.stk") const { return dir_.file(name); }
     // What gvane-cli does: the file loaded, a team added, saved, all in its turn.
     void anotherProgramAddsATeam(const std::string& name) {
         WriterLock lock;
@@ -77,8 +64,8 @@ protected:
     }
     void userAddsATeam() { test::addTeam(db_, north_, "Mine"); }
 
-    std::string dir_;
-    SettingsFile settings_{std::string(testing::TempDir()) + "gv-policy-" + std::to_string(::getpid()) + ".ini"};
+    test::TempDir dir_;
+    SettingsFile settings_{dir_.file("gvane32.ini")};
     DataOps db_{&settings_};
     DataFilePolicy policy_{db_, 50ms};
     std::uint32_t north_ = 0, teamA_ = 0, teamB_ = 0;
@@ -87,10 +74,10 @@ protected:
 using Teams = std::set<std::string>;
 
 TEST_F(DataFilePolicyTest, ASelectionAloneIsWrittenOnlyAtTheEndAndNeverOverAChangedFile) {
-    const std::string before = bytesOf(file());
+    const std::string before = test::readFile(file());
     db_.selectTeam(teamB_);
     EXPECT_EQ(policy_.saveModified(), Outcome::Done);
-    EXPECT_TRUE(bytesOf(file()) == before);
+    EXPECT_TRUE(test::readFile(file()) == before);
     EXPECT_EQ(policy_.saveAtEnd(), Outcome::Done);
     DataOps reloaded(nullptr);
     ASSERT_TRUE(reloaded.load(file()));
@@ -98,9 +85,9 @@ TEST_F(DataFilePolicyTest, ASelectionAloneIsWrittenOnlyAtTheEndAndNeverOverAChan
 
     db_.selectTeam(teamA_);
     anotherProgramAddsATeam("Import");
-    const std::string imported = bytesOf(file());
+    const std::string imported = test::readFile(file());
     EXPECT_EQ(policy_.saveAtEnd(), Outcome::Done);
-    EXPECT_TRUE(bytesOf(file()) == imported); // the selection gives way
+    EXPECT_TRUE(test::readFile(file()) == imported); // the selection gives way
 }
 
 TEST_F(DataFilePolicyTest, AChangedFileIsTakenWhenTheUserHasChangedNothing) {
@@ -124,11 +111,11 @@ TEST_F(DataFilePolicyTest, AChangedFileIsTakenWhenTheUserHasChangedNothing) {
 TEST_F(DataFilePolicyTest, TheUsersChangesOverAChangedFileWaitForTheirAnswer) {
     userAddsATeam();
     anotherProgramAddsATeam("Import");
-    const std::string imported = bytesOf(file());
+    const std::string imported = test::readFile(file());
     EXPECT_EQ(policy_.saveModified(), Outcome::ChangedOnDisk);
     EXPECT_EQ(policy_.saveAtEnd(), Outcome::ChangedOnDisk);
     EXPECT_EQ(policy_.takeChangedFile(), Outcome::ChangedOnDisk);
-    EXPECT_TRUE(bytesOf(file()) == imported);
+    EXPECT_TRUE(test::readFile(file()) == imported);
     EXPECT_TRUE(db_.isDirty());
 
     // Keep both: the window's copy goes under another name, which is the data file from then on.
@@ -158,12 +145,12 @@ TEST_F(DataFilePolicyTest, ReloadDropsTheUsersChangesAndReplaceDropsTheOthers) {
 
 TEST_F(DataFilePolicyTest, ASaveWaitsForTheOtherWriterAndTriesAgainLater) {
     userAddsATeam();
-    const std::string before = bytesOf(file());
+    const std::string before = test::readFile(file());
     {
         WriterLock other;
         ASSERT_EQ(other.lock(file(), 0ms), WriterLock::Result::Held);
         EXPECT_EQ(policy_.saveModified(), Outcome::Busy);
-        EXPECT_TRUE(bytesOf(file()) == before);
+        EXPECT_TRUE(test::readFile(file()) == before);
         EXPECT_TRUE(db_.isDirty());
     }
     EXPECT_EQ(policy_.saveModified(), Outcome::Done);
@@ -183,14 +170,14 @@ TEST_F(DataFilePolicyTest, ALoadWhileAnotherWriterKeepsTheLockCountsAsAChangeOnD
         writer.setOdds(OddsKey{writer.currentLeague(), PackedDate{}, teamA_, teamB_},
                        MarketOdds{0.5, 0.3, 0.2});
         ASSERT_TRUE(writer.save(file()));
-        const std::string odds = bytesOf(oddsFileOf(file()));
+        const std::string odds = test::readFile(oddsFileOf(file()));
         ASSERT_FALSE(odds.empty());
         std::filesystem::remove(oddsFileOf(file()));
 
         ASSERT_TRUE(policy_.load());
         EXPECT_EQ(teamsIn(db_), (Teams{"Town A", "Town B", "Import"}));
         EXPECT_TRUE(db_.odds().empty());
-        std::ofstream(oddsFileOf(file()), std::ios::binary) << odds;
+        test::writeFile(oddsFileOf(file()), odds);
     }
     EXPECT_TRUE(policy_.changedOnDisk());
     EXPECT_EQ(policy_.takeChangedFile(), Outcome::Reloaded);
@@ -218,9 +205,9 @@ TEST_F(DataFilePolicyTest, ANewDatabaseTakesAFileSavedUnderItsNameAfterTheLoadFa
     EXPECT_FALSE(policy.hasUserChanges());
     EXPECT_TRUE(policy.changedOnDisk());
 
-    const std::string theirs = bytesOf(file());
+    const std::string theirs = test::readFile(file());
     EXPECT_EQ(policy.saveModified(), Outcome::Reloaded);
-    EXPECT_TRUE(bytesOf(file()) == theirs);
+    EXPECT_TRUE(test::readFile(file()) == theirs);
     EXPECT_EQ(teamsIn(fresh), (Teams{"Town A", "Town B"}));
 
     // With nothing under the name, the new database is saved there and is the file's from then on.
@@ -236,8 +223,8 @@ TEST_F(DataFilePolicyTest, ANewDatabaseTakesAFileSavedUnderItsNameAfterTheLoadFa
 // A damaged data file that could not be set aside stays under the name: it is the file the new
 // database knows, not another program's save to take at each look or to warn of.
 TEST_F(DataFilePolicyTest, ADamagedFileLeftInPlaceIsNotTakenForAnotherProgramsSave) {
-    std::ofstream(file(), std::ios::binary | std::ios::trunc) << "not a data file";
-    const std::string damaged = bytesOf(file());
+    test::writeFile(file(), "not a data file");
+    const std::string damaged = test::readFile(file());
     DataOps fresh(&settings_);
     DataFilePolicy policy(fresh, 50ms);
     ASSERT_FALSE(policy.load());
@@ -248,16 +235,16 @@ TEST_F(DataFilePolicyTest, ADamagedFileLeftInPlaceIsNotTakenForAnotherProgramsSa
     EXPECT_EQ(policy.takeChangedFile(), Outcome::Done);
     fresh.markDirty(); // a change of the user's
     EXPECT_EQ(policy.saveModified(), Outcome::Blocked);
-    EXPECT_TRUE(bytesOf(file()) == damaged);
+    EXPECT_TRUE(test::readFile(file()) == damaged);
 }
 
 TEST_F(DataFilePolicyTest, ABlockedNameKeepsItsFileUntilAnotherNameIsGiven) {
     policy_.blockSaving();
     userAddsATeam();
-    const std::string before = bytesOf(file());
+    const std::string before = test::readFile(file());
     EXPECT_EQ(policy_.saveModified(), Outcome::Blocked);
     EXPECT_EQ(policy_.saveAtEnd(), Outcome::Blocked);
-    EXPECT_TRUE(bytesOf(file()) == before);
+    EXPECT_TRUE(test::readFile(file()) == before);
     EXPECT_EQ(policy_.saveAs(file("elsewhere.stk")), Outcome::Done);
     EXPECT_FALSE(policy_.savingBlocked());
 }

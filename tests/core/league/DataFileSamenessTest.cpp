@@ -2,11 +2,11 @@
 // record bytes it has always held (in whatever order the file lists them).
 
 #include "base/Progress.h"
-#include "core/league/LeagueBuilder.h"
 #include "league/Orderings.h"
 #include "league/Statistics.h"
 #include "store/DateClass.h"
 #include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "base/SettingsFile.h"
 #include "core/league/DataFileImage.h"
-#include "core/league/LeagueBuilder.h"
 #include "league/FixedText.h"
 #include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 

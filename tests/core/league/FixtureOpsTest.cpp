@@ -1,8 +1,9 @@
 #include "league/DataOps.h"
 
-#include "core/league/LeagueBuilder.h"
+#include "core/league/PackedField.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 

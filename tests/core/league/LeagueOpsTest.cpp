@@ -1,9 +1,9 @@
 #include "league/DataOps.h"
 
 #include "core/league/DataFileImage.h"
-#include "core/league/LeagueBuilder.h"
 #include "league/FixedText.h"
 #include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 

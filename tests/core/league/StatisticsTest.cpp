@@ -14,6 +14,7 @@
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 #include "store/DateClass.h"
+#include "support/TestLeague.h"
 
 namespace goalvane {
 namespace {
@@ -68,21 +69,14 @@ public:
         db.saveLeague(league);
         db.selectLeague(league.id);
 
-        DivisionRecord division{};
-        setText(division.name, "Division");
-        const std::uint8_t criteria[] = {Criterion::TotalBase + 1, Criterion::TotalBase + 13,
-                                         Criterion::TeamName};
-        std::copy(std::begin(criteria), std::end(criteria), division.criteria);
-        db.saveDivision(division);
+        const DivisionRecord division = test::addDivision(
+            db, "Division", 0, {Criterion::TotalBase + 1, Criterion::TotalBase + 13, Criterion::TeamName});
         db.selectDivision(division.id);
         teamsStack = division.teamsStack;
 
         for (int i = 0; i < teams; ++i) {
-            TeamRecord team{};
-            setText(team.name, i < int(names.size()) ? names[i] : "T" + std::to_string(i));
-            team.divisionId = division.id;
-            db.saveTeam(team);
-            ids.push_back(+team.id);
+            const std::string name = i < int(names.size()) ? names[i] : "T" + std::to_string(i);
+            ids.push_back(test::addTeam(db, division.id, name));
         }
     }
 

@@ -1,10 +1,10 @@
 #include "league/DataOps.h"
 
 #include "core/league/DataFileImage.h"
-#include "core/league/LeagueBuilder.h"
 #include "league/FixedText.h"
 #include "league/Orderings.h"
 #include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "league/Statistics.h"
 #include "predict/LeagueWalk.h"
 #include "predict/PoolsResult.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -49,16 +50,9 @@ public:
         db.saveLeague(league);
         db.selectLeague(league.id);
         for (const std::vector<std::string>& teams : divisions) {
-            DivisionRecord division{};
-            setText(division.name, "Division " + std::to_string(ids_.size()));
-            db.saveDivision(division);
-            for (const std::string& t : teams) {
-                TeamRecord team{};
-                setText(team.name, t);
-                team.divisionId = division.id;
-                db.saveTeam(team);
-                ids_[t] = team.id;
-            }
+            const std::string name = "Division " + std::to_string(ids_.size());
+            const std::uint32_t division = test::addDivision(db, name).id;
+            for (const std::string& t : teams) ids_[t] = test::addTeam(db, division, t);
         }
         for (const Result& r : results) add(r);
     }

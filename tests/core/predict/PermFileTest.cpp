@@ -1,15 +1,13 @@
 #include "predict/PermFile.h"
 
 #include "league/DataOps.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace goalvane {
@@ -17,27 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::readBytes;
+using test::writeBytes;
+
 class PermFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("gv_permfile_" + std::to_string(::getpid()) + "_" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string path(const char* name) const { return (dir_ / name).string(); }
 
-    static void writeBytes(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
-    static std::vector<std::uint8_t> readBytes(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    fs::path dir_;
+    test::TempDir temp_;
+    const fs::path dir_{temp_.path()};
 };
 
 // Perm k (0..3) at offset 174 k: every field distinct, masks beyond any coupon size included.

@@ -3,17 +3,20 @@
 #include "PrintFakes.h"
 #include "exchange/HeaderTemplate.h"
 #include "print/PrintJob.h"
+#include "print/PrintSpool.h"
 #include "print/PrtDlg.h"
-#include "print/RecordingDevice.h"
 #include "store/Clock.h"
 #include "store/PackedDate.h"
 #include "support/FakePrompter.h"
+#include "support/RecordingDevice.h"
 
 namespace goalvane {
 namespace {
 
 using test::FakePrintWindow;
 using test::FakePrompter;
+using test::RecordedCall;
+using test::RecordingDevice;
 
 PrinterChoice choiceOf(PrintDevice& device, int first = 1, int last = 999) {
     return {.chosen = true, .device = &device, .firstPage = first, .lastPage = last, .deviceName = "Laser"};
@@ -248,8 +251,8 @@ TEST(PrtDlg, DeviceFailuresBecomeTheirMessagesAndAbort) {
     }
 }
 
-// A job replayed from a recording reaches the device exactly as the job drawn on it directly.
-TEST(RecordingDevice, AReplayedJobIsTheJobDrawnDirectly) {
+// A job replayed from a spool reaches the device exactly as the job drawn on it directly.
+TEST(PrintSpool, AReplayedJobIsTheJobDrawnDirectly) {
     constexpr DeviceMetrics kA4{4961, 7016, 600, 600};
     FakePrompter prompter;
     const PrintReport report{"Test", 1, 999, [](PrtDlg& engine) {
@@ -261,7 +264,8 @@ TEST(RecordingDevice, AReplayedJobIsTheJobDrawnDirectly) {
                                      engine.endPage();
                                  }
                              }};
-    RecordingDevice direct(kA4), recording(kA4), replayed(kA4);
+    RecordingDevice direct(kA4), replayed(kA4);
+    PrintSpool recording(replayed);
     ASSERT_TRUE(runPrintJob(choiceOf(direct), report, prompter, nullptr));
     ASSERT_TRUE(runPrintJob(choiceOf(recording), report, prompter, nullptr));
     ASSERT_TRUE(recording.replayOn(replayed));

@@ -12,6 +12,8 @@ namespace {
 
 using test::hasLine;
 using test::printRecorded;
+using test::RecordedCall;
+using test::RecordingDevice;
 using test::textAtOr;
 
 class DivisionPrintTest : public ::testing::Test {

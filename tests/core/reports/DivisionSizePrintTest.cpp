@@ -31,6 +31,8 @@ namespace goalvane {
 namespace {
 
 using test::printRecorded;
+using test::RecordedCall;
+using test::RecordingDevice;
 
 constexpr PackedDate kFirstWeek = packDate(2025, 8, 9);
 

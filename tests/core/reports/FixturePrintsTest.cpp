@@ -12,6 +12,8 @@ namespace {
 
 using test::hasLine;
 using test::printRecorded;
+using test::RecordedCall;
+using test::RecordingDevice;
 using test::textAtOr;
 
 const PackedDate kDate = packDate(1997, 8, 16);

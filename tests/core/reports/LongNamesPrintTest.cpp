@@ -12,7 +12,6 @@
 #include "core/predict/CouponBuilder.h"
 #include "predict/PredictionState.h"
 #include "print/PrintArea.h"
-#include "print/SansTextWidth.h"
 #include "reports/DivisionReportPrint.h"
 #include "reports/FixtureListPrint.h"
 #include "reports/MatchSchedulePrint.h"
@@ -34,6 +33,9 @@ namespace goalvane {
 namespace {
 
 using test::printRecorded;
+using test::RecordedCall;
+using test::RecordingDevice;
+using test::sansTextWidth;
 
 constexpr DeviceMetrics kA4{4961, 7016, 600, 600};
 const PrintArea kArea = PrintArea::of(kA4);

@@ -11,6 +11,8 @@ namespace {
 
 using test::hasLine;
 using test::printRecorded;
+using test::RecordedCall;
+using test::RecordingDevice;
 using test::textAtOr;
 
 constexpr PoolsPoints kPoints = {10, 20, 30, 30, 15};

@@ -11,8 +11,8 @@
 #include "league/Records.h"
 #include "print/PrintJob.h"
 #include "print/PrtDlg.h"
-#include "print/RecordingDevice.h"
 #include "support/FakePrompter.h"
+#include "support/RecordingDevice.h"
 
 namespace goalvane::test {
 

@@ -2,13 +2,14 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "print/PrtDlg.h"
-#include "print/RecordingDevice.h"
 #include "reports/MatchSchedulePrint.h"
 #include "reports/SchedulePrint.h"
 #include "reports/TeamSchedulePrint.h"
 #include "schedule/ScheduleSession.h"
 #include "store/DateClass.h"
 #include "support/FakePrompter.h"
+#include "support/RecordingDevice.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ namespace goalvane {
 namespace {
 
 using test::FakePrompter;
+using test::RecordedCall;
+using test::RecordingDevice;
 
 constexpr PackedDate kWeekOne = packDate(2024, 8, 10);
 
@@ -171,20 +174,10 @@ TEST(TeamSchedulePrint, APagePerTeamWithTheSelectedTeamsPageProposed) {
 
 TEST(SchedulePrint, FollowsTheDisplayAndRefusesFewerThanFourTeams) {
     DataOps db;
-    LeagueRecord league{};
-    setText(league.name, "League");
-    db.saveLeague(league);
-    db.selectLeague(league.id);
-    DivisionRecord division{};
-    setText(division.name, "Two");
-    db.saveDivision(division);
-    db.selectDivision(division.id);
-    for (const char* name : {"Ash", "Elm", "Fir"}) {
-        TeamRecord team{};
-        setText(team.name, name);
-        team.divisionId = division.id;
-        db.saveTeam(team);
-    }
+    test::addLeague(db, "League");
+    const std::uint32_t division = test::addDivision(db, "Two").id;
+    db.selectDivision(division);
+    for (const char* name : {"Ash", "Elm", "Fir"}) test::addTeam(db, division, name);
     ScheduleSession session(db, fourTeamPattern());
     NoProgress quiet;
     FakePrompter prompter;

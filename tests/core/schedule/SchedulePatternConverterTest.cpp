@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "support/TempDir.h"
@@ -36,14 +34,9 @@ class SchedulePatternConverterFiles : public testing::Test {
 protected:
     std::string path(const std::string& name) const { return dir_.file(name); }
     void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
+        test::writeFile(path(name), bytes);
     }
-    std::string read(const std::string& name) const {
-        std::ifstream file(path(name), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }
+    std::string read(const std::string& name) const { return test::readFile(path(name)); }
 
 private:
     test::TempDir dir_;

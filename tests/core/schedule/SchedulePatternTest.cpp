@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "support/TempDir.h"
@@ -109,7 +108,7 @@ TEST(SchedulePattern, RefusesAnyOtherSize) {
 TEST(SchedulePattern, ReadsTheFileAndRefusesAMissingOrLongerOne) {
     const test::TempDir dir;
     const std::string path = dir.file("SCHEDULE.SCH");
-    auto write = [&](const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; };
+    auto write = [&](const std::string& bytes) { test::writeFile(path, bytes); };
 
     write(withCell(96, "005"));
     const auto pattern = readSchedulePattern(path);

@@ -7,15 +7,12 @@
 #include "schedule/ScheduleListItems.h"
 #include "store/DateClass.h"
 #include "support/FakePrompter.h"
+#include "support/TempDir.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,19 +27,11 @@ constexpr PackedDate kDay = packDate(2024, 8, 10);
 
 using test::FakePrompter;
 
-std::string builtTable() {
-    std::ifstream in(GOALVANE_SCHEDULE_PATTERN_FILE, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A league of two divisions: five teams (scheduled with the dummy) and four.
 class SessionLeague : public testing::Test {
 protected:
     void SetUp() override {
-        LeagueRecord league{};
-        setText(league.name, "League");
-        db.saveLeague(league);
-        db.selectLeague(league.id);
+        test::addLeague(db, "League");
         four = division("Four", {"Oak", "Pine", "Yew", "Larch"});
         five = division("Five", {"Fir", "Ash", "Elm", "Birch", "Cedar"});
         const std::optional<SchedulePattern> table = readSchedulePattern(GOALVANE_SCHEDULE_PATTERN_FILE);
@@ -51,17 +40,10 @@ protected:
     }
 
     std::uint32_t division(const std::string& name, const std::vector<std::string>& teams) {
-        DivisionRecord d{};
-        setText(d.name, name);
-        db.saveDivision(d);
-        db.selectDivision(d.id);
-        for (const std::string& teamName : teams) {
-            TeamRecord team{};
-            setText(team.name, teamName);
-            team.divisionId = d.id;
-            db.saveTeam(team);
-        }
-        return d.id;
+        const std::uint32_t id = test::addDivision(db, name).id;
+        db.selectDivision(id);
+        for (const std::string& team : teams) test::addTeam(db, id, team);
+        return id;
     }
 
     std::size_t fixturesOn(PackedDate date) {
@@ -78,24 +60,20 @@ protected:
 };
 
 TEST_F(SessionLeague, OpensOnlyOnAWholePatternFileInTheHomeDirectory) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("gvane-session-open-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / kSchedulePatternFileName).string();
-    std::filesystem::remove(file);
-    EXPECT_EQ(ScheduleSession::open(db, dir.string()), nullptr); // missing
+    const test::TempDir dir;
+    const std::string file = dir.file(kSchedulePatternFileName);
+    EXPECT_EQ(ScheduleSession::open(db, dir.path()), nullptr); // missing
 
-    const std::string table = builtTable();
-    std::ofstream(file, std::ios::binary) << table.substr(0, table.size() - 1);
-    EXPECT_EQ(ScheduleSession::open(db, dir.string() + "/"), nullptr); // short
+    const std::string table = test::readFile(GOALVANE_SCHEDULE_PATTERN_FILE);
+    test::writeFile(file, table.substr(0, table.size() - 1));
+    EXPECT_EQ(ScheduleSession::open(db, dir.path() + "/"), nullptr); // short
 
-    std::ofstream(file, std::ios::binary) << table;
-    std::string windowsStyle = dir.string();
+    test::writeFile(file, table);
+    std::string windowsStyle = dir.path();
     std::replace(windowsStyle.begin(), windowsStyle.end(), '/', '\\');
     const auto session = ScheduleSession::open(db, windowsStyle + "\\");
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->scheduler().teamCount(), 6); // the current division, with the dummy
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SessionLeague, StartOptimisesAndChecksTheWeeksOnce) {

@@ -3,6 +3,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "support/FakePrompter.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,7 @@ constexpr int kRound = 2;
 class ScheduleLeague : public testing::Test {
 protected:
     void SetUp() override {
-        LeagueRecord league{};
-        setText(league.name, "League");
-        db.saveLeague(league);
-        db.selectLeague(league.id);
+        test::addLeague(db, "League");
         other = division("Other", {"Oak", "Pine"});
         scheduled = division("Scheduled", {"Fir", "Ash", "Elm", "Birch", "Cedar"});
         db.selectDivision(scheduled);
@@ -47,9 +45,7 @@ protected:
     }
 
     std::uint32_t division(const std::string& name, const std::vector<std::string>& teams) {
-        DivisionRecord d{};
-        setText(d.name, name);
-        db.saveDivision(d);
+        const DivisionRecord d = test::addDivision(db, name);
         db.selectDivision(d.id);
         for (const std::string& teamName : teams) {
             FieldRecord field{};

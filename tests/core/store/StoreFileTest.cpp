@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -216,10 +214,6 @@ protected:
         for (const auto& e : std::filesystem::directory_iterator(dir_.path())) out.push_back(e.path().filename());
         return out;
     }
-    static Bytes fileBytes(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
 
     test::TempDir dir_;
 };
@@ -285,9 +279,8 @@ TEST_F(StoreFiles, FailedLoadsKeepThePreviousContents) {
     StackMaster32 other;
     other.createStack(1, 8);
     ASSERT_TRUE(other.save(path("good.stk")));
-    const Bytes good = fileBytes(path("good.stk"));
-    std::ofstream(path("short.stk"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size() - 1));
+    const Bytes good = test::readBytes(path("good.stk"));
+    test::writeBytes(path("short.stk"), Bytes(good.begin(), good.end() - 1));
 
     for (const char* name : {"missing.stk", "short.stk"}) {
         StackMaster32 store = previousStore();

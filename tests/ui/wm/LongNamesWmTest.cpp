@@ -6,6 +6,7 @@
 #include "FixtureLeague.h"
 #include "MainDlgFixture.h"
 #include "SettledWindows.h"
+#include "support/TempDir.h"
 
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/predict/PredDlg.h"
@@ -29,7 +30,7 @@ constexpr PackedDate kFirstDay = packDate(1997, 8, 16);
 class LongNamesWmTest : public MainDlgTest {
 protected:
     LongNamesWmTest() {
-        writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
+        test::writeFile(path("SCHEDULE.SCH"), test::readFile(GOALVANE_SCHEDULE_PATTERN_FILE));
         writeDataFile([](DataOps& data) {
             buildDemoLeague(data);
             // The first match of the season, between two teams of long names, on the coupon.

@@ -6,6 +6,7 @@
 
 #include "MainDlgFixture.h"
 #include "SettledWindows.h"
+#include "support/TempDir.h"
 
 #include "ui/fixtures/FixtureDlg.h"
 #include "ui/main/ConfigDlg.h"
@@ -50,7 +51,7 @@ int sideBorder(const QWidget& window) {
 class WindowPlacementWmTest : public MainDlgTest {
 protected:
     WindowPlacementWmTest() {
-        writeFile(path("SCHEDULE.SCH"), fileBytes(GOALVANE_SCHEDULE_PATTERN_FILE));
+        test::writeFile(path("SCHEDULE.SCH"), test::readFile(GOALVANE_SCHEDULE_PATTERN_FILE));
         writeDataFile([](DataOps& data) { buildDemoLeague(data); });
         open();
         screen = dlg->screen()->availableGeometry();

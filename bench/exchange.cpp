@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "silent_prompter.h"
+#include "support/SilentPrompter.h"
 
 #include "base/Progress.h"
 #include "exchange/ExportFlow.h"
@@ -27,7 +27,7 @@ constexpr int kDivisionSizes[] = {20, 24, 24, 24};
 constexpr int kLines = 30000;
 constexpr PackedDate kFirstSaturday = packDate(2008, 8, 2);
 
-using bench::SilentPrompter;
+using test::SilentPrompter;
 
 std::string teamName(int division, int team) {
     return "Team " + std::to_string(division + 1) + "-" + std::to_string(team + 1);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SeasonCsv.h"
-#include "silent_prompter.h"
+#include "support/SilentPrompter.h"
 
 #include "base/Progress.h"
 #include "exchange/ImportFlow.h"
@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kMatchesPerSeason = bench::kSeasonTeams * (bench::kSeasonTeams - 1);
 
-using bench::SilentPrompter;
+using test::SilentPrompter;
 
 // An empty league with one division; returns the division's id.
 std::uint32_t buildLeague(DataOps& db) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "silent_prompter.h"
+#include "support/SilentPrompter.h"
 
 #include "base/Progress.h"
 #include "exchange/ImportFlow.h"
@@ -53,7 +53,7 @@ void BM_ImportNewTeams(benchmark::State& state) {
     const std::string file = dir.file("new.csv");
     test::writeFile(file, newTeamsCsv(matches));
     NoProgress progress;
-    bench::SilentPrompter prompter;
+    test::SilentPrompter prompter;
     for (auto _ : state) {
         state.PauseTiming();
         auto db = std::make_unique<DataOps>();

@@ -2,7 +2,7 @@
 // PrtDlg and straight on the device (a recorder that keeps nothing), so the difference is the
 // engine's grid mapping, range check, font cache and progress.
 
-#include "silent_prompter.h"
+#include "support/SilentPrompter.h"
 
 #include "print/PrtDlg.h"
 #include "support/RecordingDevice.h"
@@ -12,7 +12,7 @@
 namespace goalvane {
 namespace {
 
-using bench::SilentPrompter;
+using test::SilentPrompter;
 using test::RecordingDevice;
 
 constexpr int kCallsPerRound = 1000;

@@ -4,7 +4,7 @@
 // at the three sizes, so a cost that grows faster than the file shows as a ratio.
 
 #include "RealLeagues.h"
-#include "silent_prompter.h"
+#include "support/SilentPrompter.h"
 
 #include "base/Progress.h"
 #include "exchange/ImportFlow.h"
@@ -131,7 +131,7 @@ void BM_RealImportAndRecalculate(benchmark::State& state) {
     ImportOptions options;
     options.errorFile = files().scratch("IMPORT.ERR");
     NoProgress progress;
-    bench::SilentPrompter prompter;
+    test::SilentPrompter prompter;
     for (auto _ : state) {
         state.PauseTiming();
         auto db = loaded(leagues, state);

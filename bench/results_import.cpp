@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "silent_prompter.h"
+#include "support/SilentPrompter.h"
 
 #include "base/Progress.h"
 #include "exchange/ImportFlow.h"
@@ -134,7 +134,7 @@ BenchFile& csvFile() {
 void importBench(benchmark::State& state, BenchFile& file, int matches) {
     const std::string path = file.close();
     NoProgress progress;
-    bench::SilentPrompter prompter;
+    test::SilentPrompter prompter;
     for (auto _ : state) {
         state.PauseTiming();
         auto db = std::make_unique<DataOps>();

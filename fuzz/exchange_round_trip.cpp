@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/Progress.h"
-#include "base/Prompter.h"
 #include "exchange/Clipboard.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExportFlow.h"
@@ -18,6 +17,7 @@
 #include "league/DataOps.h"
 #include "league/FixedText.h"
 #include "small_league.h"
+#include "support/SilentPrompter.h"
 
 namespace {
 
@@ -39,11 +39,6 @@ public:
 
 private:
     std::string text_;
-};
-
-class Quiet final : public Prompter {
-public:
-    int ask(int, int, std::string_view, std::string_view) override { return ResultOk; }
 };
 
 // The league holding the names, with what the export writes of them; false when the names cannot
@@ -130,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     options.unixMode = unixMode;
     TextClipboard clipboard;
     NoProgress progress;
-    Quiet prompter;
+    test::SilentPrompter prompter;
     const ExportResult result = exportFixtures(source, {kDay, kDay, ExportToClipboard, "", ""}, options, progress,
                                                prompter, &clipboard);
     const std::string text = clipboard.text().value_or("");

@@ -23,7 +23,7 @@
 #include "store/DateClass.h"
 
 #include "../league_builders.h"
-#include "../silent_prompter.h"
+#include "support/SilentPrompter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     }
 
     NoProgress progress;
-    bench::SilentPrompter prompter;
+    test::SilentPrompter prompter;
     // Per set (and always-home), overall and per country ("set|country").
     std::map<std::string, BacktestTally> tallies;
     std::map<std::string, int> draws, matches;

@@ -4,7 +4,7 @@
 //   bench_predict_dialog (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
 #include "../predict_coupon.h"
-#include "../silent_prompter.h"
+#include "support/SilentPrompter.h"
 #include "support/paint_wait.h"
 
 #include "base/SettingsFile.h"
@@ -27,7 +27,7 @@ using bench::fullCoupon;
 using bench::kDate;
 using bench::kPoints;
 
-using bench::SilentPrompter;
+using test::SilentPrompter;
 
 struct Setup {
     QTemporaryDir dir;

@@ -3,7 +3,7 @@
 //   bench_print_pdf (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
 #include "../league_builders.h"
-#include "../silent_prompter.h"
+#include "support/SilentPrompter.h"
 
 #include "base/Progress.h"
 #include "league/DataOps.h"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTeams = 24;
 
-using bench::SilentPrompter;
+using test::SilentPrompter;
 
 // One league of one division of 24 teams with a whole double round robin played (46 match days,
 // 552 fixtures), recalculated.

@@ -1,8 +1,11 @@
 // The keeper of the data file on its own, for what the window tests do not reach: the question
-// before a save over another file, and a reload that finds the file unreadable.
+// before a save over another file, a reload that finds the file unreadable, and a load of another
+// file over changes that may not be saved.
 
 #include "MainDlgFixture.h"
 #include "support/TempDir.h"
+
+#include <filesystem>
 
 #include "ui/main/DataFileKeeper.h"
 
@@ -85,6 +88,29 @@ TEST_F(DataFileKeeperTest, AReloadOfAnUnreadableFileKeepsTheDatabase) {
     EXPECT_TRUE(db->isDirty());
     EXPECT_EQ(test::readFile(path("soccer.stk")), "not a data file any more");
     EXPECT_TRUE(status.contains(QStringLiteral("you will be asked what to keep"))) << status.toStdString();
+}
+
+// Under a name whose file could not be set aside nothing is saved, so a load of another file
+// would drop the user's changes: it waits until they are saved under another name.
+TEST_F(DataFileKeeperTest, ChangesThatMayNotBeSavedStopTheLoadOfAnotherFile) {
+    // A folder in the data file's place: it cannot be read as a data file, nor renamed as one.
+    std::filesystem::create_directory(path("blocked.stk"));
+    DataOps blocked(settings.get());
+    blocked.setDataFileName(path("blocked.stk"));
+    DataFileKeeper keeper(blocked, questions);
+    questions.onNotLoaded = [](const QString&) {};
+    ASSERT_FALSE(keeper.loadAtStart());
+    ASSERT_TRUE(keeper.savingBlocked());
+    keeper.startedNew();
+    addLeague(blocked, "Mine");
+
+    QString told;
+    questions.onSaveFailed = [&told](const QString& text) { told = text; };
+    keeper.loadOther(path("soccer.stk"));
+    EXPECT_TRUE(told.contains(QStringLiteral("use \"File\" to save them under another name"))) << told.toStdString();
+    EXPECT_EQ(keeper.fileName(), path("blocked.stk"));
+    EXPECT_EQ(blocked.leagueCount(), 1u);
+    EXPECT_TRUE(blocked.isDirty());
 }
 
 } // namespace

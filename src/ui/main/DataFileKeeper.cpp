@@ -257,11 +257,13 @@ bool DataFileKeeper::saveBeforeEnding() {
 // --- "File" ------------------------------------------------------------------------------------
 
 // The database in use keeps its changes before another one replaces it: a file changed on disk
-// under them is settled first, and changes that cannot be saved stop the load.
+// under them is settled first, and changes that cannot be saved (or may not be, under a blocked
+// name) stop the load.
 void DataFileKeeper::loadOther(const std::string& name) {
     const Outcome outcome = files_.saveModified();
     if (outcome == Outcome::ChangedOnDisk && !settleChangedFile(false)) return;
-    if ((outcome == Outcome::Failed || outcome == Outcome::Busy) && files_.hasUserChanges()) {
+    if ((outcome == Outcome::Failed || outcome == Outcome::Busy || outcome == Outcome::Blocked) &&
+        files_.hasUserChanges()) {
         showSaveFailure(outcome);
         return;
     }

@@ -23,7 +23,7 @@ std::uint32_t leaguesIn(const std::string& file) {
 class DataFileKeeperTest : public MainDlgTest {
 protected:
     DataFileKeeperTest() {
-        writeDataFile([](DataOps& data) { addLeague(data, "League"); });
+        writeDataFile([](DataOps& data) { defineLeague(data, "League"); });
         db = std::make_unique<DataOps>(settings.get());
         keeper = std::make_unique<DataFileKeeper>(*db, questions);
         EXPECT_TRUE(keeper->loadAtStart());
@@ -74,7 +74,7 @@ TEST_F(DataFileKeeperTest, SavingOverAnotherFileAsksFirst) {
 TEST_F(DataFileKeeperTest, AReloadOfAnUnreadableFileKeepsTheDatabase) {
     QString status;
     QObject::connect(keeper.get(), &DataFileKeeper::status, [&status](const QString& line) { status = line; });
-    addLeague(*db, "Mine");
+    defineLeague(*db, "Mine");
     test::writeFile(path("soccer.stk"), "not a data file any more");
     questions.onChangedFile = [](const QString&, bool) { return DataFileQuestions::ChangedFileAnswer::Reload; };
     QString told;
@@ -102,7 +102,7 @@ TEST_F(DataFileKeeperTest, ChangesThatMayNotBeSavedStopTheLoadOfAnotherFile) {
     ASSERT_FALSE(keeper.loadAtStart());
     ASSERT_TRUE(keeper.savingBlocked());
     keeper.startedNew();
-    addLeague(blocked, "Mine");
+    defineLeague(blocked, "Mine");
 
     QString told;
     questions.onSaveFailed = [&told](const QString& text) { told = text; };

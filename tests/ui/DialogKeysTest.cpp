@@ -41,8 +41,8 @@ namespace {
 class DialogKeysTest : public ::testing::Test {
 protected:
     DialogKeysTest() : settings(dir.path().toStdString() + "/gvane32.ini") {
-        addLeague(db, "County League");
-        division = addDivision(db, "Premier Division");
+        defineLeague(db, "County League");
+        division = defineDivision(db, "Premier Division");
     }
 
     // Opens dialog, types text into the name edit nameId as a user would and presses Enter;

@@ -28,8 +28,8 @@ std::string criteriaOf(const DivisionRecord& division) {
 class DivisionDlgTest : public ::testing::Test {
 protected:
     DivisionDlgTest() {
-        addLeague(db, "County League");
-        premier = addDivision(db, "Premier Division", 2, 3, 500);
+        defineLeague(db, "County League");
+        premier = defineDivision(db, "Premier Division", 2, 3, 500);
     }
 
     std::vector<FieldRecord> fields() {
@@ -359,7 +359,7 @@ TEST_F(DivisionDlgTest, ATeamsHomeFieldIsNeverListed) {
     other.divisionId = premier.id + 1000; // another division's
     ASSERT_TRUE(db.saveField(other));
     TeamRecord team;
-    db.findTeam(addTeam(db, premier, "Harbour Town"), team);
+    db.findTeam(defineTeam(db, premier, "Harbour Town"), team);
     team.homeField = home.id;
     ASSERT_TRUE(db.saveTeam(team));
 

@@ -374,7 +374,7 @@ TEST(ImportWithoutALeague, SaysWhatIsMissingAndReadsNothing) {
         const QTemporaryDir dir;
         SettingsFile settings(dir.path().toStdString() + "/gvane32.ini");
         DataOps db;
-        if (c.league) addLeague(db, "County League");
+        if (c.league) defineLeague(db, "County League");
         const std::string file = dir.path().toStdString() + "/week.lgx";
         test::writeFile(file, "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:::::0\r\n");
         settings.writeString("Files", "AutoImportFile", file);

@@ -64,16 +64,16 @@ inline FixtureLeague buildFixtureLeague(DataOps& db) {
     for (int round = 0; round < kRoundCount; ++round) db.setRoundStart(round, 15 + round % 4, round * 5);
 
     FixtureLeague league;
-    addLeague(db, "County League");
-    league.first = addDivision(db, "First Division", 0, 0, 900);
+    defineLeague(db, "County League");
+    league.first = defineDivision(db, "First Division", 0, 0, 900);
     static const char* const firstNames[] = {"Netherby Town", "Oakham Villa", "Pendle Forest",
                                              "Queensway Star"};
-    for (int i = 0; i < 4; ++i) league.firstTeams[i] = addTeam(db, league.first, firstNames[i]);
-    league.premier = addDivision(db, "Premier Division", 2, 2, 1000);
+    for (int i = 0; i < 4; ++i) league.firstTeams[i] = defineTeam(db, league.first, firstNames[i]);
+    league.premier = defineDivision(db, "Premier Division", 2, 2, 1000);
     static const char* const names[] = {"Ashford Town",   "Bramley Athletic", "Castleton Rovers",
                                         "Dunmore United", "Eastfield City",   "Fernhill Wanderers"};
     for (int i = 0; i < 6; ++i)
-        league.teams[i] = addTeam(db, league.premier, names[i], i == 0 ? 0x800000 : 0);
+        league.teams[i] = defineTeam(db, league.premier, names[i], i == 0 ? 0x800000 : 0);
 
     league.globalField = addField(db, league.premier, "County Ground", FieldGlobal);
     league.premierField = addField(db, league.premier, "Ashford Park", FieldHomeOfTeam);

@@ -103,9 +103,12 @@ inline void chooseInNextFileDialog(const std::string& file) {
 }
 
 // --- Building a database the way the definition dialogs do ------------------------------------
+// define...: records as the dialogs make them (points, sort criteria, colours, empty form), unlike
+// the bare records of tests/support's add... steps; the program's own addLeague and the like are
+// the definition commands.
 
 // Win 3 points, draws 1; pools points as a coupon pays them (tenths).
-inline std::uint32_t addLeague(DataOps& db, const std::string& name) {
+inline std::uint32_t defineLeague(DataOps& db, const std::string& name) {
     LeagueRecord league{};
     setText(league.name, name);
     const std::int16_t teamPoints[5] = {30, 10, 10, 10, 0};
@@ -118,7 +121,7 @@ inline std::uint32_t addLeague(DataOps& db, const std::string& name) {
 }
 
 // Sorted by points, goal difference, goals scored and name.
-inline DivisionRecord addDivision(DataOps& db, const std::string& name, int promotion = 0, int demotion = 0,
+inline DivisionRecord defineDivision(DataOps& db, const std::string& name, int promotion = 0, int demotion = 0,
                                   std::uint16_t rank = 500) {
     DivisionRecord division{};
     setText(division.name, name);
@@ -132,7 +135,7 @@ inline DivisionRecord addDivision(DataOps& db, const std::string& name, int prom
     return division;
 }
 
-inline std::uint32_t addTeam(DataOps& db, const DivisionRecord& division, const std::string& name,
+inline std::uint32_t defineTeam(DataOps& db, const DivisionRecord& division, const std::string& name,
                              std::uint32_t normal = 0x000000, std::uint32_t disable = 0x808080) {
     TeamRecord team{};
     setText(team.name, name);
@@ -175,11 +178,11 @@ inline void buildDemoLeague(DataOps& db) {
     std::optional<MainTableConfig> layout = readTableConfigFile(shippedMasterConfig());
     ASSERT_TRUE(layout);
     db.putTableConfig(*layout);
-    addLeague(db, "County League");
+    defineLeague(db, "County League");
     const auto fill = [&db](const DivisionRecord& division, const char* const* names, int count) {
         std::vector<std::uint32_t> ids;
         for (int i = 0; i < count; ++i)
-            ids.push_back(addTeam(db, division, names[i], i == 0 ? 0x800000 : 0x000000, 0x808080));
+            ids.push_back(defineTeam(db, division, names[i], i == 0 ? 0x800000 : 0x000000, 0x808080));
         // A circle schedule: team 0 stays, the others turn; scores from a fixed pattern.
         for (int week = 0; week < 6; ++week) {
             const PackedDate day = DateClass::addDays(packDate(1997, 8, 16), 7 * week);
@@ -196,8 +199,8 @@ inline void buildDemoLeague(DataOps& db) {
             }
         }
     };
-    fill(addDivision(db, "Premier Division", 2, 3, 1000), premier, 12);
-    fill(addDivision(db, "First Division", 2, 0, 900), first, 8);
+    fill(defineDivision(db, "Premier Division", 2, 3, 1000), premier, 12);
+    fill(defineDivision(db, "First Division", 2, 0, 900), first, 8);
     LeagueRecord league;
     db.getFirstLeague(league);
     db.selectLeague(league.id);

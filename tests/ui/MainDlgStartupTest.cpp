@@ -302,7 +302,7 @@ TEST_F(MainDlgTest, ADataFileThatCannotBeSetAsideIsNeverSavedOver) {
     EXPECT_TRUE(told.contains(QStringLiteral("could not be set aside"))) << told.toStdString();
     EXPECT_TRUE(window.savingBlocked());
 
-    addLeague(*db, "League"); // a change, which a refresh would save
+    defineLeague(*db, "League"); // a change, which a refresh would save
     window.refresh();
     EXPECT_TRUE(db->isDirty());
     EXPECT_TRUE(std::filesystem::is_directory(path("soccer.stk")));
@@ -354,7 +354,7 @@ TEST_F(MainDlgTest, ANewDatabaseThatCannotBeSavedWarnsOnlyOnceTheUserChangedSome
     EXPECT_EQ(shown, QStringList()) << shown.join(u'|').toStdString();
 
     MainDlg& changed = open();
-    addLeague(*db, "League");
+    defineLeague(*db, "League");
     changed.refresh();
     ASSERT_TRUE(waitUntil([&shown] { return !shown.isEmpty(); }));
     ASSERT_EQ(shown.size(), 1);

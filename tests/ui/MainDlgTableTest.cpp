@@ -75,10 +75,10 @@ TEST_F(MainDlgTest, ALongTeamNameIsClippedToItsColumn) {
     writeDataFile([](DataOps& db) {
         db.putTableConfig(cellKindsPage());
         db.setColour(ColourListBack, kBack);
-        addLeague(db, "League");
-        const DivisionRecord division = addDivision(db, "Division");
-        addTeam(db, division, "WOLVERHAMPTON WANDERERSW", 0x000000);
-        addTeam(db, division, kLongName.toStdString(), 0x000000);
+        defineLeague(db, "League");
+        const DivisionRecord division = defineDivision(db, "Division");
+        defineTeam(db, division, "WOLVERHAMPTON WANDERERSW", 0x000000);
+        defineTeam(db, division, kLongName.toStdString(), 0x000000);
     });
     MainDlg& window = open();
     QWidget* rows = window.teamList()->viewport();
@@ -114,9 +114,9 @@ TEST_F(MainDlgTest, RowsInsideThePlacesAreDrawnOnTheirBands) {
             db.setColour(ColourListBack, kBack);
             db.setColour(ColourPromote, kPromote);
             db.setColour(ColourDemote, kDemote);
-            addLeague(db, "League");
-            const DivisionRecord division = addDivision(db, "Division", c.promotion, c.demotion);
-            for (int t = 0; t < c.teams; ++t) addTeam(db, division, "Team " + std::to_string(t));
+            defineLeague(db, "League");
+            const DivisionRecord division = defineDivision(db, "Division", c.promotion, c.demotion);
+            for (int t = 0; t < c.teams; ++t) defineTeam(db, division, "Team " + std::to_string(t));
         });
         MainDlg& window = open();
         const int selected = window.teamList()->currentRow();
@@ -140,9 +140,9 @@ TEST_F(MainDlgTest, RowsInsideThePlacesAreDrawnOnTheirBands) {
 TEST_F(MainDlgTest, CellsAreDrawnRightAlignedAtTheTitlesExtentsWithDashesForZeroes) {
     writeDataFile([](DataOps& db) {
         db.putTableConfig(cellKindsPage());
-        addLeague(db, "League");
-        const DivisionRecord division = addDivision(db, "Division");
-        addTeam(db, division, "Newcomers");
+        defineLeague(db, "League");
+        const DivisionRecord division = defineDivision(db, "Division");
+        defineTeam(db, division, "Newcomers");
         // A team with pools points only: shown in its row, never summed into the totals.
         TeamRecord team{};
         setText(team.name, "Pools Only");
@@ -208,9 +208,9 @@ TEST_F(MainDlgTest, ADisabledWindowDrawsTeamsAndSelectorsInTheirDisableColours) 
     writeDataFile([](DataOps& db) {
         db.setColour(ColourListNormal, frameNormal);
         db.setColour(ColourListDisable, frameDisabled);
-        addLeague(db, "League");
-        const DivisionRecord division = addDivision(db, "Division");
-        for (const char* name : {"Albion", "Borough", "City"}) addTeam(db, division, name, red, blue);
+        defineLeague(db, "League");
+        const DivisionRecord division = defineDivision(db, "Division");
+        for (const char* name : {"Albion", "Borough", "City"}) defineTeam(db, division, name, red, blue);
     });
     MainDlg& window = open();
     const auto inkOf = [&window](bool enabled) {
@@ -253,9 +253,9 @@ TEST_F(MainDlgTest, ADisabledWindowDrawsTeamsAndSelectorsInTheirDisableColours) 
 TEST_F(MainDlgTest, TheHighlightToggleHidesAndShowsTheSelectedRow) {
     writeDataFile([](DataOps& db) {
         db.setSetting32(SettingOptions, ListHighlightToggle);
-        addLeague(db, "League");
-        const DivisionRecord division = addDivision(db, "Division");
-        for (const char* name : {"Albion", "Borough", "City", "Dynamo"}) addTeam(db, division, name);
+        defineLeague(db, "League");
+        const DivisionRecord division = defineDivision(db, "Division");
+        for (const char* name : {"Albion", "Borough", "City", "Dynamo"}) defineTeam(db, division, name);
     });
     MainDlg& window = open();
     const auto backgroundAt = [&window](int row) {
@@ -301,10 +301,10 @@ TEST_F(MainDlgTest, TheHighlightToggleHidesAndShowsTheSelectedRow) {
 TEST_F(MainDlgTest, AutoScrollMovesTheListByOneRowAtItsEdges) {
     writeDataFile([](DataOps& db) {
         db.setSetting32(SettingOptions, AutoScrollLists);
-        addLeague(db, "League");
-        const DivisionRecord division = addDivision(db, "Division");
+        defineLeague(db, "League");
+        const DivisionRecord division = defineDivision(db, "Division");
         for (int t = 0; t < 40; ++t)
-            addTeam(db, division, "Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
+            defineTeam(db, division, "Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
     });
     MainDlg& window = open();
     OwnerDrawList& list = *window.teamList();

@@ -32,7 +32,7 @@ std::string currentLeagueName(DataOps& db) {
 
 // Leagues "League 01" to "League <count>", the one at index selected current.
 void addNumberedLeagues(DataOps& db, int count, std::uint32_t selected) {
-    for (int i = 1; i <= count; ++i) addLeague(db, "League " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    for (int i = 1; i <= count; ++i) defineLeague(db, "League " + std::string(i < 10 ? "0" : "") + std::to_string(i));
     LeagueRecord league;
     db.getLeague(selected, league);
     db.selectLeague(league.id);
@@ -218,10 +218,10 @@ TEST_F(MainDlgTest, TheSelectorsAndButtonsWorkByKeys) {
 
 TEST_F(MainDlgTest, APopupLeftWithoutAChoiceChangesNothing) {
     writeDataFile([](DataOps& db) {
-        addLeague(db, "Alpha");
-        addLeague(db, "Beta");
-        addDivision(db, "North");
-        addDivision(db, "South");
+        defineLeague(db, "Alpha");
+        defineLeague(db, "Beta");
+        defineDivision(db, "North");
+        defineDivision(db, "South");
     });
     MainDlg& window = open();
     EXPECT_EQ(text(MainDlg::DivisionSelector), QStringLiteral("South"));
@@ -241,7 +241,7 @@ TEST_F(MainDlgTest, PagesWrapAroundAndAreSavedWithTheDataFileAtTheEnd) {
         config.currentPage = 7;
         for (int p = 0; p < 8; ++p) setText(config.legend1[p], "Legend of page " + std::to_string(p + 1));
         db.putTableConfig(config);
-        addLeague(db, "League");
+        defineLeague(db, "League");
     });
     MainDlg& window = open();
     EXPECT_EQ(text(MainDlg::PageNumber), QStringLiteral("8"));
@@ -322,8 +322,8 @@ TEST_F(MainDlgTest, RoundRadiosShowOnlyForSeparateRounds) {
 
 TEST_F(MainDlgTest, DeletingTheLeagueAsksAndTheFirstRemainingLeagueBecomesCurrent) {
     writeDataFile([](DataOps& db) {
-        addLeague(db, "Alpha");
-        addLeague(db, "Beta");
+        defineLeague(db, "Alpha");
+        defineLeague(db, "Beta");
     });
     MainDlg& window = open();
     EXPECT_EQ(text(MainDlg::LeagueSelector), QStringLiteral("Beta"));
@@ -344,9 +344,9 @@ TEST_F(MainDlgTest, DeletingTheLeagueAsksAndTheFirstRemainingLeagueBecomesCurren
 
 TEST_F(MainDlgTest, DeletingADivisionAsksFirst) {
     writeDataFile([](DataOps& db) {
-        addLeague(db, "League");
-        addDivision(db, "North");
-        addDivision(db, "South");
+        defineLeague(db, "League");
+        defineDivision(db, "North");
+        defineDivision(db, "South");
     });
     MainDlg& window = open();
     QString asked;
@@ -361,10 +361,10 @@ TEST_F(MainDlgTest, DeletingADivisionAsksFirst) {
 TEST_F(MainDlgTest, DeletingATeamTakesItsHomeFieldAndKeepsTheRowSelected) {
     std::uint32_t fieldId = 0;
     writeDataFile([&fieldId](DataOps& db) {
-        addLeague(db, "League");
-        const DivisionRecord division = addDivision(db, "Division");
+        defineLeague(db, "League");
+        const DivisionRecord division = defineDivision(db, "Division");
         std::vector<std::uint32_t> ids;
-        for (const char* name : {"Albion", "Borough", "City", "Dynamo"}) ids.push_back(addTeam(db, division, name));
+        for (const char* name : {"Albion", "Borough", "City", "Dynamo"}) ids.push_back(defineTeam(db, division, name));
         for (const auto& [day, home, away] : {std::tuple{16, 1, 0}, std::tuple{23, 2, 1}}) {
             FixtureRecord fixture{}; // not played: the table stays in name order
             fixture.sequence = kSequenceLast;
@@ -524,7 +524,7 @@ TEST_F(MainDlgTest, FileSavesUnderAnotherNameAndLoadsItBack) {
 }
 
 TEST_F(MainDlgTest, ExitSavesAModifiedDatabaseAndCloses) {
-    writeDataFile([](DataOps& db) { addLeague(db, "League"); });
+    writeDataFile([](DataOps& db) { defineLeague(db, "League"); });
     MainDlg& window = open();
     db->setColour(ColourPromote, 0x123456);
     window.command(MainDlg::ExitButton);
@@ -535,7 +535,7 @@ TEST_F(MainDlgTest, ExitSavesAModifiedDatabaseAndCloses) {
 }
 
 TEST_F(MainDlgTest, ClosingTheWindowAlsoSavesAModifiedDatabase) {
-    writeDataFile([](DataOps& db) { addLeague(db, "League"); });
+    writeDataFile([](DataOps& db) { defineLeague(db, "League"); });
     MainDlg& window = open();
     db->setColour(ColourDemote, 0x654321);
     window.close();

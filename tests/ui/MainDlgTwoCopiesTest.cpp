@@ -66,7 +66,7 @@ TEST_F(MainDlgTwoCopiesTest, ANewDatabaseKeepsTheNameItWasStartedOn) {
     settings->writeString("Files", "LastDataFile", path("NEW.STK"));
     MainDlg& first = open();
     MainDlg& other = openSecond("B.STK");
-    addLeague(*db, "New League");
+    defineLeague(*db, "New League");
     first.refresh();
     other.refresh();
 

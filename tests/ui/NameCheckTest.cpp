@@ -32,8 +32,8 @@ struct NamingDialog {
 
 TEST(NameCheck, EveryNamingDialogRefusesANameExchangeFilesCannotCarry) {
     DataOps db(nullptr);
-    addLeague(db, "County League");
-    DivisionRecord division = addDivision(db, "Premier Division");
+    defineLeague(db, "County League");
+    DivisionRecord division = defineDivision(db, "Premier Division");
     TeamRecord another{}; // for the replacement dialog to offer
     setText(another.name, "Another");
     another.divisionId = division.id;

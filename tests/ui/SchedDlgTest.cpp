@@ -60,14 +60,14 @@ protected:
         settings.writeString("Files", "HomeDir", path(""));
         test::writeFile(path("SCHEDULE.SCH"), test::readFile(GOALVANE_SCHEDULE_PATTERN_FILE));
         db.setColour(ColourListBack, 0xF0F0F0);
-        addLeague(db, "County League");
-        four = addDivision(db, "Four Teams");
+        defineLeague(db, "County League");
+        four = defineDivision(db, "Four Teams");
         for (const char* name : {"Oakham Villa", "Netherby Town", "Pendle Forest", "Queensway Star"})
-            fourIds.push_back(addTeam(db, four, name));
-        five = addDivision(db, "Five Teams");
+            fourIds.push_back(defineTeam(db, four, name));
+        five = defineDivision(db, "Five Teams");
         for (const char* name :
              {"Eastfield City", "Bramley Athletic", "Ashford Town", "Dunmore United", "Castleton Rovers"})
-            ids.push_back(addTeam(db, five, name));
+            ids.push_back(defineTeam(db, five, name));
         db.setCurrentRound(kRound);
     }
 
@@ -444,8 +444,8 @@ TEST_F(SchedDlgTest, CancelInTheClosingQuestionStaysInTheDialogWithTheDates) {
 // by their last digit, twenty teams' 38 weeks every fifth week (every tenth where the scale is
 // too narrow even for that).
 TEST_F(SchedDlgTest, TheWeekScaleNumbersStandApart) {
-    const DivisionRecord twenty = addDivision(db, "Twenty Teams");
-    for (int team = 1; team <= 20; ++team) addTeam(db, twenty, "Team " + std::to_string(team));
+    const DivisionRecord twenty = defineDivision(db, "Twenty Teams");
+    for (int team = 1; team <= 20; ++team) defineTeam(db, twenty, "Team " + std::to_string(team));
     const struct {
         DivisionRecord division;
         QStringList numbers; // one of these
@@ -566,9 +566,9 @@ TEST_F(SchedDlgTest, PrintsTheSelectedTeamsPageToPdfAndRefusesTwoTeams) {
     EXPECT_TRUE(controlOf(*dlg, SchedDlg::ReturnButton)->isEnabled());
     dlg.reset();
 
-    const DivisionRecord pair = addDivision(db, "Pair");
-    addTeam(db, pair, "Upton Vale");
-    addTeam(db, pair, "Thornbury");
+    const DivisionRecord pair = defineDivision(db, "Pair");
+    defineTeam(db, pair, "Upton Vale");
+    defineTeam(db, pair, "Thornbury");
     open();
     QString message;
     answerNextMessage(QMessageBox::Ok, &message);

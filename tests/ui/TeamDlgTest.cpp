@@ -19,9 +19,9 @@ namespace {
 class TeamDlgTest : public ::testing::Test {
 protected:
     TeamDlgTest() {
-        addLeague(db, "County League");
-        premier = addDivision(db, "Premier Division", 2, 3, 900);
-        first = addDivision(db, "First Division", 1, 1, 400);
+        defineLeague(db, "County League");
+        premier = defineDivision(db, "Premier Division", 2, 3, 900);
+        first = defineDivision(db, "First Division", 1, 1, 400);
         // The second division's own order, so that a move shows.
         const std::uint8_t criteria[] = {Criterion::TeamName, 0};
         std::memcpy(first.criteria, criteria, sizeof criteria);
@@ -110,7 +110,7 @@ TEST_F(TeamDlgTest, EachPageKeepsWhatWasTypedOnIt) {
 
 TEST_F(TeamDlgTest, AnotherDivisionChosenMovesTheTeamWhenItIsStored) {
     TeamRecord team;
-    ASSERT_TRUE(db.findTeam(addTeam(db, premier, "Harbour Town"), team));
+    ASSERT_TRUE(db.findTeam(defineTeam(db, premier, "Harbour Town"), team));
     {
         TeamDlg dialog(db, team, nullptr);
         controlOf<QComboBox>(dialog, TeamDlg::DivisionCombo)->setCurrentIndex(1);
@@ -190,7 +190,7 @@ TEST_F(TeamDlgTest, ColoursAreChosenIntoTheTeam) {
 // dialog stays open; a name another team of the league has is asked about once, and kept only on
 // Yes.
 TEST_F(TeamDlgTest, ABlankNameIsRefusedAndAnotherTeamsNameIsKeptOnlyWhenConfirmed) {
-    addTeam(db, first, "Ashford Town");
+    defineTeam(db, first, "Ashford Town");
     const struct {
         const char* name;
         QMessageBox::StandardButton answer; // NoButton: no message expected

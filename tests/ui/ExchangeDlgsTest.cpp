@@ -312,9 +312,9 @@ TEST_F(ExchangeTest, TheSummaryShowsTheFiguresAndOpensTheErrorFile) {
 TEST_F(ExchangeTest, AnExchangeFileNamedAtStartIsImportedWithoutTheDialog) {
     addFixture(db, kMatchDay, league.teams[0], league.teams[1]);
     test::writeFile(path("cup.lgx"), "FILE(CUP.STK)\r\n"
-                               "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:County Ground::::0\r\n"
-                               "1997.08.16.00:Nobody:1:1:Bramley Athletic:1:::::0\r\n"
-                               "1996.01.02.00:Castleton Rovers:0:3:Dunmore United:1:::::4\r\n");
+                         "1997.08.16.00:Ashford Town:2:1:Bramley Athletic:1:County Ground::::0\r\n"
+                         "1997.08.16.00:Nobody:1:1:Bramley Athletic:1:::::0\r\n"
+                         "1996.01.02.00:Castleton Rovers:0:3:Dunmore United:1:::::4\r\n");
     settings.writeString("Files", "AutoImportFile", path("cup.lgx"));
     QString figures;
     onNextModal<ImportRes>([&](ImportRes* summary) {
@@ -340,7 +340,7 @@ TEST_F(ExchangeTest, TheImportDialogPicksTheFileAndItsNamesGoThroughTheReplaceme
     setText(alias.withName, "Ashford Town");
     ASSERT_TRUE(db.saveAlias(alias));
     test::writeFile(path("week.lgx"), "SEPARATOR=59\n1997.08.16.00;Ashford T.;1;0;Eastfield City;1;;;;;2\n"
-                                "1997.08.23.00;Ashford T.;5;0;Eastfield City;1;;;;;2\n");
+                         "1997.08.23.00;Ashford T.;5;0;Eastfield City;1;;;;;2\n");
     settings.writeInt("Import", "StartDate", kMatchDay);
     settings.writeInt("Import", "EndDate", kMatchDay);
     onNextModal<ImportDlg>([&](ImportDlg* dialog) {
@@ -429,7 +429,7 @@ TEST_F(ExchangeTest, ACancelledImportReadsNothing) {
 // the editor ends with 3), it shows the file in a read-only window of the program.
 TEST_F(ExchangeTest, ViewErrorsOpensTheFileOnTheDesktopOrInAWindowOfItsOwn) {
     test::writeFile(path("IMPORT.ERR"), "Bad data was identified at line 2. This data was ignored!\r\n"
-                                  "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\r\n");
+                         "1997.08.16.00:Carlton United:x:y:Dunmore Athletic:1\r\n");
     ImportSummary summary;
     summary.read = true;
     summary.rejected = 1;

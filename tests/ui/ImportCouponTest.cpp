@@ -27,7 +27,7 @@ protected:
         fixture.sequence = kSequenceLast;
         db.saveFixture(kDate, fixture);
         test::writeFile(path("next.lgx"),
-                  "1997.08.23.00:Ashford Town:0:0:Bramley Athletic:0:County Ground::::5\r\n");
+                             "1997.08.23.00:Ashford Town:0:0:Bramley Athletic:0:County Ground::::5\r\n");
         settings.writeInt("Import", "Flags", ImportAllDates);
         settings.writeString("Import", "ImportFile", path("next.lgx"));
     }

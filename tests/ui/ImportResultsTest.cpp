@@ -28,7 +28,7 @@ protected:
         QDir::setCurrent(dir.path());
         settings.writeInt("Import", "Flags", ImportAllDates);
         test::writeFile(path("E1.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,AvgH,AvgD,AvgA\r\n"
-                                  "E1,16/08/97,Ashford Town,Rushden Diamonds,3,1,H,2.0,3.5,4.0\r\n");
+                             "E1,16/08/97,Ashford Town,Rushden Diamonds,3,1,H,2.0,3.5,4.0\r\n");
     }
     ~ImportResultsTest() override { QDir::setCurrent(previous); }
 
@@ -136,9 +136,9 @@ TEST_F(ImportResultsTest, TheWindowRefusesWhatIsNoResultsFileAndListsTranslitera
 
 TEST_F(ImportResultsTest, TheSummarySaysSoWhenMostLinesWereRejected) {
     test::writeFile(path("US.csv"), "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n"
-                              "E1,08/16/1997,Ashford Town,Rushden Diamonds,3,1\n"
-                              "E1,08/16/1997,,Rushden Diamonds,3,1\n"
-                              "E1,08/17/1997,,Rushden Diamonds,3,1\n");
+                         "E1,08/16/1997,Ashford Town,Rushden Diamonds,3,1\n"
+                         "E1,08/16/1997,,Rushden Diamonds,3,1\n"
+                         "E1,08/17/1997,,Rushden Diamonds,3,1\n");
     settings.writeString("Files", "AutoImportFile", path("US.csv"));
     QString notes;
     onNextModal<QInputDialog>([&](QInputDialog* chooser) {

@@ -121,8 +121,8 @@ inline std::uint32_t defineLeague(DataOps& db, const std::string& name) {
 }
 
 // Sorted by points, goal difference, goals scored and name.
-inline DivisionRecord defineDivision(DataOps& db, const std::string& name, int promotion = 0, int demotion = 0,
-                                  std::uint16_t rank = 500) {
+inline DivisionRecord defineDivision(DataOps& db, const std::string& name, int promotion = 0,
+                                     int demotion = 0, std::uint16_t rank = 500) {
     DivisionRecord division{};
     setText(division.name, name);
     division.rank = rank;
@@ -136,7 +136,7 @@ inline DivisionRecord defineDivision(DataOps& db, const std::string& name, int p
 }
 
 inline std::uint32_t defineTeam(DataOps& db, const DivisionRecord& division, const std::string& name,
-                             std::uint32_t normal = 0x000000, std::uint32_t disable = 0x808080) {
+                                std::uint32_t normal = 0x000000, std::uint32_t disable = 0x808080) {
     TeamRecord team{};
     setText(team.name, name);
     team.divisionId = division.id;

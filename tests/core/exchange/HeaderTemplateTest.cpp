@@ -38,7 +38,7 @@ TEST(HeaderTemplate, ReadsTheTemplateInPiecesOf119CharactersWithTheLineEndsOfIts
     test::TempDir dir;
     const std::string placeholderAcrossPieces = std::string(115, 'x') + "%UserName%";
     test::writeFile(dir.file("t.hdr"),
-                    "FILE(%FileName%)\r\nSEPARATOR=%Separator%\n" + placeholderAcrossPieces);
+                             "FILE(%FileName%)\r\nSEPARATOR=%Separator%\n" + placeholderAcrossPieces);
     struct Case {
         bool binary;
         std::string expected;

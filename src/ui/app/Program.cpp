@@ -39,7 +39,8 @@ int runProgram(int argc, char** argv, const Edition& edition) {
 
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/goalvane");
-    SettingsFile settings(fileNameBytes(QDir(folder).filePath(QString::fromLatin1(edition.settingsFileName))));
+    SettingsFile settings(
+        fileNameBytes(QDir(folder).filePath(QString::fromLatin1(edition.settingsFileName))));
     settings.writeString("Files", "HomeDir", runningProgramDataDirectory());
     settings.writeString("Version", "VersionNo", versionNumber(edition));
     rememberFirstDataFile(
@@ -47,8 +48,7 @@ int runProgram(int argc, char** argv, const Edition& edition) {
         fileNameBytes(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                       QStringLiteral("/goalvane")));
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1)
-        applyCommandLine(settings, fileNameBytes(arguments[1]), askImportDataFile);
+    if (arguments.size() > 1) applyCommandLine(settings, fileNameBytes(arguments[1]), askImportDataFile);
 
     DataOps db(&settings);
     MainDlg mainDlg(db, settings, edition);

@@ -23,9 +23,7 @@ constexpr char kSection[] = "PublishFolders";
 // The settings key of the data file's folder: its absolute path. A path the settings file cannot
 // hold as a key (with "=") has none: the folder is asked for each time.
 std::string folderKey(const DataOps& db) {
-    const std::string path = QFileInfo(fileNameText(db.dataFilePath()))
-                                 .absoluteFilePath()
-                                 .toStdString();
+    const std::string path = QFileInfo(fileNameText(db.dataFilePath())).absoluteFilePath().toStdString();
     return path.find_first_of("=\r\n") == std::string::npos ? path : std::string();
 }
 
@@ -56,8 +54,7 @@ QString chooseFolder(QWidget* owner, const QString& current) {
 
 void publishLeagueSite(QWidget* owner, DataOps& db, SettingsFile& settings) {
     const std::string key = folderKey(db);
-    QString folder =
-        key.empty() ? QString() : fileNameText(settings.readString(kSection, key, ""));
+    QString folder = key.empty() ? QString() : fileNameText(settings.readString(kSection, key, ""));
     bool ask = folder.isEmpty();
     for (;;) {
         if (ask) {

@@ -4,6 +4,7 @@
 #include "store/DataFileSignature.h"
 #include "ui/define/FileDlg.h"
 #include "ui/platform/FileNameText.h"
+#include "ui/platform/ProductName.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,7 +37,7 @@ std::optional<std::string> askImportDataFile(const std::string& exchangeFile, co
                   : QStringLiteral("\n\nChoose the data file to import it into, or cancel the import?");
 
     for (;;) {
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Goalvane"), text, QMessageBox::NoButton, owner);
+        QMessageBox question(QMessageBox::Question, productName(), text, QMessageBox::NoButton, owner);
         question.setObjectName(QStringLiteral("ImportDataFileQuestion"));
         QPushButton* into =
             offer ? question.addButton(
@@ -57,7 +58,7 @@ std::optional<std::string> askImportDataFile(const std::string& exchangeFile, co
         if (result != FileDlg::LoadButton && result != FileDlg::SaveButton) continue;
         const std::string chosen = fileNameBytes(files.fileName());
         if (startsLikeDataFile(chosen)) return chosen;
-        QMessageBox::warning(owner, QStringLiteral("Goalvane"),
+        QMessageBox::warning(owner, productName(),
                              QStringLiteral("%1 is not a data file. Nothing is imported into a new one: "
                                             "choose an existing data file.")
                                  .arg(files.fileName()));

@@ -12,6 +12,7 @@
 #include "ui/main/MainDlg.h"
 #include "ui/main/ProgramIcon.h"
 #include "ui/platform/FileNameText.h"
+#include "ui/platform/ProductName.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +34,7 @@ int runProgram(int argc, char** argv, const Edition& edition) {
     }
     QApplication app(argc, argv);
     useProgramLocale();
-    QApplication::setApplicationName(QStringLiteral("Goalvane"));
+    QApplication::setApplicationName(productName());
     QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("goalvane"));
 

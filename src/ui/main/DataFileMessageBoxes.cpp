@@ -1,4 +1,5 @@
 #include "ui/main/DataFileMessageBoxes.h"
+#include "ui/platform/ProductName.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -9,10 +10,8 @@ namespace goalvane {
 
 namespace {
 
-const QString kProductName = QStringLiteral("Goalvane");
-
 bool askYesNo(QWidget* owner, const QString& text) {
-    return QMessageBox::question(owner, kProductName, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+    return QMessageBox::question(owner, productName(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
@@ -20,7 +19,7 @@ bool askYesNo(QWidget* owner, const QString& text) {
 
 // No answer replaces the file unless the user chooses it: the default keeps both.
 DataFileQuestions::ChangedFileAnswer DataFileMessageBoxes::changedFile(const QString& text, bool ending) {
-    QMessageBox box(QMessageBox::Warning, kProductName, text, QMessageBox::NoButton, owner_);
+    QMessageBox box(QMessageBox::Warning, productName(), text, QMessageBox::NoButton, owner_);
     box.setObjectName(QStringLiteral("ChangedFileQuestion"));
     box.setInformativeText(
         QStringLiteral("Reload: show the file as it is now; the changes of data made in this window "
@@ -65,11 +64,11 @@ bool DataFileMessageBoxes::endAnyway(const QString& text) {
 }
 
 void DataFileMessageBoxes::saveFailed(const QString& text) {
-    QMessageBox::warning(owner_, kProductName, text);
+    QMessageBox::warning(owner_, productName(), text);
 }
 
 void DataFileMessageBoxes::notLoaded(const QString& text) {
-    QMessageBox::warning(owner_, kProductName, text);
+    QMessageBox::warning(owner_, productName(), text);
 }
 
 } // namespace goalvane

@@ -36,6 +36,7 @@
 #include "ui/platform/FailureReason.h"
 #include "ui/platform/FileNameText.h"
 #include "ui/platform/MessageBox.h"
+#include "ui/platform/ProductName.h"
 #include "ui/platform/RememberedPlace.h"
 #include "ui/platform/SurfacePress.h"
 #include "ui/platform/WindowPlacement.h"
@@ -69,7 +70,6 @@ namespace goalvane {
 
 namespace {
 
-const QString kProductName = QStringLiteral("Goalvane");
 constexpr int kStartTimerMs = 10;
 constexpr int kResourcesFirstMs = 100;
 constexpr int kResourcesPeriodMs = 5000;
@@ -86,7 +86,7 @@ MainDlg::MainDlg(DataOps& db, SettingsFile& settings, const Edition& edition, Da
     : QDialog(parent, Qt::Window), db_(db), settings_(settings), edition_(edition),
       keeper_(db, questions ? *questions : messageBoxes_) {
     setObjectName(QStringLiteral("MainDlg"));
-    setWindowTitle(kProductName);
+    setWindowTitle(productName());
     setWindowIcon(programIcon());
     buildControls();
     connect(&keeper_, &DataFileKeeper::fileChangedOnDisk, this, &MainDlg::takeChangedFile);
@@ -397,7 +397,7 @@ void MainDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange && event->type() != QEvent::WindowStateChange) return;
     if (isMinimized())
-        setWindowTitle(kProductName);
+        setWindowTitle(productName());
     else if (event->type() == QEvent::ActivationChange && started_ && !ending_) {
         if (isActiveWindow()) takeChangedFile();
         refresh();
@@ -436,7 +436,7 @@ void MainDlg::refresh() {
 void MainDlg::updateCaption() {
     const std::string name = keeper_.fileName();
     const QString file = fileNameText(baseNameOf(name) + extensionOf(name)).toUpper();
-    setWindowTitle(kProductName + QStringLiteral("   (") + file + QLatin1Char(')'));
+    setWindowTitle(productName() + QStringLiteral("   (") + file + QLatin1Char(')'));
 }
 
 void MainDlg::showSelectors() {

@@ -4,6 +4,7 @@
 #include "print/PrtDlg.h"
 #include "ui/platform/AnsiText.h"
 #include "ui/platform/MessageBox.h"
+#include "ui/platform/ProductName.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/print/PrinterWindow.h"
 #include "paint/PaperPageSize.h"
@@ -45,7 +46,7 @@ void printReport(QWidget* owner, const PrintReport& report, std::string_view fac
     QtPrompter prompter(owner);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(fromAnsi(report.title));
-    printer.setCreator(QStringLiteral("Goalvane"));
+    printer.setCreator(productName());
     printer.setFromTo(report.firstPage, report.lastPage);
     printer.setPrintRange(QPrinter::PageRange);
     printer.setCollateCopies(true);
